@@ -1,0 +1,66 @@
+#include "benchmarks/Benchmark.h"
+#include "framework/MessageMap.h"
+
+#include <stdexcept>
+
+namespace
+{
+constexpr UINT kPing = WM_APP + 1;
+constexpr int kWindowsAlive = 1000;
+constexpr int kMessagesPerRound = 100'000;
+
+class CPinged : public CWnd
+{
+    afx_msg LRESULT OnPing(WPARAM value, LPARAM) { return static_cast<LRESULT>(value); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPinged, CWnd)
+    ON_MESSAGE(kPing, &CPinged::OnPing)
+END_MESSAGE_MAP()
+
+/// A subclass with a map of a usual length, in which the message is not found.
+template <class Base>
+class TLayer : public Base
+{
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_TEMPLATE_MESSAGE_MAP(TLayer, Base, Base)
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_TIMER()
+    ON_WM_KEYDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+LRESULT CALLBACK PlainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return message == kPing ? static_cast<LRESULT>(wParam) : ::DefWindowProc(window, message, wParam, lParam);
+}
+
+void Ping(HWND window)
+{
+    for (int i = 0; i < kMessagesPerRound; ++i)
+    {
+        if (::SendMessage(window, kPing, i, 0) != i)
+            throw std::runtime_error("the handler was not reached");
+    }
+}
+
+SComparison Dispatch()
+{
+    CWnd parent;
+    parent.CreateEx(0, nullptr, L"", WS_POPUP, CRect(), nullptr, 0);
+    std::vector<TLayer<TLayer<TLayer<TLayer<CPinged>>>>> windows(kWindowsAlive);
+    for (CWnd& window : windows)
+        window.Create(nullptr, L"", 0, CRect(), &parent, 0);
+    const HWND plain =
+        ::CreateWindow(parent.GetClassName(), L"", WS_CHILD, 0, 0, 0, 0, parent, nullptr, nullptr, nullptr);
+    ::SetWindowLongPtr(plain, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PlainProcedure));
+    return Compare([&] { Ping(windows[kWindowsAlive / 2]); }, [&] { Ping(plain); });
+}
+
+const SBenchmark kDispatch("framework/dispatch", 1.5, Dispatch);
+} // namespace

@@ -1,0 +1,98 @@
+// VelaBench.exe [NAME]
+#include "benchmarks/Benchmark.h"
+#include "framework/WinApp.h"
+#include "gallery/host/SampleHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::map<std::string, const SBenchmark*>& Benchmarks()
+{
+    static std::map<std::string, const SBenchmark*> benchmarks;
+    return benchmarks;
+}
+
+double Time(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+bool RunAndReport(const SBenchmark& benchmark)
+{
+    try
+    {
+        const SComparison medians = benchmark.run();
+        const double ratio = medians.ours / medians.peer;
+        const bool met = ratio <= benchmark.bound;
+        std::printf("%-40s %10.3f %10.3f %7.2f %7.2f%s\n", benchmark.name, medians.ours * 1e3, medians.peer * 1e3,
+                    ratio, benchmark.bound, met ? "" : "  MISSED");
+        return met;
+    }
+    catch (const std::exception& error)
+    {
+        std::printf("%-40s FAILED: %s\n", benchmark.name, error.what());
+        return false;
+    }
+}
+} // namespace
+
+SBenchmark::SBenchmark(const char* name, double bound, SComparison (*run)()) : name(name), bound(bound), run(run)
+{
+    Benchmarks()[name] = this;
+}
+
+SComparison Compare(const std::function<void()>& ours, const std::function<void()>& peer, int rounds)
+{
+    ours();
+    peer();
+    std::vector<double> ourTimes, peerTimes;
+    for (int round = 0; round < rounds; ++round)
+    {
+        ourTimes.push_back(Time(ours));
+        peerTimes.push_back(Time(peer));
+    }
+    return {Median(ourTimes), Median(peerTimes)};
+}
+
+void PumpMessages()
+{
+    for (MSG message; ::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE);)
+        AfxProcessMessage(message);
+}
+
+int wmain(int count, wchar_t** arguments)
+{
+    const std::string wanted = count > 1 ? CString(arguments[1]).ToUtf8() : "";
+    std::erase_if(Benchmarks(), [&](const auto& entry) { return entry.first.find(wanted) == std::string::npos; });
+    if (Benchmarks().empty())
+    {
+        std::fprintf(stderr, "No benchmark's name contains '%s'.\n", wanted.c_str());
+        return 2;
+    }
+
+    CWinApp app(L"VelaBench");
+    app.SetRegistryKey(L"Keltra");
+    const CSampleHost host;
+    std::printf("%-40s %10s %10s %7s %7s\n", "benchmark", "ours, ms", "peer, ms", "ratio", "bound");
+    bool allMet = true;
+    for (const auto& [name, benchmark] : Benchmarks())
+    {
+        allMet &= RunAndReport(*benchmark);
+        std::fflush(stdout);
+    }
+    return allMet ? 0 : 1;
+}

@@ -1,0 +1,153 @@
+// VelaGallery.exe [--list | --page NAME [--screenshot FILE]]
+#include "framework/WinApp.h"
+#include "gallery/GalleryWindow.h"
+#include "gallery/Screenshot.h"
+#include "gallery/host/SampleHost.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <span>
+
+namespace
+{
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+struct SOptions
+{
+    bool list = false;
+    CString page;
+    CString screenshot;
+    CString error;
+};
+
+SOptions ParseOptions(std::span<wchar_t*> arguments)
+{
+    SOptions options;
+    for (size_t i = 0; i < arguments.size(); ++i)
+    {
+        const CString option = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (option == L"--list")
+            options.list = true;
+        else if (option == L"--page" && hasValue)
+            options.page = arguments[++i];
+        else if (option == L"--screenshot" && hasValue)
+            options.screenshot = arguments[++i];
+        else
+            options.error = L"Unknown or incomplete option '" + option + L"'.";
+    }
+    const auto isAskedFor = [&](const SPageInfo& page) { return options.page == page.name; };
+    if (!options.page.IsEmpty() && std::ranges::none_of(GetPages(), isAskedFor))
+        options.error = L"There is no page '" + options.page + L"'; --list names them.";
+    return options;
+}
+
+void Print(std::FILE* stream, const CString& line)
+{
+    std::fprintf(stream, "%s\n", line.ToUtf8().c_str());
+    std::fflush(stream);
+}
+
+class CGalleryApp : public CWinApp
+{
+public:
+    explicit CGalleryApp(bool unattended) : CWinApp(L"VelaGallery"), m_unattended(unattended)
+    {
+        SetRegistryKey(L"Keltra");
+    }
+
+    bool HasFailed() const { return m_failed; }
+
+    void WinHelp(DWORD_PTR topic, UINT) override
+    {
+        Log(CString::Formatted(L"Help was asked for, on topic 0x%X", static_cast<UINT>(topic)));
+    }
+
+    /// With nobody to answer it, a message is a failure.
+    int DoMessageBox(const wchar_t* text, UINT type) override
+    {
+        if (!m_unattended)
+            return CWinApp::DoMessageBox(text, type);
+        Print(stderr, text);
+        m_failed = true;
+        return IDCANCEL;
+    }
+
+private:
+    const bool m_unattended;
+    bool m_failed = false;
+};
+
+void PumpUntilShown(const CGalleryPage& page)
+{
+    // The system's controls fade their changes in.
+    constexpr DWORD kSettleMs = 300;
+    constexpr DWORD kPollMs = 10;
+    for (ULONGLONG quietSince = ::GetTickCount64(); ::GetTickCount64() - quietSince < kSettleMs; ::Sleep(kPollMs))
+    {
+        for (MSG message; ::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE);)
+            AfxProcessMessage(message);
+        if (page.IsBusy())
+            quietSince = ::GetTickCount64();
+    }
+}
+
+bool TakeScreenshot(CGalleryWindow& window, const CString& path)
+{
+    ::SetCursorPos(0, 0);
+    PumpUntilShown(*window.GetPage());
+    window.GetPage()->PoseForScreenshot();
+    PumpUntilShown(*window.GetPage());
+    return SaveScreenshot(window.GetWindowRect(), path);
+}
+
+int RunGallery(const SOptions& options)
+{
+    const bool unattended = !options.screenshot.IsEmpty();
+    CGalleryApp app(unattended);
+    const CSampleHost host;
+    if (!CSampleHost::HasLanguageLibrary())
+        AfxMessageBox(L"VelaControlsRC.DLL was not found in " + CSampleHost::ProgramFolder() +
+                      L".\n\nThe library's own dialogs, texts and pictures will be missing.");
+
+    CGalleryWindow window(/*keepSettings=*/!unattended);
+    const bool opened = window.Open(options.page);
+    if (!opened)
+        AfxMessageBox(L"The page could not be opened.");
+    if (!unattended)
+        return window.m_hWnd ? app.Run() : kExitFailure;
+    if (opened && !TakeScreenshot(window, options.screenshot))
+        AfxMessageBox(options.screenshot + L" could not be written.");
+    window.DestroyWindow();
+    return app.HasFailed() ? kExitFailure : 0;
+}
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
+{
+    // Numbers are typed and shown the user's way, as with a decimal comma.
+    std::setlocale(LC_NUMERIC, "");
+    const SOptions options = ParseOptions(std::span(__wargv, __argc).subspan(1));
+    if (!options.error.IsEmpty())
+    {
+        Print(stderr, options.error);
+        return kExitUsage;
+    }
+    if (options.list)
+    {
+        for (const SPageInfo& page : GetPages())
+            Print(stdout, page.name);
+        return 0;
+    }
+    try
+    {
+        return RunGallery(options);
+    }
+    catch (const std::exception& error)
+    {
+        Print(stderr, CString::FromUtf8(error.what()));
+        return kExitFailure;
+    }
+}

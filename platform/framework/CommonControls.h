@@ -1,0 +1,72 @@
+// The common controls.
+#pragma once
+
+#include "framework/Controls.h"
+
+class VELA_PLATFORM_API CSliderCtrl : public CSystemControl
+{
+    DECLARE_DYNAMIC(CSliderCtrl)
+
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+    {
+        return CWnd::Create(TRACKBAR_CLASS, nullptr, style, rect, parent, id);
+    }
+
+    int GetPos() const { return Ask(TBM_GETPOS); }
+    void SetPos(int position) { Ask(TBM_SETPOS, /*redraw=*/TRUE, position); }
+    int GetRangeMin() const { return Ask(TBM_GETRANGEMIN); }
+    int GetRangeMax() const { return Ask(TBM_GETRANGEMAX); }
+    void SetRange(int low, int high, BOOL redraw = FALSE);
+    void SetLineSize(int size) { Ask(TBM_SETLINESIZE, 0, size); }
+    void SetPageSize(int size) { Ask(TBM_SETPAGESIZE, 0, size); }
+    void SetTicFreq(int interval) { Ask(TBM_SETTICFREQ, interval); }
+    CRect GetThumbRect() const;
+    CRect GetChannelRect() const;
+};
+
+class VELA_PLATFORM_API CSpinButtonCtrl : public CSystemControl
+{
+    DECLARE_DYNAMIC(CSpinButtonCtrl)
+
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+    {
+        return CWnd::Create(UPDOWN_CLASS, nullptr, style, rect, parent, id);
+    }
+
+    int GetPos32() const { return Ask(UDM_GETPOS32); }
+    void SetPos32(int position) { Ask(UDM_SETPOS32, 0, position); }
+    void SetRange32(int low, int high) { Ask(UDM_SETRANGE32, low, high); }
+};
+
+class VELA_PLATFORM_API CProgressCtrl : public CSystemControl
+{
+    DECLARE_DYNAMIC(CProgressCtrl)
+
+public:
+    int GetPos() const { return Ask(PBM_GETPOS); }
+    void SetPos(int position) { Ask(PBM_SETPOS, position); }
+};
+
+class VELA_PLATFORM_API CToolTipCtrl : public CSystemControl
+{
+    DECLARE_DYNAMIC(CToolTipCtrl)
+
+public:
+    BOOL Create(CWnd* owner, DWORD style = 0);
+
+    /// Makes a whole window a tool. With LPSTR_TEXTCALLBACK its parent is asked for the text.
+    bool AddTool(const CWnd* window, const wchar_t* text = LPSTR_TEXTCALLBACK)
+    {
+        return AskAboutTool(TTM_ADDTOOL, window, text);
+    }
+    void UpdateTipText(const wchar_t* text, const CWnd* window) { AskAboutTool(TTM_UPDATETIPTEXT, window, text); }
+    void DelTool(const CWnd* window) { AskAboutTool(TTM_DELTOOL, window, nullptr); }
+    int GetToolCount() const { return Ask(TTM_GETTOOLCOUNT); }
+    void Activate(BOOL active) { Ask(TTM_ACTIVATE, active); }
+    void RelayEvent(const MSG* message) { Ask(TTM_RELAYEVENT, 0, message); }
+
+private:
+    bool AskAboutTool(UINT message, const CWnd* window, const wchar_t* text);
+};

@@ -1,0 +1,251 @@
+#include "framework/Dialog.h"
+
+#include "framework/DialogTemplate.h"
+#include "framework/MessageMap.h"
+#include "framework/Module.h"
+#include "framework/OccManager.h"
+#include "framework/ThreadState.h"
+#include "framework/WinApp.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+IMPLEMENT_DYNAMIC(CDialogEx, CDialog)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CDialogEx, CDialog)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+namespace
+{
+/// A row of DLGINIT data, followed by `length` bytes of ANSI text. A control id of 0 ends the data.
+struct SDialogInitRow
+{
+    WORD controlId;
+    WORD message;
+    DWORD length;
+};
+// The rows name their messages by the numbers of 16-bit Windows.
+constexpr WORD kInitListBox = WM_USER + 1;
+constexpr WORD kInitComboBox = WM_USER + 3;
+
+void FillLists(HWND dialog, const void* dialogInit)
+{
+    for (auto* at = static_cast<const char*>(dialogInit); at && (at[0] || at[1]);)
+    {
+        SDialogInitRow row;
+        std::memcpy(&row, at, sizeof row);
+        at += sizeof row;
+        if (row.message == kInitListBox || row.message == kInitComboBox)
+            ::SendDlgItemMessageA(dialog, row.controlId, row.message == kInitListBox ? LB_ADDSTRING : CB_ADDSTRING, 0,
+                                  reinterpret_cast<LPARAM>(at));
+        at += row.length;
+    }
+}
+
+/// The message maps see every message first, but the system initialises only dialogs that have a procedure.
+INT_PTR CALLBACK LeaveToTheSystem(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+bool IsInput(UINT message)
+{
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
+}
+
+bool LeavesPlaceOpen(const CDialogTemplate& dialogTemplate)
+{
+    constexpr DWORD kPlacingStyles = WS_CHILD | DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN;
+    return !(dialogTemplate.GetStyle() & kPlacingStyles) && dialogTemplate.GetRect().TopLeft() == CPoint();
+}
+
+/// Disables a modal dialog's owner, unless it is disabled already.
+class CDisabledOwner
+{
+public:
+    explicit CDisabledOwner(HWND owner)
+        : m_owner(owner && owner != ::GetDesktopWindow() && ::IsWindowEnabled(owner) ? owner : nullptr)
+    {
+        ::EnableWindow(m_owner, FALSE);
+    }
+    ~CDisabledOwner() { Enable(); }
+
+    void Enable() { ::EnableWindow(std::exchange(m_owner, nullptr), TRUE); }
+
+private:
+    HWND m_owner;
+};
+} // namespace
+
+CDialog::CDialog(const wchar_t* templateName, CWnd* parent) : m_pParentWnd(parent)
+{
+    SetTemplateName(templateName);
+}
+
+void CDialog::SetTemplateName(const wchar_t* name)
+{
+    m_lpszTemplateName = name;
+    if (IS_INTRESOURCE(name) && m_nIDHelp == 0)
+        m_nIDHelp = LOWORD(reinterpret_cast<UINT_PTR>(name));
+}
+
+const DLGTEMPLATE* CDialog::FindTemplate() const
+{
+    if (m_lpDialogTemplate || !m_lpszTemplateName)
+        return m_lpDialogTemplate;
+    return reinterpret_cast<const DLGTEMPLATE*>(AfxLoadResource(m_lpszTemplateName, RT_DIALOG).data());
+}
+
+const void* CDialog::FindDialogInit() const
+{
+    if (m_lpDialogInit || !m_lpszTemplateName)
+        return m_lpDialogInit;
+    return AfxLoadResource(m_lpszTemplateName, RT_DLGINIT, AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG)).data();
+}
+
+BOOL CDialog::Create(const wchar_t* templateName, CWnd* parent)
+{
+    SetTemplateName(templateName);
+    m_lpDialogTemplate = nullptr;
+    return CreateIndirect(FindTemplate(), parent);
+}
+
+BOOL CDialog::CreateIndirect(const DLGTEMPLATE* dialogTemplate, CWnd* parent, const void* dialogInit)
+{
+    m_lpDialogInit = dialogInit;
+    return CreateFromTemplate(dialogTemplate, HandleOf(parent ? parent : AfxGetMainWnd()));
+}
+
+void CDialog::InitModalIndirect(const DLGTEMPLATE* dialogTemplate, CWnd* parent, const void* dialogInit)
+{
+    m_lpDialogTemplate = dialogTemplate;
+    m_lpDialogInit = dialogInit;
+    if (!m_pParentWnd)
+        m_pParentWnd = parent;
+}
+
+bool CDialog::CreateFromTemplate(const DLGTEMPLATE* dialogTemplate, HWND parent)
+{
+    if (!dialogTemplate || m_hWnd)
+        return false;
+    _AFX_OCC_DIALOG_INFO info;
+    COccManager* manager = AfxGetOccManager();
+    if (manager)
+        dialogTemplate = manager->PreCreateDialog(&info, dialogTemplate);
+    const TScopeExit afterCreation([&] {
+        if (manager)
+            manager->PostCreateDialog(&info);
+    });
+    m_centreWhenUnmoved = LeavesPlaceOpen(CDialogTemplate(dialogTemplate));
+    // Icons and bitmaps that the template names come from its module.
+    const HINSTANCE module =
+        m_lpszTemplateName ? AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG) : AfxGetResourceHandle();
+
+    const CWindowWatch watch(*this);
+    std::exception_ptr failure;
+    HWND window = nullptr;
+    m_modalResult = -1;
+    m_continueModal = true;
+    {
+        const TScopedValue initialising(ThreadState().dialogFailure, &failure);
+        CWindowCreation creation(*this);
+        window = ::CreateDialogIndirect(module, dialogTemplate, parent, LeaveToTheSystem);
+        creation.Finish();
+    }
+    // A dialog that ended itself while initialising has nothing to show.
+    const bool ended = watch.IsObjectDeleted() || !std::exchange(m_continueModal, false);
+    if (window && (failure || ended))
+        ::DestroyWindow(window);
+    if (failure)
+        std::rethrow_exception(failure);
+    return window && !ended;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    const DLGTEMPLATE* dialogTemplate = FindTemplate();
+    if (!dialogTemplate || m_hWnd)
+        return -1;
+    const HWND owner = AfxGetPopupOwner(m_pParentWnd);
+    const CWindowWatch watch(*this);
+    CDisabledOwner disabled(owner);
+    if (!CreateFromTemplate(dialogTemplate, owner))
+        return watch.IsObjectDeleted() ? -1 : m_modalResult;
+
+    const int result = RunModalLoop(MLF_SHOWONIDLE);
+    // The owner is enabled first, so that it is the one to be activated.
+    disabled.Enable();
+    if (!watch.IsObjectDeleted())
+        DestroyWindow();
+    return result;
+}
+
+void CDialog::EndDialog(int result)
+{
+    EndModalLoop(result);
+    if (m_hWnd)
+        ::EndDialog(m_hWnd, result);
+}
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
+{
+    const CWindowWatch watch(*this);
+    const CPoint created = GetWindowRect().TopLeft();
+    const BOOL focusFirstControl = OnInitDialog();
+    if (!watch.IsGone() && m_centreWhenUnmoved && !(GetStyle() & (WS_VISIBLE | WS_CHILD)) &&
+        GetWindowRect().TopLeft() == created)
+        CenterWindow();
+    return focusFirstControl;
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    FillLists(m_hWnd, FindDialogInit());
+    if (UpdateData(/*saveAndValidate=*/FALSE))
+        return TRUE;
+    EndDialog(-1);
+    return FALSE;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(/*saveAndValidate=*/TRUE))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* message)
+{
+    const HWND window = m_hWnd;
+    return CWnd::PreTranslateMessage(message) || (IsInput(message->message) && ::IsDialogMessage(window, message));
+}
+
+void CDialogEx::SetBackgroundColor(COLORREF colour, BOOL repaint)
+{
+    m_backgroundColour = colour;
+    m_background = colour == CLR_INVALID ? CBrush() : CBrush(colour);
+    if (repaint)
+        RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+HBRUSH CDialogEx::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
+{
+    if (!m_background || (kind != CTLCOLOR_DLG && kind != CTLCOLOR_STATIC && kind != CTLCOLOR_BTN))
+        return CDialog::OnCtlColor(dc, control, kind);
+    dc->SetBkColor(m_backgroundColour);
+    // A control that chooses its own colours still does.
+    LRESULT brush = 0;
+    return ReflectCurrentMessage(HandleOf(control), &brush) ? reinterpret_cast<HBRUSH>(brush)
+                                                            : m_background.GetSafeHandle();
+}

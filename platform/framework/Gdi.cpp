@@ -1,0 +1,83 @@
+#include "framework/Gdi.h"
+
+#include "framework/DeviceContext.h"
+#include "framework/Module.h"
+#include "framework/ThreadState.h"
+
+CGdiObject& CGdiObject::operator=(CGdiObject&& other) noexcept
+{
+    Attach(other.Detach());
+    return *this;
+}
+
+bool CGdiObject::Attach(HGDIOBJ object)
+{
+    if (m_hObject && m_hObject != object)
+        ::DeleteObject(m_hObject);
+    m_hObject = object;
+    return object != nullptr;
+}
+
+CFont* CFont::FromHandle(HFONT font)
+{
+    if (!font)
+        return nullptr;
+    std::unique_ptr<CFont>& wrapper = ThreadState().foreignFonts[font];
+    if (!wrapper)
+        wrapper = std::make_unique<CFont>();
+    wrapper->m_hObject = font;
+    return wrapper.get();
+}
+
+bool CFont::CreatePointFont(int size, const wchar_t* face, int weight)
+{
+    constexpr int kTenthsOfAPointPerInch = 720;
+    LOGFONT description{};
+    description.lfHeight = -::MulDiv(size, CClientDC(nullptr).GetDeviceCaps(LOGPIXELSY), kTenthsOfAPointPerInch);
+    description.lfWeight = weight;
+    description.lfCharSet = DEFAULT_CHARSET;
+    ::lstrcpyn(description.lfFaceName, face, LF_FACESIZE);
+    return CreateFontIndirect(&description);
+}
+
+bool CBitmap::LoadBitmap(UINT id)
+{
+    return Attach(::LoadBitmap(AfxFindResourceHandle(MAKEINTRESOURCE(id), RT_BITMAP), MAKEINTRESOURCE(id)));
+}
+
+bool CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
+{
+    return Attach(::CreateCompatibleBitmap(*dc, width, height));
+}
+
+CSize CBitmap::GetSize() const
+{
+    return GetBitmapSize(*this);
+}
+
+CSize GetBitmapSize(HBITMAP bitmap)
+{
+    BITMAP description{};
+    ::GetObject(bitmap, sizeof description, &description);
+    return CSize(description.bmWidth, description.bmHeight);
+}
+
+bool CImageList::Attach(HIMAGELIST list)
+{
+    if (m_hImageList)
+        ::ImageList_Destroy(m_hImageList);
+    m_hImageList = list;
+    return list != nullptr;
+}
+
+bool CImageList::Create(UINT bitmapId, int imageWidth, int growth, COLORREF mask)
+{
+    const wchar_t* name = MAKEINTRESOURCE(bitmapId);
+    return Attach(::ImageList_LoadImage(AfxFindResourceHandle(name, RT_BITMAP), name, imageWidth, growth, mask,
+                                        IMAGE_BITMAP, LR_CREATEDIBSECTION));
+}
+
+bool CImageList::Draw(CDC* dc, int image, POINT at, UINT style) const
+{
+    return ::ImageList_Draw(m_hImageList, image, *dc, at.x, at.y, style);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/Wnd.h"
+
+#include <functional>
+
+enum class EDragEnd
+{
+    Released,
+    Stopped, ///< by the filter
+    CaptureLost,
+    Quit,       ///< WM_QUIT, which has been posted again
+    WindowGone, ///< the window's object may be deleted too: touch nothing
+};
+
+/// What a drag does with a queued message.
+enum class EDragVerdict
+{
+    Usual, ///< a move is reported, the left button's release ends the drag, anything else is dispatched
+    Swallow,
+    Stop, ///< without dispatching it
+    DispatchAndStop,
+};
+
+/// Captures the mouse for the window and reports its moves, in client coordinates, until the drag ends in any way.
+/// Keys are dispatched untranslated. The filter sees every message but WM_QUIT first. Both functions may destroy
+/// the window.
+EDragEnd RunDragLoop(CWnd& window, const std::function<void(CPoint)>& onMove,
+                     const std::function<EDragVerdict(const MSG&)>& filter = {});

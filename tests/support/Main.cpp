@@ -1,0 +1,76 @@
+// Runs the tests so that nothing goes wrong unnoticed: a fault, a hang, a damaged heap or a leaked GDI object.
+#include "gallery/host/Diagnostics.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+constexpr DWORD kTimeLimitMs = 60'000;
+
+[[noreturn]] void Abort(const char* reason)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::printf("[  FAILED  ] %s: %s\n", test ? test->name() : "outside any test", reason);
+    std::fflush(stdout);
+    ::TerminateProcess(::GetCurrentProcess(), 1);
+    __builtin_unreachable();
+}
+
+/// Watches over each test. The system and the library both make some GDI objects once and keep them, so a test
+/// after which there are more is only a suspect; it fails when a second run adds more again.
+class CSupervisor : public testing::EmptyTestEventListener
+{
+public:
+    /// The suspects so far, as a filter. From now on they are not given another chance.
+    std::string TakeSuspects()
+    {
+        m_secondRun = true;
+        return std::exchange(m_suspects, {});
+    }
+
+private:
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        const auto onTimeout = [](void*, BOOLEAN) { Abort("the test ran over its time limit"); };
+        ::CreateTimerQueueTimer(&m_timeLimit, nullptr, onTimeout, nullptr, kTimeLimitMs, 0, WT_EXECUTEONLYONCE);
+        m_gdiObjects = CountGdiObjects();
+    }
+
+    void OnTestEnd(const testing::TestInfo& test) override
+    {
+        ::DeleteTimerQueueTimer(nullptr, m_timeLimit, nullptr);
+        EXPECT_TRUE(IsHeapSound()) << "the test damaged the heap";
+        const int leaked = CountGdiObjects() - m_gdiObjects;
+        if (leaked > 0 && m_secondRun)
+            ADD_FAILURE() << "the test leaks " << leaked << " GDI object(s) each time it runs";
+        else if (leaked > 0)
+            m_suspects += std::string(test.test_suite_name()) + "." + test.name() + ":";
+    }
+
+    HANDLE m_timeLimit = nullptr;
+    int m_gdiObjects = 0;
+    bool m_secondRun = false;
+    std::string m_suspects;
+};
+} // namespace
+
+int main(int count, char** arguments)
+{
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    AbortOnFaults(Abort);
+    testing::InitGoogleTest(&count, arguments);
+    auto* supervisor = new CSupervisor;
+    testing::UnitTest::GetInstance()->listeners().Append(supervisor);
+    if (RUN_ALL_TESTS() != 0)
+        return 1;
+
+    const std::string suspects = supervisor->TakeSuspects();
+    if (suspects.empty())
+        return 0;
+    std::puts("Running again, to tell leaked GDI objects from ones that are made once.");
+    GTEST_FLAG_SET(filter, suspects);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,266 @@
+#include "tests/support/User.h"
+
+#include "framework/MessageMap.h"
+#include "framework/Scope.h"
+#include "framework/WinApp.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr DWORD kPatienceMs = 15'000;
+constexpr SIZE_T kPumpStackBytes = 4 << 20;
+
+CUser* g_user = nullptr;
+/// How far the mouse's clock is ahead of the system's.
+DWORD g_clockLead = 0;
+
+constexpr struct
+{
+    DWORD down, up;
+    int key;
+} kButtons[] = {{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, VK_LBUTTON},
+                {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, VK_RBUTTON},
+                {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, VK_MBUTTON}};
+
+WORD KeyNamed(const CString& name)
+{
+    static const std::map<CString, WORD> keys = {
+        {L"Tab", VK_TAB},        {L"Enter", VK_RETURN},  {L"Esc", VK_ESCAPE},    {L"Space", VK_SPACE},
+        {L"Backspace", VK_BACK}, {L"Delete", VK_DELETE}, {L"Insert", VK_INSERT}, {L"Left", VK_LEFT},
+        {L"Right", VK_RIGHT},    {L"Up", VK_UP},         {L"Down", VK_DOWN},     {L"Home", VK_HOME},
+        {L"End", VK_END},        {L"PageUp", VK_PRIOR},  {L"PageDown", VK_NEXT}, {L"Ctrl", VK_CONTROL},
+        {L"Shift", VK_SHIFT},    {L"Alt", VK_MENU}};
+    if (name.GetLength() == 1)
+        return LOBYTE(::VkKeyScan(name[0]));
+    if (name[0] == L'F')
+        return static_cast<WORD>(VK_F1 - 1 + ::_wtoi(name.Mid(1)));
+    return keys.at(name);
+}
+
+void SendKey(WORD key, DWORD flags, WORD character = 0)
+{
+    const bool isExtended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = key ? static_cast<WORD>(::MapVirtualKey(key, MAPVK_VK_TO_VSC)) : character;
+    input.ki.dwFlags = flags | (isExtended ? KEYEVENTF_EXTENDEDKEY : 0);
+    ::SendInput(1, &input, sizeof input);
+}
+
+/// Runs the actions that CUser::Start posts, in whichever loop is running.
+LRESULT CALLBACK RunPostedAction(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_APP)
+        return ::DefWindowProc(window, message, wParam, lParam);
+    const std::unique_ptr<std::function<void()>> action(reinterpret_cast<std::function<void()>*>(lParam));
+    try
+    {
+        (*action)();
+    }
+    catch (...)
+    {
+        AfxReportException(std::current_exception(), MSG{});
+    }
+    return 0;
+}
+} // namespace
+
+CUser::CUser() : m_testFiber(::ConvertThreadToFiber(nullptr)), m_pumpFiber(::CreateFiber(kPumpStackBytes, Pump, this))
+{
+    g_user = this;
+    m_mailbox = ::CreateWindow(WC_STATIC, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ::SetWindowLongPtr(m_mailbox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RunPostedAction));
+    ::SetCursorPos(0, 0);
+}
+
+CUser::~CUser()
+{
+    for (const auto& button : kButtons)
+    {
+        if (::GetAsyncKeyState(button.key) < 0)
+            SendMouse(button.up);
+    }
+    for (const WORD key : {VK_CONTROL, VK_SHIFT, VK_MENU})
+    {
+        if (::GetAsyncKeyState(key) < 0)
+            ReleaseKey(key);
+    }
+    ::DestroyWindow(m_mailbox);
+    ::DeleteFiber(m_pumpFiber);
+    ::ConvertFiberToThread();
+}
+
+void CALLBACK CUser::Pump(void* self)
+{
+    CUser& user = *static_cast<CUser*>(self);
+    for (MSG message;;)
+    {
+        if (::GetMessage(&message, nullptr, 0, 0) == 0)
+            user.m_quit = static_cast<int>(message.wParam);
+        else if (message.message == WM_TIMER && !message.hwnd && message.wParam == user.m_idleTimer)
+            OnIdle(nullptr, WM_TIMER, message.wParam, 0);
+        else
+        {
+            const TScopedValue busy(user.m_busy, true);
+            AfxProcessMessage(message);
+        }
+    }
+}
+
+void CALLBACK CUser::OnIdle(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(nullptr, timer);
+    ::SwitchToFiber(g_user->m_testFiber);
+}
+
+void CUser::Settle()
+{
+    // A timer's message comes only when there is no other, and every loop dispatches it.
+    m_idleTimer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnIdle);
+    ::SwitchToFiber(m_pumpFiber);
+}
+
+bool CUser::WaitUntil(const std::function<bool()>& condition)
+{
+    for (const ULONGLONG start = ::GetTickCount64(); !condition(); Settle())
+    {
+        if (::GetTickCount64() - start > kPatienceMs)
+            return false;
+    }
+    return true;
+}
+
+void CUser::Start(std::function<void()> action)
+{
+    ::PostMessage(m_mailbox, WM_APP, 0, reinterpret_cast<LPARAM>(new std::function(std::move(action))));
+    Settle();
+    // A modal dialog shows itself only once the queue is empty, which may be after the first turn.
+    Settle();
+}
+
+void CUser::SendMouse(DWORD flags, DWORD data)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.mouseData = data;
+    input.mi.dwFlags = flags;
+    input.mi.time = ::GetTickCount() + g_clockLead;
+    ::SendInput(1, &input, sizeof input);
+}
+
+void CUser::MoveTo(const CWnd& window, std::optional<CPoint> point)
+{
+    CPoint target = point.value_or(window.GetClientRect().CenterPoint());
+    window.ClientToScreen(&target);
+    MoveToScreen(target);
+}
+
+void CUser::MoveToScreen(CPoint point)
+{
+    ::SetCursorPos(point.x, point.y);
+    Settle();
+}
+
+void CUser::Press(EButton button)
+{
+    g_clockLead += ::GetDoubleClickTime() + 1;
+    SendMouse(kButtons[static_cast<int>(button)].down);
+    Settle();
+}
+
+void CUser::Release(EButton button)
+{
+    SendMouse(kButtons[static_cast<int>(button)].up);
+    Settle();
+}
+
+void CUser::Click(const CWnd& window, std::optional<CPoint> point, EButton button)
+{
+    MoveTo(window, point);
+    Press(button);
+    Release(button);
+}
+
+void CUser::DoubleClick(const CWnd& window, std::optional<CPoint> point)
+{
+    MoveTo(window, point);
+    g_clockLead += ::GetDoubleClickTime() + 1;
+    // All at once, so that a slow machine cannot part them.
+    for (const DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN})
+        SendMouse(flags);
+    Settle();
+    Release();
+}
+
+void CUser::Drag(const CWnd& window, CPoint from, CPoint to)
+{
+    // The drag may move or destroy the window.
+    window.ClientToScreen(&from);
+    window.ClientToScreen(&to);
+    MoveToScreen(from);
+    Press();
+    MoveToScreen(CRect(from, to).CenterPoint());
+    MoveToScreen(to);
+    Release();
+}
+
+void CUser::Wheel(int delta)
+{
+    SendMouse(MOUSEEVENTF_WHEEL, static_cast<DWORD>(delta));
+    Settle();
+}
+
+void CUser::HoldKey(WORD key)
+{
+    SendKey(key, 0);
+    Settle();
+}
+
+void CUser::ReleaseKey(WORD key)
+{
+    SendKey(key, KEYEVENTF_KEYUP);
+    Settle();
+}
+
+void CUser::Type(const wchar_t* keys)
+{
+    const CString script = keys;
+    for (int at = 0; at < script.GetLength(); ++at)
+    {
+        const int close = script[at] == L'{' ? script.Find(L'}', at) : -1;
+        if (close < 0)
+            TypeCharacter(script[at]);
+        else
+        {
+            TypeChord(script.Mid(at + 1, close - at - 1));
+            at = close;
+        }
+        Settle();
+    }
+}
+
+void CUser::TypeCharacter(wchar_t character)
+{
+    constexpr BYTE kWithShift = 1;
+    const SHORT key = ::VkKeyScan(character);
+    if (HIBYTE(key) <= kWithShift)
+        return TypeChord(HIBYTE(key) ? L"Shift+" + CString(character) : CString(character));
+    SendKey(0, KEYEVENTF_UNICODE, character);
+    SendKey(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, character);
+}
+
+void CUser::TypeChord(const CString& chord)
+{
+    const int plus = chord.Find(L'+', 1);
+    const WORD key = KeyNamed(plus < 0 ? chord : chord.Left(plus));
+    SendKey(key, 0);
+    if (plus >= 0)
+    {
+        TypeChord(chord.Mid(plus + 1));
+        // The modifier is really down while the key is handled, for code that asks the keyboard itself.
+        Settle();
+    }
+    SendKey(key, KEYEVENTF_KEYUP);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/Wnd.h"
+
+#include <functional>
+#include <optional>
+
+enum class EButton
+{
+    Left,
+    Right,
+    Middle
+};
+
+/// A person at the mouse and keyboard. The input is real, and each action returns when it has been handled.
+///
+/// Messages are pumped on a fiber of their own, which hands control back whenever its queue is empty, also from
+/// inside a nested loop. So a test reads straight down through a drag or a modal dialog:
+///
+///     user.Start([&] { answer = dialog.DoModal(); });
+///     user.Type(L"12{Enter}");
+///     EXPECT_EQ(answer, IDOK);
+class CUser
+{
+public:
+    CUser();
+    CUser(const CUser&) = delete;
+    CUser& operator=(const CUser&) = delete;
+    ~CUser();
+
+    // Points are in the window's client coordinates; without one, its middle is meant.
+    void MoveTo(const CWnd& window, std::optional<CPoint> point = {});
+    void MoveToScreen(CPoint point);
+    /// Presses never pair up into a double click, however fast the test runs.
+    void Press(EButton button = EButton::Left);
+    void Release(EButton button = EButton::Left);
+    void Click(const CWnd& window, std::optional<CPoint> point = {}, EButton button = EButton::Left);
+    void DoubleClick(const CWnd& window, std::optional<CPoint> point = {});
+    void Drag(const CWnd& window, CPoint from, CPoint to);
+    /// WHEEL_DELTA is one notch away from the user.
+    void Wheel(int delta);
+
+    /// Characters, and keys in braces: L"2.5{Tab}{Ctrl+Up}{Shift+Tab}{Ctrl+A}{F1}".
+    void Type(const wchar_t* keys);
+    void HoldKey(WORD key);
+    void ReleaseKey(WORD key);
+
+    /// Runs something that loops, such as DoModal, and returns when it has ended or is waiting for input.
+    void Start(std::function<void()> action);
+    /// Lets everything that is queued be handled and painted.
+    void Settle();
+    /// Lets messages be handled until the condition holds. False when it has not after some seconds.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+    /// Whether a handler or a started action has yet to return.
+    bool IsInNestedLoop() const { return m_busy; }
+    /// The exit code of a WM_QUIT that reached the outermost loop.
+    std::optional<int> TakeQuit() { return std::exchange(m_quit, std::nullopt); }
+
+private:
+    static void CALLBACK Pump(void* self);
+    static void CALLBACK OnIdle(HWND, UINT, UINT_PTR timer, DWORD);
+    void SendMouse(DWORD flags, DWORD data = 0);
+    void TypeCharacter(wchar_t character);
+    void TypeChord(const CString& chord);
+
+    void* m_testFiber;
+    void* m_pumpFiber;
+    HWND m_mailbox = nullptr;
+    UINT_PTR m_idleTimer = 0;
+    bool m_busy = false;
+    std::optional<int> m_quit;
+};
