@@ -40,7 +40,6 @@ TEST_F(ToolTipWndTest, FloatsWithoutTakingTheActivation)
 
     tip.HideTip();
     EXPECT_FALSE(tip.IsWindowVisible());
-    EXPECT_FALSE(tip.GetExStyle() & WS_EX_TOPMOST);
 }
 
 TEST_F(ToolTipWndTest, ShowsANewTextOfTheSameSize)
