@@ -1,0 +1,53 @@
+#include "framework/DrawingManager.h"
+
+#include "framework/Wnd.h"
+
+#include <uxtheme.h>
+
+#include <algorithm>
+
+namespace
+{
+/// The colour that lies `step` of `steps` along the way from one to another.
+COLORREF Interpolate(COLORREF from, COLORREF to, int step, int steps)
+{
+    const auto mix = [&](int a, int b) { return a + ::MulDiv(b - a, step, steps); };
+    return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
+               mix(GetBValue(from), GetBValue(to)));
+}
+} // namespace
+
+COLORREF CDrawingManager::PixelAlpha(COLORREF over, COLORREF under, int percent)
+{
+    return Interpolate(under, over, std::clamp(percent, 0, 100), 100);
+}
+
+void CDrawingManager::FillGradient(const CRect& rect, COLORREF start, COLORREF finish, BOOL horizontalBands)
+{
+    if (rect.IsRectEmpty())
+        return;
+    const CSavedDC saved(m_dc);
+    const int bands = horizontalBands ? rect.Height() : rect.Width();
+    for (int i = 0; i < bands; ++i)
+    {
+        const CRect band = horizontalBands ? CRect(rect.left, rect.bottom - i - 1, rect.right, rect.bottom - i)
+                                           : CRect(rect.left + i, rect.top, rect.left + i + 1, rect.bottom);
+        m_dc.FillSolidRect(band, Interpolate(start, finish, i, std::max(bands - 1, 1)));
+    }
+}
+
+void CDrawingManager::DrawLine(int x1, int y1, int x2, int y2, COLORREF colour)
+{
+    m_dc.DrawLines({{x1, y1}, {x2, y2}}, colour);
+    m_dc.SetPixel(x2, y2, colour);
+}
+
+BOOL AFX_GLOBAL_DATA::DrawParentBackground(CWnd* window, CDC* dc, const RECT* part)
+{
+    if (!::GetParent(HandleOf(window)))
+        return FALSE;
+    // Without a rectangle the parent would be free to draw outside the window.
+    CRect area = part ? CRect(*part) : window->GetClientRect();
+    const CSavedDC saved(*dc);
+    return SUCCEEDED(::DrawThemeParentBackground(*window, *dc, area));
+}

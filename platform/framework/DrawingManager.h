@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/DeviceContext.h"
+
+/// Colour effects on a borrowed device context.
+class VELA_PLATFORM_API CDrawingManager
+{
+public:
+    explicit CDrawingManager(CDC& dc) : m_dc(dc) {}
+
+    /// A mixture that is `percent` of the first colour and for the rest the second.
+    static COLORREF PixelAlpha(COLORREF over, COLORREF under, int percent);
+
+    /// With horizontal bands the colour runs from the bottom row to the top one, else from left to right.
+    void FillGradient(const CRect& rect, COLORREF start, COLORREF finish, BOOL horizontalBands = TRUE);
+    /// A thin line, both ends included.
+    void DrawLine(int x1, int y1, int x2, int y2, COLORREF colour);
+
+private:
+    CDC& m_dc;
+};
+
+struct VELA_PLATFORM_API AFX_GLOBAL_DATA
+{
+    /// Has a window's parent draw what lies behind the window, or behind a part of its client area.
+    static BOOL DrawParentBackground(CWnd* window, CDC* dc, const RECT* part = nullptr);
+};

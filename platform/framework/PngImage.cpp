@@ -1,0 +1,81 @@
+#include "framework/PngImage.h"
+
+#include "framework/ComPtr.h"
+#include "framework/Module.h"
+#include "framework/Scope.h"
+
+#include <shlwapi.h>
+#include <wincodec.h>
+
+#include <climits>
+
+namespace
+{
+CComPtr<IWICBitmapSource> OpenPng(std::span<const std::byte> file)
+{
+    CComPtr<IStream> stream;
+    stream.Attach(::SHCreateMemStream(reinterpret_cast<const BYTE*>(file.data()), static_cast<UINT>(file.size())));
+    CComPtr<IWICBitmapDecoder> decoder;
+    CComPtr<IWICBitmapFrameDecode> frame;
+    CComPtr<IWICBitmapSource> converted;
+    if (stream &&
+        SUCCEEDED(::CoCreateInstance(CLSID_WICPngDecoder, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&decoder))) &&
+        SUCCEEDED(decoder->Initialize(stream, WICDecodeMetadataCacheOnDemand)) &&
+        SUCCEEDED(decoder->GetFrame(0, &frame)))
+        ::WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame, &converted);
+    return converted;
+}
+
+CBitmap DecodePng(std::span<const std::byte> file)
+{
+    // Pictures load whether or not the thread uses COM; an apartment that it has is left as it is.
+    const bool initialised = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+    const TScopeExit uninitialise([&] {
+        if (initialised)
+            ::CoUninitialize();
+    });
+
+    const CComPtr<IWICBitmapSource> picture = OpenPng(file);
+    UINT width = 0;
+    UINT height = 0;
+    if (!picture || FAILED(picture->GetSize(&width, &height)) || UINT64{width} * height > INT_MAX / sizeof(RGBQUAD))
+        return {};
+
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = static_cast<LONG>(width);
+    format.bmiHeader.biHeight = -static_cast<LONG>(height);
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    const UINT stride = width * sizeof(RGBQUAD);
+    void* pixels = nullptr;
+    CBitmap bitmap;
+    if (!bitmap.Attach(::CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0)) ||
+        FAILED(picture->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(pixels))))
+        return {};
+    return bitmap;
+}
+} // namespace
+
+BOOL CPngImage::Load(UINT id, HINSTANCE module)
+{
+    const auto file = AfxLoadResource(MAKEINTRESOURCE(id), kPngResourceType, module);
+    return Attach(file.empty() ? nullptr : DecodePng(file).Detach());
+}
+
+std::span<RGBQUAD> CPngImage::GetPixels() const
+{
+    BITMAP description{};
+    if (!GetBitmap(&description) || !description.bmBits || description.bmBitsPixel != 32)
+        return {};
+    return {static_cast<RGBQUAD*>(description.bmBits), static_cast<size_t>(description.bmWidth) * description.bmHeight};
+}
+
+void CPngImage::Premultiply()
+{
+    for (RGBQUAD& pixel : GetPixels())
+    {
+        for (BYTE* channel : {&pixel.rgbRed, &pixel.rgbGreen, &pixel.rgbBlue})
+            *channel = static_cast<BYTE>((*channel * pixel.rgbReserved + 127) / 255);
+    }
+}

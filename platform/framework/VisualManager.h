@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/Geometry.h"
+#include "framework/Object.h"
+
+class CDC;
+class CMFCToolBarButton;
+class CWnd;
+
+/// Draws the framework's bars and dividers. The skin implements it.
+class VELA_PLATFORM_API CMFCVisualManager : public CObject
+{
+    DECLARE_DYNAMIC(CMFCVisualManager)
+
+public:
+    enum AFX_BUTTON_STATE
+    {
+        ButtonsIsRegular,
+        ButtonsIsPressed,
+        ButtonsIsHighlighted,
+    };
+
+    /// The skin's manager; never null.
+    static CMFCVisualManager* GetInstance();
+
+    /// The room around the sign of a floating bar's caption button, on each side.
+    virtual CSize GetCaptionButtonExtraBorder() const = 0;
+    virtual COLORREF GetToolbarButtonTextColor(CMFCToolBarButton* button, AFX_BUTTON_STATE state) = 0;
+    /// Paints the part of a bar's background that lies in `clip`; an empty `clip` means all of it.
+    virtual void OnFillBarBackground(CDC* dc, CWnd* bar, CRect barRect, CRect clip, BOOL nonClientArea = FALSE) = 0;
+    /// Paints the bar between two panes, upright or lying as its rectangle is. The divider may be null.
+    virtual void OnDrawPaneDivider(CDC* dc, CWnd* divider, CRect rect, BOOL autoHideMode) = 0;
+};

@@ -1,0 +1,138 @@
+#include "xui/Colours.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr COLORREF FromHex(DWORD rrggbb)
+{
+    return RGB(rrggbb >> 16, rrggbb >> 8, rrggbb);
+}
+
+enum class ERole : COLORREF
+{
+    Face = FromHex(0xF5F5F5),
+    ShadedFace = FromHex(0xE6E9EE),
+    Paper = FromHex(0xFFFFFF),
+    Text = FromHex(0x3B4350),
+    MutedText = FromHex(0x7C8593),
+    Border = FromHex(0xB4BAC4),
+    StrongBorder = FromHex(0x7C8593),
+    Track = FromHex(0xD3D8E0),
+    Accent = FromHex(0x2F6FD0),
+    TextOnAccent = FromHex(0xFFFFFF),
+    AccentTint = FromHex(0xDCE9FB),
+    FaintAccentTint = FromHex(0xEEF4FD),
+    Error = FromHex(0xD0392F),
+
+    // Plots are dark. The three primaries' fills share their low bits, so that OR mixes them as light does.
+    PlotScale = FromHex(0x8F98A6),
+    RedLine = FromHex(0xFF5A52),
+    RedFill = FromHex(0x7C1C1C),
+    GreenLine = FromHex(0x52D96A),
+    GreenFill = FromHex(0x1C7C1C),
+    BlueLine = FromHex(0x529BFF),
+    BlueFill = FromHex(0x1C3C7C),
+    CyanLine = FromHex(0x3CD6DC),
+    CyanFill = FromHex(0x1C6C6C),
+    MagentaLine = FromHex(0xDC5ADC),
+    MagentaFill = FromHex(0x6C1C6C),
+    YellowLine = FromHex(0xE6D648),
+    YellowFill = FromHex(0x6C6C1C),
+    GreyLine = FromHex(0xC8C8C8),
+    GreyFill = FromHex(0x4C4C4C),
+};
+
+struct SColourUse
+{
+    int id;
+    ERole role;
+};
+
+using namespace SkinColour;
+
+constexpr SColourUse kUses[] = {
+    {COLOR_SCROLLBAR, ERole::Track},
+    {COLOR_DESKTOP, ERole::StrongBorder},
+    {COLOR_ACTIVECAPTION, ERole::AccentTint},
+    {COLOR_INACTIVECAPTION, ERole::ShadedFace},
+    {COLOR_MENU, ERole::Paper},
+    {COLOR_WINDOW, ERole::Paper},
+    {COLOR_WINDOWFRAME, ERole::StrongBorder},
+    {COLOR_MENUTEXT, ERole::Text},
+    {COLOR_WINDOWTEXT, ERole::Text},
+    {COLOR_CAPTIONTEXT, ERole::Text},
+    {COLOR_ACTIVEBORDER, ERole::Accent},
+    {COLOR_INACTIVEBORDER, ERole::Border},
+    {COLOR_APPWORKSPACE, ERole::Track},
+    {COLOR_HIGHLIGHT, ERole::Accent},
+    {COLOR_HIGHLIGHTTEXT, ERole::TextOnAccent},
+    {COLOR_BTNFACE, ERole::Face},
+    {COLOR_BTNSHADOW, ERole::Border},
+    {COLOR_GRAYTEXT, ERole::MutedText},
+    {COLOR_BTNTEXT, ERole::Text},
+    {COLOR_INACTIVECAPTIONTEXT, ERole::MutedText},
+    {COLOR_BTNHIGHLIGHT, ERole::Paper},
+    {COLOR_3DDKSHADOW, ERole::StrongBorder},
+    {COLOR_3DLIGHT, ERole::ShadedFace},
+    {COLOR_INFOTEXT, ERole::Text},
+    {COLOR_INFOBK, ERole::Paper},
+    {COLOR_HOTLIGHT, ERole::Accent},
+    {COLOR_GRADIENTACTIVECAPTION, ERole::AccentTint},
+    {COLOR_GRADIENTINACTIVECAPTION, ERole::ShadedFace},
+    {COLOR_MENUHILIGHT, ERole::Accent},
+    {COLOR_MENUBAR, ERole::Face},
+
+    {kGridBackground, ERole::Paper},
+    {kGridBorder, ERole::Border},
+
+    {kHistogramRedLine, ERole::RedLine},
+    {kHistogramRedFill, ERole::RedFill},
+    {kHistogramGreenLine, ERole::GreenLine},
+    {kHistogramGreenFill, ERole::GreenFill},
+    {kHistogramBlueLine, ERole::BlueLine},
+    {kHistogramBlueFill, ERole::BlueFill},
+    {kHistogramHueLine, ERole::CyanLine},
+    {kHistogramHueFill, ERole::CyanFill},
+    {kHistogramSaturationLine, ERole::MagentaLine},
+    {kHistogramSaturationFill, ERole::MagentaFill},
+    {kHistogramLightnessLine, ERole::YellowLine},
+    {kHistogramLightnessFill, ERole::YellowFill},
+    {kHistogramGreyLine, ERole::GreyLine},
+    {kHistogramGreyFill, ERole::GreyFill},
+    {kHistogramScale, ERole::PlotScale},
+
+    {kTipTopStart, ERole::FaintAccentTint},
+    {kTipTopEnd, ERole::AccentTint},
+    {kTipMiddleStart, ERole::AccentTint},
+    {kTipMiddleEnd, ERole::AccentTint},
+    {kTipBottomStart, ERole::Paper},
+    {kTipBottomEnd, ERole::Face},
+    {kTipText, ERole::Text},
+
+    {kDisabledText, ERole::MutedText},
+    {kSplitterBar, ERole::ShadedFace},
+
+    {kFieldText, ERole::Text},
+    {kFieldButtonTop, ERole::Paper},
+    {kFieldButtonBottom, ERole::ShadedFace},
+    {kFieldButtonArrow, ERole::Text},
+    {kFieldBackground, ERole::Paper},
+    {kMeterEmpty, ERole::Track},
+    {kMeterFilled, ERole::Accent},
+    {kMeterOutOfRange, ERole::Error},
+};
+static_assert(std::ranges::is_sorted(kUses, {}, &SColourUse::id), "The table is searched by halving.");
+} // namespace
+
+COLORREF XUIGetColor(int id)
+{
+    const auto* use = std::ranges::lower_bound(kUses, id, {}, &SColourUse::id);
+    return static_cast<COLORREF>(use != std::end(kUses) && use->id == id ? use->role : ERole::Face);
+}
+
+CXVisualColorManager* CXVisualColorManager::GetInstance()
+{
+    static CXVisualColorManager manager;
+    return &manager;
+}

@@ -1,0 +1,70 @@
+// The skin's colours. Controls ask for them by id; one table gives each id a role, and each role a colour.
+#pragma once
+
+#include "framework/Api.h"
+
+/// The ids, named for their use. Ids up to 30 are the system colours' numbers (COLOR_BTNFACE and so on), and give
+/// the skin's counterpart of that colour.
+namespace SkinColour
+{
+constexpr int kGridBackground = 1055;
+constexpr int kGridBorder = 1056;
+
+// The histogram's plot is dark, and mixes overlapping fills by bitwise OR.
+constexpr int kHistogramRedLine = 1095;
+constexpr int kHistogramRedFill = 1096;
+constexpr int kHistogramGreenLine = 1097;
+constexpr int kHistogramGreenFill = 1098;
+constexpr int kHistogramBlueLine = 1099;
+constexpr int kHistogramBlueFill = 1100;
+constexpr int kHistogramHueLine = 1101;
+constexpr int kHistogramHueFill = 1102;
+constexpr int kHistogramSaturationLine = 1103;
+constexpr int kHistogramSaturationFill = 1104;
+constexpr int kHistogramLightnessLine = 1105;
+constexpr int kHistogramLightnessFill = 1106;
+constexpr int kHistogramGreyLine = 1107;
+constexpr int kHistogramGreyFill = 1108;
+constexpr int kHistogramScale = 1109;
+
+// A skinned tip has three bands, each a gradient from top to bottom. The first two lie behind the title.
+constexpr int kTipTopStart = 1137;
+constexpr int kTipTopEnd = 1138;
+constexpr int kTipMiddleStart = 1139;
+constexpr int kTipMiddleEnd = 1140;
+constexpr int kTipBottomStart = 1141;
+constexpr int kTipBottomEnd = 1142;
+constexpr int kTipText = 1143;
+
+constexpr int kDisabledText = 1676;
+constexpr int kSplitterBar = 1815;
+
+// The numeric field, its button and its meter.
+constexpr int kFieldText = 1831;
+constexpr int kFieldButtonTop = 1880;
+constexpr int kFieldButtonBottom = 1881;
+constexpr int kFieldButtonArrow = 1882;
+constexpr int kFieldBackground = 1884;
+constexpr int kMeterEmpty = 1885;
+constexpr int kMeterFilled = 1886;
+constexpr int kMeterOutOfRange = 1887;
+} // namespace SkinColour
+
+/// The colour of an id. An id that the skin does not know gives the face colour.
+VELA_PLATFORM_API COLORREF XUIGetColor(int id);
+
+/// The same colours, for callers that keep hold of a manager.
+class VELA_PLATFORM_API CXVisualColorManager
+{
+public:
+    /// Never null.
+    static CXVisualColorManager* GetInstance();
+
+    COLORREF GetColor(int id) const { return XUIGetColor(id); }
+};
+
+/// The skin's counterpart of a system colour, or the system's own, for controls that have both looks.
+inline COLORREF SkinOrSystemColour(bool skinned, int index)
+{
+    return skinned ? XUIGetColor(index) : ::GetSysColor(index);
+}

@@ -1,0 +1,10 @@
+// The skin's sizes and its font.
+#pragma once
+
+#include "framework/Api.h"
+
+/// A size in pixels at 96 dpi, scaled for the screen and rounded. May be called while a library loads.
+VELA_PLATFORM_API int XUIScale(int size);
+
+/// The face of the skin's text: one that is installed. The string lasts as long as the process.
+VELA_PLATFORM_API const wchar_t* GetFontNameXUI();

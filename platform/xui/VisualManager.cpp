@@ -1,0 +1,170 @@
+#include "xui/VisualManager.h"
+
+#include "framework/DeviceContext.h"
+#include "framework/Wnd.h"
+#include "xui/Colours.h"
+#include "xui/Metrics.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CMFCVisualManager, CObject)
+IMPLEMENT_DYNAMIC(CXUIVisualManager, CMFCVisualManager)
+
+namespace
+{
+constexpr const wchar_t* kSkinProperty = L"VelaXUI.Skin";
+constexpr int kCaptionButtonBorder = 2;
+constexpr int kGripDots = 5;
+constexpr int kGripDotSize = 2;
+constexpr int kShortcutArrowDepth = 4;
+
+/// Replaces the system's answer to a WM_CTLCOLOR message with the skin's.
+LRESULT SkinColours(HDC dc, LRESULT answer)
+{
+    if (answer && reinterpret_cast<HBRUSH>(answer) != ::GetSysColorBrush(COLOR_BTNFACE))
+        return answer;
+    const COLORREF text = ::GetTextColor(dc);
+    if (text == ::GetSysColor(COLOR_WINDOWTEXT) || text == ::GetSysColor(COLOR_BTNTEXT))
+        ::SetTextColor(dc, XUIGetColor(COLOR_BTNTEXT));
+    ::SetBkColor(dc, XUIGetColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(CXUIVisualManager::GetInstance()->GetDialogBrush());
+}
+
+LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR)
+{
+    if (message == WM_NCDESTROY)
+    {
+        ::RemoveProp(window, kSkinProperty);
+        ::RemoveWindowSubclass(window, SkinnedWindowProc, id);
+    }
+    const LRESULT answer = ::DefSubclassProc(window, message, wParam, lParam);
+    const bool asksForColours = message == WM_CTLCOLORDLG || message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN;
+    return asksForColours ? SkinColours(reinterpret_cast<HDC>(wParam), answer) : answer;
+}
+
+/// A splitter's bar, described once for the upright and the lying one.
+class CBarPainter
+{
+public:
+    CBarPainter(CDC& dc, const CRect& bar) : m_dc(dc), m_saved(dc), m_bar(bar) { dc.IntersectClipRect(bar); }
+
+    int Thickness() const { return std::min(m_bar.Width(), m_bar.Height()); }
+
+    /// Fills a block given from the bar's centre, with x across the bar and y along it.
+    void Fill(CPoint at, CSize size, COLORREF colour)
+    {
+        const bool upright = m_bar.Height() >= m_bar.Width();
+        const CRect block = upright ? CRect(at, size) : CRect(CPoint(at.y, at.x), CSize(size.cy, size.cx));
+        m_dc.FillSolidRect(block + m_bar.CenterPoint(), colour);
+    }
+
+private:
+    CDC& m_dc;
+    CSavedDC m_saved;
+    CRect m_bar;
+};
+} // namespace
+
+CMFCVisualManager* CMFCVisualManager::GetInstance()
+{
+    return CXUIVisualManager::GetInstance();
+}
+
+CXUIVisualManager::CXUIVisualManager() : m_face(XUIGetColor(COLOR_BTNFACE)), m_field(XUIGetColor(COLOR_WINDOW)) {}
+
+CXUIVisualManager* CXUIVisualManager::GetInstance()
+{
+    static CXUIVisualManager manager;
+    return &manager;
+}
+
+void CXUIVisualManager::SkinWindow(HWND window, ESkinKind kind)
+{
+    if (!::IsWindow(window) || !::SetWindowSubclass(window, SkinnedWindowProc, 0, 0))
+        return;
+    ::SetProp(window, kSkinProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(kind)));
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+bool CXUIVisualManager::IsWindowSkinned(HWND window) const
+{
+    for (; window; window = ::GetAncestor(window, GA_PARENT))
+    {
+        if (::GetProp(window, kSkinProperty))
+            return true;
+    }
+    return false;
+}
+
+CSize CXUIVisualManager::GetCaptionButtonExtraBorder() const
+{
+    return CSize(XUIScale(kCaptionButtonBorder), XUIScale(kCaptionButtonBorder));
+}
+
+COLORREF CXUIVisualManager::GetToolbarButtonTextColor(CMFCToolBarButton*, AFX_BUTTON_STATE)
+{
+    return XUIGetColor(COLOR_BTNTEXT);
+}
+
+void CXUIVisualManager::OnFillBarBackground(CDC* dc, CWnd*, CRect barRect, CRect clip, BOOL)
+{
+    dc->FillRect(clip.IsRectEmpty() ? barRect : barRect & clip, m_face);
+}
+
+void CXUIVisualManager::OnDrawPaneDivider(CDC* dc, CWnd*, CRect rect, BOOL)
+{
+    CBarPainter bar(*dc, rect);
+    dc->FillSolidRect(rect, XUIGetColor(SkinColour::kSplitterBar));
+    const int dot = XUIScale(kGripDotSize);
+    for (int i = -kGripDots / 2; i <= kGripDots / 2; ++i)
+        bar.Fill(CPoint(-dot / 2, 2 * dot * i - dot / 2), CSize(dot, dot), XUIGetColor(COLOR_BTNSHADOW));
+}
+
+void CXUIVisualManager::OnDrawSplitterShortcut(CDC* dc, CRect rect, BOOL highlighted, BOOL closed)
+{
+    CBarPainter bar(*dc, rect);
+    dc->FillSolidRect(rect, XUIGetColor(highlighted ? COLOR_HIGHLIGHT : COLOR_SCROLLBAR));
+    const COLORREF ink = XUIGetColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
+    const int depth = std::min(XUIScale(kShortcutArrowDepth), bar.Thickness());
+    for (int i = 0; i < depth; ++i)
+    {
+        const int reach = closed ? i : depth - 1 - i;
+        bar.Fill(CPoint(i - (depth + 1) / 2, -reach), CSize(1, 2 * reach + 1), ink);
+    }
+}
+
+bool CXUIVisualManager::OnEraseReBarBackground(CDC* dc, CWnd* rebar)
+{
+    if (!IsWindowSkinned(HandleOf(rebar)))
+        return false;
+    OnFillBarBackground(dc, rebar, rebar->GetClientRect(), CRect());
+    return true;
+}
+
+void CXUIVisualManager::OnReBarBackgroundDone(CDC* dc, CWnd* rebar)
+{
+    if (!IsWindowSkinned(HandleOf(rebar)))
+        return;
+    const bool upright = rebar->GetStyle() & CCS_VERT;
+    const CRect client = rebar->GetClientRect();
+    for (LRESULT index = rebar->SendMessage(RB_GETBANDCOUNT) - 1; index >= 0; --index)
+    {
+        // An upright rebar, too, gives its bands' rectangles as if it were lying.
+        CRect band;
+        if (!rebar->SendMessage(RB_GETRECT, index, reinterpret_cast<LPARAM>(&band)) || band.IsRectEmpty())
+            continue;
+        const int edge = std::min(band.bottom, (upright ? client.right : client.bottom) - 1);
+        const CPoint from = upright ? CPoint(edge, 0) : CPoint(0, edge);
+        const CPoint to = upright ? CPoint(edge, client.bottom) : CPoint(client.right, edge);
+        dc->DrawLines({from, to}, XUIGetColor(COLOR_BTNSHADOW));
+    }
+}
+
+bool CXUIVisualManager::OnPaintReBar(CDC* dc, CWnd* rebar)
+{
+    if (!IsWindowSkinned(HandleOf(rebar)))
+        return false;
+    // The control knows where the grippers, pictures and captions go, and draws them over the skin's background.
+    rebar->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc->GetSafeHdc()), PRF_CLIENT);
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/Gdi.h"
+#include "framework/VisualManager.h"
+
+enum class ESkinKind
+{
+    Dialog = 6,
+};
+
+/// Knows which windows are skinned, and draws the skin's bars, dividers and rebars.
+class VELA_PLATFORM_API CXUIVisualManager : public CMFCVisualManager
+{
+    DECLARE_DYNAMIC(CXUIVisualManager)
+
+public:
+    /// Never null.
+    static CXUIVisualManager* GetInstance();
+
+    /// Skins a window of the calling thread, and everything inside it, for the rest of its life. Its background and
+    /// its labels take the skin's colours, unless the window or the control chooses a brush of its own.
+    void SkinWindow(HWND window, ESkinKind kind = ESkinKind::Dialog);
+    /// True for a window that was given to SkinWindow, and for the child windows inside one.
+    bool IsWindowSkinned(HWND window) const;
+    /// The background of skinned dialogs. Borrowed.
+    HBRUSH GetDialogBrush() const { return m_face; }
+    /// The background of skinned fields and lists. Borrowed.
+    HBRUSH GetFieldBrush() const { return m_field; }
+
+    CSize GetCaptionButtonExtraBorder() const override;
+    COLORREF GetToolbarButtonTextColor(CMFCToolBarButton* button, AFX_BUTTON_STATE state) override;
+    void OnFillBarBackground(CDC* dc, CWnd* bar, CRect barRect, CRect clip, BOOL nonClientArea = FALSE) override;
+    void OnDrawPaneDivider(CDC* dc, CWnd* divider, CRect rect, BOOL autoHideMode) override;
+
+    /// Paints the zone of a splitter's bar that closes and restores the second pane, with an arrow that shows which
+    /// way a click moves the bar.
+    void OnDrawSplitterShortcut(CDC* dc, CRect rect, BOOL highlighted, BOOL closed);
+
+    // A rebar that is not skinned is left alone, with the result false.
+    bool OnEraseReBarBackground(CDC* dc, CWnd* rebar);
+    /// Follows the erasing, whoever did it: rules off the bands.
+    void OnReBarBackgroundDone(CDC* dc, CWnd* rebar);
+    bool OnPaintReBar(CDC* dc, CWnd* rebar);
+
+private:
+    CXUIVisualManager();
+
+    CBrush m_face;
+    CBrush m_field;
+};
