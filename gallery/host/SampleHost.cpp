@@ -2,12 +2,36 @@
 
 #include "frame/FontOccManager.h"
 #include "framework/Module.h"
+#include "host/ParameterIds.h"
 #include "services/Language.h"
+#include "services/SingletonManager.h"
 
 #include <objbase.h>
 
-CSampleHost::CSampleHost()
+namespace
 {
+CComPtr<CSampleRepository> MakePreferences()
+{
+    using namespace preference;
+    CComPtr<CSampleRepository> preferences = CSampleRepository::Make();
+    preferences->Sub(kTransparency)
+        .Define(kFirstCheckerColour, int{RGB(255, 255, 255)})
+        .Define(kSecondCheckerColour, int{RGB(204, 204, 204)})
+        .Define(kCheckerSizeStep, 1);
+    preferences->Sub(kWarnings);
+    preferences->Sub(kTips).Define(kShowColourTips, true);
+    preferences->Sub(kColourDisplay)
+        .Define(kColourNotation, 0)
+        .Define(kColourFormatVariant, 0)
+        .Define(kShowSixteenBitValues, 0);
+    return preferences;
+}
+} // namespace
+
+CSampleHost::CSampleHost()
+    : m_preferences(MakePreferences()), m_taskbar(new CSampleTaskbar), m_registry(new CSampleRegistry)
+{
+    sm_current = this;
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     CConnectLanguage& connector = CConnectLanguage::Instance();
     connector.SetModuleResourceHandle(kHostModule, AfxGetInstanceHandle());
@@ -15,11 +39,33 @@ CSampleHost::CSampleHost()
 
     static CFontOccManager dialogFonts;
     AfxEnableControlContainer(&dialogFonts);
+
+    CSingletonManager::SetInstanceVoid(&kPreferenceRepositoryService, static_cast<IParameterRepository*>(m_preferences),
+                                       /*release=*/nullptr);
+    CSingletonManager::SetInstanceVoid(&__uuidof(ITaskbarProgress), static_cast<ITaskbarProgress*>(m_taskbar),
+                                       /*release=*/nullptr);
 }
 
 CSampleHost::~CSampleHost()
 {
+    WithdrawServices();
+    m_taskbar.Release(); // while COM is still there
     ::CoUninitialize();
+    sm_current = nullptr;
+}
+
+void CSampleHost::WithdrawServices()
+{
+    CSingletonManager::Remove(&kPreferenceRepositoryService);
+    CSingletonManager::Remove(&__uuidof(ITaskbarProgress));
+}
+
+CComPtr<CSampleRepository> CSampleHost::MakeCommandRepository()
+{
+    using namespace dialog_state;
+    CComPtr<CSampleRepository> repository = CSampleRepository::Make();
+    repository->Sub(kRepository).Sub(kPlacement).Define(kMaximised, false).Define(kNormalRect, SQRECT());
+    return repository;
 }
 
 CString CSampleHost::ProgramFolder()
