@@ -116,6 +116,13 @@ bool Size(T& target, Handler<T, void, UINT, int, int> handler, SMessageCall& m)
 }
 
 template <class T>
+bool Sizing(T& target, Handler<T, void, UINT, RECT*> handler, SMessageCall& m)
+{
+    (target.*handler)(Low(m), Pointer<RECT>(m));
+    return Answer(m, TRUE);
+}
+
+template <class T>
 bool Move(T& target, Handler<T, void, int, int> handler, SMessageCall& m)
 {
     (target.*handler)(CPoint(m.lParam).x, CPoint(m.lParam).y);
@@ -397,6 +404,7 @@ bool ReflectedNotifyEx(T& target, Handler<T, BOOL, NMHDR*, LRESULT*> handler, SM
 #define ON_WM_SETTINGCHANGE()      AFX_MESSAGE(WM_SETTINGCHANGE, Setting, OnSettingChange)
 #define ON_WM_SHOWWINDOW()         AFX_MESSAGE(WM_SHOWWINDOW, Show, OnShowWindow)
 #define ON_WM_SIZE()               AFX_MESSAGE(WM_SIZE, Size, OnSize)
+#define ON_WM_SIZING()             AFX_MESSAGE(WM_SIZING, Sizing, OnSizing)
 #define ON_WM_SYSCOLORCHANGE()     AFX_MESSAGE(WM_SYSCOLORCHANGE, Plain, OnSysColorChange)
 #define ON_WM_SYSCOMMAND()         AFX_MESSAGE(WM_SYSCOMMAND, SysCommand, OnSysCommand)
 #define ON_WM_TIMER()              AFX_MESSAGE(WM_TIMER, Timer, OnTimer)

@@ -250,6 +250,7 @@ protected:
     afx_msg void OnFontChange() { Default(); }
     afx_msg UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
     afx_msg void OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
+    afx_msg LRESULT OnGetObject(WPARAM, LPARAM) { return Default(); }
     afx_msg BOOL OnHelpInfo(HELPINFO*) { return static_cast<BOOL>(Default()); }
     afx_msg void OnKeyDown(UINT, UINT, UINT) { Default(); }
     afx_msg void OnKeyUp(UINT, UINT, UINT) { Default(); }
@@ -276,6 +277,7 @@ protected:
     afx_msg void OnSettingChange(UINT, const wchar_t*) { Default(); }
     afx_msg void OnShowWindow(BOOL, UINT) { Default(); }
     afx_msg void OnSize(UINT, int, int) { Default(); }
+    afx_msg void OnSizing(UINT, RECT*) { Default(); }
     afx_msg void OnSysColorChange() { Default(); }
     afx_msg void OnSysCommand(UINT, LPARAM) { Default(); }
     afx_msg void OnTimer(UINT_PTR) { Default(); }
