@@ -53,6 +53,7 @@ bool CGalleryWindow::Open(const CString& pageName)
     if (m_keepSettings)
         RestorePlacement();
     ShowWindow(SW_SHOW);
+    m_list.SetFocus();
 
     const CString name = pageName.IsEmpty() ? AfxGetApp()->GetProfileString(kSettings, L"Page") : pageName;
     const auto found = std::ranges::find_if(GetPages(), [&](const SPageInfo& page) { return name == page.name; });
@@ -79,7 +80,8 @@ BOOL CGalleryWindow::OnInitDialog()
     m_list.SendMessage(LB_SETITEMHEIGHT, 0, VerticalUnitsToPixels(m_hWnd, kListRowUnits));
     for (const SPageInfo& page : GetPages())
         m_list.AddString(page.title);
-    return TRUE;
+    // Focusing a control now would activate the window before it can be in the foreground.
+    return FALSE;
 }
 
 bool CGalleryWindow::ShowPage(size_t index)

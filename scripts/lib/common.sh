@@ -9,6 +9,7 @@ wine_dir=$root/build/wine
 # Without winedbg.exe=d a crashed program exits with 0 about half the time.
 export WINEDLLOVERRIDES=${VELA_DLLOVERRIDES:-"mscoree,mshtml=;winemenubuilder.exe=;winedbg.exe=d"}
 export WINEDEBUG=${VELA_WINEDEBUG:--all} WINESERVER=$wineserver LANG=${VELA_LANG:-C.UTF-8}
+export FONTCONFIG_FILE=$root/scripts/lib/fonts.conf
 unset LC_ALL WINEARCH
 
 say() { printf '==> %s\n' "$*" >&2; }
@@ -28,7 +29,7 @@ install_packages() {
 
 install_toolchain() {
     install_packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake \
-        ninja-build googletest wine wine64 fonts-wine fonts-liberation xvfb xauth util-linux
+        ninja-build googletest wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core xvfb xauth util-linux
 }
 
 configure() { # PRESET
