@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Scope.h"
 #include "framework/Wnd.h"
 
 #include <functional>
@@ -66,6 +67,7 @@ private:
     void* m_testFiber;
     void* m_pumpFiber;
     HWND m_mailbox = nullptr;
+    CUniqueHook m_echoFilter;
     UINT_PTR m_idleTimer = 0;
     bool m_busy = false;
     std::optional<int> m_quit;
