@@ -81,13 +81,10 @@ CTraceSwitches& GetTraceSwitches()
     return switches;
 }
 
-bool RTRACE::HasWrittenLevel() const
+std::optional<CString> RTRACE::Heading() const
 {
-    return m_level && CString(m_level).CompareNoCase(kTraceDebug) != 0;
-}
-
-CString RTRACE::Heading() const
-{
+    if (!m_level || CString(m_level).CompareNoCase(kTraceDebug) == 0)
+        return std::nullopt;
     CString heading = m_level;
     if (HasText(m_function))
         heading += CString::Formatted(L"[%s]\t", m_function);

@@ -4,6 +4,8 @@
 #include "framework/Scope.h"
 #include "framework/String.h"
 
+#include <optional>
+
 /// The levels are the prefixes of their lines. Debug lines, and lines without a level, are never written.
 inline constexpr const wchar_t* kTraceInfo = L"[VTLx64]\t[INFO]\t\t";
 inline constexpr const wchar_t* kTraceError = L"[VTLx64]\t[ERROR]\t";
@@ -47,11 +49,12 @@ public:
     template <class... Args>
     void Trace(const wchar_t* format, const Args&... args) const
     {
-        if (!GetTraceSwitches().IsOutputEnabled() || !HasWrittenLevel())
+        if (!GetTraceSwitches().IsOutputEnabled())
             return;
         try
         {
-            ::OutputDebugString(Heading() + CString::Formatted(format, args...));
+            if (const std::optional<CString> heading = Heading())
+                ::OutputDebugString(*heading + CString::Formatted(format, args...));
         }
         catch (const std::bad_alloc&)
         {
@@ -59,10 +62,10 @@ public:
         }
     }
 
-private:
-    bool HasWrittenLevel() const;
-    CString Heading() const;
+    /// What comes before the message; nothing for a level that is never written.
+    std::optional<CString> Heading() const;
 
+private:
     const wchar_t* m_function = nullptr;
     const wchar_t* m_file = nullptr;
     const wchar_t* m_level = nullptr;
