@@ -3,6 +3,7 @@
 
 #include "framework/Api.h"
 
+class CArchive;
 class CObject;
 
 struct VELA_PLATFORM_API CRuntimeClass
@@ -10,6 +11,8 @@ struct VELA_PLATFORM_API CRuntimeClass
     const char* m_lpszClassName;
     CObject* (*m_pfnCreateObject)();
     const CRuntimeClass* (*m_pfnGetBaseClass)();
+    /// The version of a serialisable class's stored form: see Archive.h.
+    UINT m_wSchema = 0;
 
     /// A new object that the caller owns; null for a class that is not DECLARE_DYNCREATE.
     CObject* CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
@@ -26,6 +29,8 @@ public:
     static const CRuntimeClass* GetThisClass();
     virtual const CRuntimeClass* GetRuntimeClass() const { return GetThisClass(); }
     virtual ~CObject() = default;
+    /// Stores the object in the archive, or loads it from there.
+    virtual void Serialize(CArchive&) {}
 
     bool IsKindOf(const CRuntimeClass* base) const { return GetRuntimeClass()->IsDerivedFrom(base); }
 };
@@ -38,16 +43,17 @@ public:                                                                         
     const CRuntimeClass* GetRuntimeClass() const override;
 #define DECLARE_DYNCREATE(Class) DECLARE_DYNAMIC(Class)
 
-#define AFX_IMPLEMENT_RUNTIME_CLASS(Class, Base, create)                                                               \
+#define AFX_IMPLEMENT_RUNTIME_CLASS(Class, Base, create, schema)                                                       \
     const CRuntimeClass* Class::GetThisClass()                                                                         \
     {                                                                                                                  \
-        static const CRuntimeClass record{#Class, create, &Base::GetThisClass};                                        \
+        static const CRuntimeClass record{#Class, create, &Base::GetThisClass, schema};                                \
         return &record;                                                                                                \
     }                                                                                                                  \
     const CRuntimeClass* Class::GetRuntimeClass() const                                                                \
     {                                                                                                                  \
         return GetThisClass();                                                                                         \
     }
-#define IMPLEMENT_DYNAMIC(Class, Base) AFX_IMPLEMENT_RUNTIME_CLASS(Class, Base, nullptr)
+#define IMPLEMENT_DYNAMIC(Class, Base) AFX_IMPLEMENT_RUNTIME_CLASS(Class, Base, nullptr, 0)
 #define IMPLEMENT_DYNCREATE(Class, Base)                                                                               \
-    AFX_IMPLEMENT_RUNTIME_CLASS(Class, Base, []() -> CObject* { return new Class; })
+    AFX_IMPLEMENT_RUNTIME_CLASS(                                                                                       \
+        Class, Base, []() -> CObject* { return new Class; }, 0)
