@@ -60,6 +60,13 @@ bool IsInput(UINT message)
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
 
+/// Ctrl+Tab moves between child dialogs, which only the window that holds them can do.
+bool IsForContainer(const CWnd& dialog, const MSG& message)
+{
+    return message.message == WM_KEYDOWN && message.wParam == VK_TAB && ::GetKeyState(VK_CONTROL) < 0 &&
+           (dialog.GetStyle() & WS_CHILD);
+}
+
 bool LeavesPlaceOpen(const CDialogTemplate& dialogTemplate)
 {
     constexpr DWORD kPlacingStyles = WS_CHILD | DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN;
@@ -228,7 +235,8 @@ void CDialog::OnCancel()
 BOOL CDialog::PreTranslateMessage(MSG* message)
 {
     const HWND window = m_hWnd;
-    return CWnd::PreTranslateMessage(message) || (IsInput(message->message) && ::IsDialogMessage(window, message));
+    const bool ours = IsInput(message->message) && !IsForContainer(*this, *message);
+    return CWnd::PreTranslateMessage(message) || (ours && ::IsDialogMessage(window, message));
 }
 
 void CDialogEx::SetBackgroundColor(COLORREF colour, BOOL repaint)
