@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,42 +29,59 @@ constexpr size_t kGdiTableRows = 65536;
 
 void (*g_abort)(const char*) = nullptr;
 
-/// The module and the address in its file, as addr2line takes them.
-std::string DescribeAddress(void* address)
+template <class T>
+T* InModule(HMODULE module, DWORD_PTR offset)
 {
-    HMODULE module = nullptr;
-    char path[MAX_PATH] = "\\?";
-    DWORD_PTR linkedAt = 0;
-    if (::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                             static_cast<const char*>(address), &module))
+    return reinterpret_cast<T*>(reinterpret_cast<BYTE*>(module) + offset);
+}
+
+const IMAGE_OPTIONAL_HEADER& HeaderOf(HMODULE module)
+{
+    return InModule<IMAGE_NT_HEADERS>(module, InModule<IMAGE_DOS_HEADER>(module, 0)->e_lfanew)->OptionalHeader;
+}
+
+/// A line for each caller: its module and the address in that file, as addr2line takes them.
+std::string DescribeCallers()
+{
+    std::string lines;
+    void* callers[24];
+    for (void* address : std::span(callers, ::CaptureStackBackTrace(0, std::size(callers), callers, nullptr)))
     {
+        HMODULE module = nullptr;
+        if (!address ||
+            !::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                  static_cast<const char*>(address), &module))
+            break;
+        char path[MAX_PATH], line[2 * MAX_PATH];
         ::GetModuleFileNameA(module, path, MAX_PATH);
-        const auto* start = reinterpret_cast<const BYTE*>(module);
-        linkedAt = reinterpret_cast<const IMAGE_NT_HEADERS*>(start +
-                                                             reinterpret_cast<const IMAGE_DOS_HEADER*>(start)->e_lfanew)
-                       ->OptionalHeader.ImageBase;
+        std::snprintf(line, sizeof line, "\n    at %s 0x%llx", std::strrchr(path, '\\') + 1,
+                      reinterpret_cast<DWORD_PTR>(address) - reinterpret_cast<DWORD_PTR>(module) +
+                          HeaderOf(module).ImageBase);
+        lines += line;
     }
-    char line[2 * MAX_PATH];
-    std::snprintf(line, sizeof line, "\n    at %s 0x%llx", std::strrchr(path, '\\') + 1,
-                  reinterpret_cast<DWORD_PTR>(address) - reinterpret_cast<DWORD_PTR>(module) + linkedAt);
-    return line;
+    return lines;
 }
 
 LONG CALLBACK OnFault(EXCEPTION_POINTERS* fault)
 {
     const DWORD code = fault->ExceptionRecord->ExceptionCode;
-    if ((code & ERROR_SEVERITY_ERROR) != ERROR_SEVERITY_ERROR && code != EXCEPTION_BREAKPOINT)
-        return EXCEPTION_CONTINUE_SEARCH;
-
-    char heading[80];
-    std::snprintf(heading, sizeof heading, "%s (0x%08lX)",
-                  code == EXCEPTION_ILLEGAL_INSTRUCTION ? "undefined behaviour" : "a crash", code);
-    std::string description = heading + DescribeAddress(fault->ExceptionRecord->ExceptionAddress);
-    void* callers[24];
-    for (void* caller : std::span(callers, ::CaptureStackBackTrace(0, std::size(callers), callers, nullptr)))
-        description += DescribeAddress(caller);
-    g_abort(description.c_str());
+    if ((code & ERROR_SEVERITY_ERROR) == ERROR_SEVERITY_ERROR || code == EXCEPTION_BREAKPOINT)
+    {
+        char heading[80];
+        std::snprintf(heading, sizeof heading, "%s (0x%08lX)",
+                      code == EXCEPTION_ILLEGAL_INSTRUCTION ? "undefined behaviour" : "a crash", code);
+        g_abort((heading + DescribeCallers()).c_str());
+    }
     return EXCEPTION_CONTINUE_SEARCH;
+}
+
+/// Wine checks a block's tail only when asked, and afterwards the evidence is gone.
+void CheckAndFree(void* block)
+{
+    static const auto heap = reinterpret_cast<HANDLE>(::_get_heap_handle());
+    if (block && !::HeapValidate(heap, 0, block))
+        g_abort(("a heap block was overrun or deleted twice" + DescribeCallers()).c_str());
+    std::free(block);
 }
 } // namespace
 
@@ -89,8 +108,31 @@ bool IsHeapSound()
     return std::ranges::all_of(heaps, [](HANDLE heap) { return ::HeapValidate(heap, 0, nullptr); });
 }
 
+void RedirectImport(const wchar_t* module, const char* function, const void* replacement)
+{
+    const HMODULE importer = ::GetModuleHandle(module);
+    if (!importer)
+        return;
+    const DWORD imports = HeaderOf(importer).DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    for (auto* library = InModule<IMAGE_IMPORT_DESCRIPTOR>(importer, imports); library->Name; ++library)
+    {
+        auto* slot = InModule<const void*>(importer, library->FirstThunk);
+        for (auto* name = InModule<DWORD_PTR>(importer, library->OriginalFirstThunk); *name; ++name, ++slot)
+        {
+            if (IMAGE_SNAP_BY_ORDINAL(*name) ||
+                std::strcmp(InModule<char>(importer, *name + offsetof(IMAGE_IMPORT_BY_NAME, Name)), function) != 0)
+                continue;
+            DWORD protection = 0;
+            ::VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
+            *slot = replacement;
+            ::VirtualProtect(slot, sizeof *slot, protection, &protection);
+        }
+    }
+}
+
 void AbortOnFaults(void (*abort)(const char* description))
 {
     g_abort = abort;
     ::AddVectoredExceptionHandler(/*first=*/TRUE, OnFault);
+    RedirectImport(L"libstdc++-6.dll", "free", reinterpret_cast<const void*>(CheckAndFree));
 }

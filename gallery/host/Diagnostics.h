@@ -7,5 +7,9 @@ int CountGdiObjects();
 /// False when a block of the heap has been overrun, provided that Wine's heap checks are on.
 bool IsHeapSound();
 
-/// Calls `abort` with a description of any crash, trap or heap error, before the system can swallow it.
+/// Has a module's calls of an imported function go to another. Does nothing when the module has no such import.
+void RedirectImport(const wchar_t* module, const char* function, const void* replacement);
+
+/// Calls `abort` with a description of any crash or trap, before the system can swallow it, and when a block that
+/// is deleted has been overrun or deleted before.
 void AbortOnFaults(void (*abort)(const char* description));

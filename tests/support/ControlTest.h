@@ -67,7 +67,7 @@ public:
 };
 
 /// The fixture for everything that has a window. Controls that are members of a derived fixture, or local to the
-/// test, end before the parent. A test must be able to run twice in one process: see Main.cpp.
+/// test, end before the parent. A test must be able to run twice in one process: see Supervisor.cpp.
 class CControlTest : public testing::Test
 {
 protected:

@@ -1,4 +1,6 @@
 // Runs the tests so that nothing goes wrong unnoticed: a fault, a hang, a damaged heap or a leaked GDI object.
+#include "tests/support/Supervisor.h"
+
 #include "gallery/host/Diagnostics.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,9 @@
 namespace
 {
 constexpr DWORD kTimeLimitMs = 60'000;
+
+HANDLE g_timeLimit = nullptr;
+bool g_countingGdiObjects = true;
 
 [[noreturn]] void Abort(const char* reason)
 {
@@ -35,27 +40,38 @@ private:
     void OnTestStart(const testing::TestInfo&) override
     {
         const auto onTimeout = [](void*, BOOLEAN) { Abort("the test ran over its time limit"); };
-        ::CreateTimerQueueTimer(&m_timeLimit, nullptr, onTimeout, nullptr, kTimeLimitMs, 0, WT_EXECUTEONLYONCE);
+        ::CreateTimerQueueTimer(&g_timeLimit, nullptr, onTimeout, nullptr, kTimeLimitMs, kTimeLimitMs,
+                                WT_EXECUTEDEFAULT);
+        g_countingGdiObjects = true;
         m_gdiObjects = CountGdiObjects();
     }
 
     void OnTestEnd(const testing::TestInfo& test) override
     {
-        ::DeleteTimerQueueTimer(nullptr, m_timeLimit, nullptr);
+        ::DeleteTimerQueueTimer(nullptr, g_timeLimit, nullptr);
         EXPECT_TRUE(IsHeapSound()) << "the test damaged the heap";
-        const int leaked = CountGdiObjects() - m_gdiObjects;
+        const int leaked = g_countingGdiObjects ? CountGdiObjects() - m_gdiObjects : 0;
         if (leaked > 0 && m_secondRun)
             ADD_FAILURE() << "the test leaks " << leaked << " GDI object(s) each time it runs";
         else if (leaked > 0)
             m_suspects += std::string(test.test_suite_name()) + "." + test.name() + ":";
     }
 
-    HANDLE m_timeLimit = nullptr;
     int m_gdiObjects = 0;
     bool m_secondRun = false;
     std::string m_suspects;
 };
 } // namespace
+
+void RestartTimeLimit()
+{
+    ::ChangeTimerQueueTimer(nullptr, g_timeLimit, kTimeLimitMs, kTimeLimitMs);
+}
+
+void LeaveGdiCountingToTest()
+{
+    g_countingGdiObjects = false;
+}
 
 int main(int count, char** arguments)
 {
