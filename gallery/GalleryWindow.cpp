@@ -84,14 +84,18 @@ BOOL CGalleryWindow::OnInitDialog()
     return FALSE;
 }
 
-bool CGalleryWindow::ShowPage(size_t index)
+void CGalleryWindow::ClosePage()
 {
     // The page's window goes while its object can still answer for it.
     if (m_page)
         m_page->DestroyWindow();
     m_page.reset();
     m_log.ResetContent();
+}
 
+bool CGalleryWindow::ShowPage(size_t index)
+{
+    ClosePage();
     const SPageInfo& info = GetPages()[index];
     m_list.SetCurSel(static_cast<int>(index));
     SetDlgItemText(IDC_PAGE_TITLE, info.title);

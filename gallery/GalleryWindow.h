@@ -13,6 +13,7 @@ public:
     /// An empty name opens the page that was open last. False when the page could not be made.
     bool Open(const CString& pageName);
     bool ShowPage(size_t index);
+    void ClosePage();
     CGalleryPage* GetPage() const { return m_page.get(); }
     void AddToLog(const CString& line);
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gallery/GalleryWindow.h"
+#include "tests/support/User.h"
+
+#include <random>
+#include <vector>
+
+/// Random mouse and keyboard input on the gallery's page and on whatever the page opens.
+class CMonkey
+{
+public:
+    CMonkey(CUser& user, CGalleryWindow& gallery, unsigned seed);
+
+    /// Does one thing, and may leave a button down.
+    void Act();
+    /// Presses on something and moves, to leave a drag under way.
+    void StartDrag();
+    /// Lets go of everything and closes what is open over the page. False when something will not close.
+    [[nodiscard]] bool CloseEverything();
+    /// Closes only what has the gallery disabled, so that a drag goes on.
+    [[nodiscard]] bool CloseModalWindows();
+
+private:
+    int Below(int limit) { return std::uniform_int_distribution(0, std::max(limit, 1) - 1)(m_random); }
+    template <class Range>
+    auto OneOf(const Range& range)
+    {
+        return std::data(range)[Below(static_cast<int>(std::size(range)))];
+    }
+
+    std::vector<HWND> OpenPopups() const;
+    void CancelSystemDialogs();
+    CPoint PickPoint();
+    void MoveAnywhere();
+    void ReleaseButton();
+    void Click(EButton button);
+    void ClickWithModifier();
+    void DoubleClick();
+    void TurnWheel();
+    void PressKey();
+    void TypeText();
+    void Paste();
+    void Resize();
+
+    CUser& m_user;
+    CGalleryWindow& m_gallery;
+    std::mt19937 m_random;
+    bool m_buttonDown = false;
+};

@@ -1,0 +1,78 @@
+// Every page of the gallery under random input. scripts/monkey sets another seed and a longer run.
+#include "tests/gallery/Monkey.h"
+
+#include "gallery/host/Diagnostics.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/Supervisor.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr int kShortRunEventsPerPage = 120;
+constexpr int kLongestVisit = 150;
+/// The system and the library make some objects on first use, which may come late in a run. A leak soon passes this.
+constexpr int kLateGdiObjects = 24;
+
+unsigned Setting(const char* name, unsigned fallback)
+{
+    const char* text = std::getenv(name);
+    return text ? std::strtoul(text, nullptr, 10) : fallback;
+}
+
+class MonkeyTest : public testing::TestWithParam<size_t>
+{
+protected:
+    /// Opens the page, and closes it in the middle of a drag.
+    void Visit(CMonkey& monkey, int events)
+    {
+        ASSERT_TRUE(gallery.ShowPage(GetParam()));
+        for (int event = 0; event < events && !HasFailure(); ++event)
+        {
+            RestartTimeLimit();
+            monkey.Act();
+        }
+        monkey.StartDrag();
+        ASSERT_TRUE(monkey.CloseModalWindows()) << "a modal window cannot be closed";
+        gallery.ClosePage();
+        ASSERT_TRUE(monkey.CloseEverything()) << "a message loop does not end";
+        EXPECT_EQ(::GetCapture(), nullptr) << "the mouse stays captured";
+    }
+
+    CLeftoverCheck leftovers;
+    CTestApp app;
+    CSampleHost host;
+    CUser user;
+    CGalleryWindow gallery{/*keepSettings=*/false};
+};
+
+TEST_P(MonkeyTest, Survives)
+{
+    const auto pages = static_cast<unsigned>(GetPages().size());
+    const unsigned seed = Setting("VELA_MONKEY_SEED", 1);
+    const unsigned allEvents = Setting("VELA_MONKEY_EVENTS", kShortRunEventsPerPage * pages);
+    const int events = static_cast<int>((allEvents + pages - 1) / pages);
+    std::printf("To replay: scripts/monkey %u %u %ls\n", seed, allEvents, GetPages()[GetParam()].name);
+
+    LeaveGdiCountingToTest();
+    ASSERT_TRUE(gallery.Open(GetPages().front().name));
+    CMonkey monkey(user, gallery, seed * pages + static_cast<unsigned>(GetParam()));
+    const int eventsPerVisit = std::clamp(events / 2, 1, kLongestVisit);
+    std::optional<int> gdiObjects;
+    for (int left = events; left > 0 && !HasFailure(); left -= eventsPerVisit)
+    {
+        Visit(monkey, std::min(left, eventsPerVisit));
+        gdiObjects = gdiObjects.value_or(CountGdiObjects());
+        EXPECT_LE(CountGdiObjects() - *gdiObjects, kLateGdiObjects) << "GDI objects grow";
+    }
+}
+
+std::string PageName(const testing::TestParamInfo<size_t>& page)
+{
+    std::string name = CString(GetPages()[page.param].name).ToUtf8();
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Page, MonkeyTest, testing::Range<size_t>(0, GetPages().size()), PageName);
+} // namespace
