@@ -25,22 +25,22 @@ enum class ERole : COLORREF
     FaintAccentTint = FromHex(0xEEF4FD),
     Error = FromHex(0xD0392F),
 
-    // Plots are dark. The three primaries' fills share their low bits, so that OR mixes them as light does.
-    PlotScale = FromHex(0x8F98A6),
-    RedLine = FromHex(0xFF5A52),
-    RedFill = FromHex(0x7C1C1C),
-    GreenLine = FromHex(0x52D96A),
-    GreenFill = FromHex(0x1C7C1C),
-    BlueLine = FromHex(0x529BFF),
-    BlueFill = FromHex(0x1C3C7C),
-    CyanLine = FromHex(0x3CD6DC),
-    CyanFill = FromHex(0x1C6C6C),
-    MagentaLine = FromHex(0xDC5ADC),
-    MagentaFill = FromHex(0x6C1C6C),
-    YellowLine = FromHex(0xE6D648),
-    YellowFill = FromHex(0x6C6C1C),
-    GreyLine = FromHex(0xC8C8C8),
-    GreyFill = FromHex(0x4C4C4C),
+    // A plot mixes its fills by bitwise OR and lightens a selection by OR with 0x525252. So the fills share their low
+    // bits, which makes them mix as light does, and leave the selection's bits clear.
+    RedLine = FromHex(0xF0483E),
+    RedFill = FromHex(0xAC2C2C),
+    GreenLine = FromHex(0x2CBE50),
+    GreenFill = FromHex(0x2C8C2C),
+    BlueLine = FromHex(0x3C8CFF),
+    BlueFill = FromHex(0x2C2CAC),
+    CyanLine = FromHex(0x18B8C4),
+    CyanFill = FromHex(0x2C8C8C),
+    MagentaLine = FromHex(0xDC50DC),
+    MagentaFill = FromHex(0x8C2C8C),
+    YellowLine = FromHex(0xCCB418),
+    YellowFill = FromHex(0x8C8C2C),
+    GreyLine = FromHex(0x505050),
+    GreyFill = FromHex(0x8C8C8C),
 };
 
 struct SColourUse
@@ -100,7 +100,7 @@ constexpr SColourUse kUses[] = {
     {kHistogramLightnessFill, ERole::YellowFill},
     {kHistogramGreyLine, ERole::GreyLine},
     {kHistogramGreyFill, ERole::GreyFill},
-    {kHistogramScale, ERole::PlotScale},
+    {kHistogramScale, ERole::StrongBorder},
 
     {kTipTopStart, ERole::FaintAccentTint},
     {kTipTopEnd, ERole::AccentTint},

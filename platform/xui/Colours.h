@@ -10,7 +10,7 @@ namespace SkinColour
 constexpr int kGridBackground = 1055;
 constexpr int kGridBorder = 1056;
 
-// The histogram's plot is dark, and mixes overlapping fills by bitwise OR.
+// The histogram: each channel's outline and bars, and the scales.
 constexpr int kHistogramRedLine = 1095;
 constexpr int kHistogramRedFill = 1096;
 constexpr int kHistogramGreenLine = 1097;
