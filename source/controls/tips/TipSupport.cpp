@@ -32,10 +32,16 @@ void FillTipBackground(CDC& dc)
     dc.FillRect(dc.GetClipBox(), ::GetSysColorBrush(COLOR_INFOBK));
 }
 
-bool CreateTextTipWindow(CWnd& tip, const wchar_t* title, DWORD extraStyle, CWnd* owner)
+CTipTextStyle::CTipTextStyle(CDC& dc, HFONT font, COLORREF colour) : m_saved(dc), m_font(dc, font)
+{
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(colour);
+}
+
+bool CreateTextTipWindow(CWnd& tip, const wchar_t* title, CWnd* owner)
 {
     return tip.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(CS_SAVEBITS | CS_GLOBALCLASS), title,
-                        WS_POPUP | WS_BORDER | extraStyle, CRect(), owner, 0);
+                        WS_POPUP | WS_BORDER, CRect(), owner, 0);
 }
 
 void HideBehindOwner(CWnd& tip, HWND owner)

@@ -17,8 +17,19 @@ void CollapseSharedToolTip(UINT flags = 0);
 /// Fills what is to be painted with the system's tool-tip colour.
 void FillTipBackground(CDC& dc);
 
-/// Creates a bordered pop-up without size, of a class that paints nothing by itself.
-bool CreateTextTipWindow(CWnd& tip, const wchar_t* title, DWORD extraStyle, CWnd* owner);
+/// While it lives, text is drawn in a font and a colour, without a background.
+class [[nodiscard]] CTipTextStyle
+{
+public:
+    CTipTextStyle(CDC& dc, HFONT font, COLORREF colour = ::GetSysColor(COLOR_INFOTEXT));
+
+private:
+    CSavedDC m_saved;
+    CSelection m_font;
+};
+
+/// Creates a hidden, bordered pop-up without size, of a class that paints nothing by itself.
+bool CreateTextTipWindow(CWnd& tip, const wchar_t* title, CWnd* owner);
 
 /// Hides a top-most tip and returns it to its owner's band of the z-order.
 void HideBehindOwner(CWnd& tip, HWND owner);

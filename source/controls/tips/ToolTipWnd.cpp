@@ -17,7 +17,7 @@ END_MESSAGE_MAP()
 BOOL CToolTipWnd::Create(CWnd* owner)
 {
     m_owner = HandleOf(owner);
-    return CreateTextTipWindow(*this, L"MultiLine ToolTip Wnd", 0, owner);
+    return CreateTextTipWindow(*this, L"MultiLine ToolTip Wnd", owner);
 }
 
 void CToolTipWnd::Init(CPoint point, const wchar_t* text)
@@ -56,9 +56,6 @@ BOOL CToolTipWnd::OnEraseBkgnd(CDC* dc)
 void CToolTipWnd::OnPaint()
 {
     CPaintDC dc(this);
-    const CSavedDC saved(dc);
-    const CSelection font = dc.SelectObject(GetSharedTipFont());
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(::GetSysColor(COLOR_INFOTEXT));
+    const CTipTextStyle style(dc, GetSharedTipFont());
     dc.DrawText(m_text, m_textRect, kTextFormat);
 }

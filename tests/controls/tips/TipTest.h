@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controls/tips/CursorTip.h"
+#include "controls/tips/QFormattedToolTip.h"
+#include "tests/support/ControlTest.h"
+
+#include <algorithm>
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+class CTipTest : public CControlTest
+{
+protected:
+    CTipTest() { user.MoveToScreen({400, 320}); }
+
+    static CRowIterator Filled(int width, int height, CColorRef colour, EQPixelFormat format = EQPixelFormat::Rgb24)
+    {
+        CRowIterator picture;
+        picture.Create(width, height, format, &colour);
+        return picture;
+    }
+
+    /// The smallest client rectangle that holds every pixel of a colour.
+    CRect BoundsOf(const CWnd& window, COLORREF colour)
+    {
+        const std::vector<COLORREF> pixels = PixelsOf(window);
+        const int width = window.GetClientRect().Width();
+        CRect bounds;
+        for (int i = 0; i < std::ssize(pixels); ++i)
+        {
+            if (pixels[i] == colour)
+                bounds = bounds | CRect(CPoint(i % width, i / width), CSize(1, 1));
+        }
+        return bounds;
+    }
+
+    static CSize ExtentIn(const CWnd& tip, const wchar_t* text)
+    {
+        const CClientDC dc(&tip);
+        const CSelection font = dc.SelectObject(tip.GetFont());
+        return dc.GetTextExtent(text);
+    }
+};
