@@ -1,0 +1,22 @@
+#pragma once
+
+// The areas that have a tip. Their ids are consecutive.
+#define IDC_TIP_PLAIN 1001
+#define IDC_TIP_BLOCK 1002
+#define IDC_TIP_MULTILINE 1003
+#define IDC_TIP_IMAGE_INFO 1004
+#define IDC_TIP_LAYER 1005
+#define IDC_TIP_THUMBNAIL 1006
+#define IDC_TIP_PHOTO 1007
+#define IDC_TIP_ALPHA 1008
+#define IDC_TIP_TWO_COLOURS 1009
+#define IDC_TIP_SOLID 1010
+#define IDC_TIP_MIXED 1011
+#define IDC_TIP_GRADIENT 1012
+#define IDC_TIP_PATTERN 1013
+
+#define IDC_TIP_RGB 1020
+#define IDC_TIP_HSL 1021
+#define IDC_TIP_HEXADECIMAL 1022
+#define IDC_TIP_SIXTEEN_BIT 1023
+#define IDC_TIP_COLOUR_TIPS 1024
