@@ -33,6 +33,17 @@ BOOL CToolTipCtrl::Create(CWnd* owner, DWORD style)
     return TRUE;
 }
 
+bool CToolTipCtrl::AddTool(const CWnd* window, const wchar_t* text, const RECT& area, UINT_PTR id)
+{
+    TOOLINFO tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = HandleOf(window);
+    tool.uId = id;
+    tool.rect = area;
+    tool.lpszText = const_cast<wchar_t*>(text);
+    return Ask(TTM_ADDTOOL, 0, &tool);
+}
+
 bool CToolTipCtrl::AskAboutTool(UINT message, const CWnd* window, const wchar_t* text)
 {
     TOOLINFO tool{};

@@ -61,6 +61,8 @@ public:
     {
         return AskAboutTool(TTM_ADDTOOL, window, text);
     }
+    /// Makes a rectangle of a window's client area a tool.
+    bool AddTool(const CWnd* window, const wchar_t* text, const RECT& area, UINT_PTR id);
     void UpdateTipText(const wchar_t* text, const CWnd* window) { AskAboutTool(TTM_UPDATETIPTEXT, window, text); }
     void DelTool(const CWnd* window) { AskAboutTool(TTM_DELTOOL, window, nullptr); }
     int GetToolCount() const { return Ask(TTM_GETTOOLCOUNT); }
