@@ -1,6 +1,7 @@
-// VelaGallery.exe [--list | --page NAME [--screenshot FILE]]
+// VelaGallery.exe [--list | --link URL | --page NAME [--screenshot FILE]]
 #include "framework/WinApp.h"
 #include "gallery/GalleryWindow.h"
+#include "gallery/LinkScheme.h"
 #include "gallery/Screenshot.h"
 #include "gallery/host/SampleHost.h"
 
@@ -17,6 +18,7 @@ constexpr int kExitUsage = 2;
 struct SOptions
 {
     bool list = false;
+    CString link;
     CString page;
     CString screenshot;
     CString error;
@@ -31,6 +33,8 @@ SOptions ParseOptions(std::span<wchar_t*> arguments)
         const bool hasValue = i + 1 < arguments.size();
         if (option == L"--list")
             options.list = true;
+        else if (option == L"--link" && hasValue)
+            options.link = arguments[++i];
         else if (option == L"--page" && hasValue)
             options.page = arguments[++i];
         else if (option == L"--screenshot" && hasValue)
@@ -135,6 +139,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
         Print(stderr, options.error);
         return kExitUsage;
     }
+    if (!options.link.IsEmpty())
+        return CLinkScheme::Forward(options.link) ? 0 : kExitFailure;
     if (options.list)
     {
         for (const SPageInfo& page : GetPages())
