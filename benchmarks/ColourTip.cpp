@@ -43,7 +43,7 @@ SComparison MoveColourTip()
     CToolTipCtrl peer;
     peer.Create(&canvas, TTS_ALWAYSTIP);
     TOOLINFO tool{};
-    tool.cbSize = TTTOOLINFO_V2_SIZE;
+    tool.cbSize = sizeof tool;
     tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
     tool.hwnd = canvas;
     tool.lpszText = const_cast<wchar_t*>(title.GetString());
