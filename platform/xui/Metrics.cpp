@@ -2,20 +2,23 @@
 
 #include "framework/DeviceContext.h"
 
+#include <string>
+
 namespace
 {
+/// A face that the system only substitutes another for is listed too, but under the other's full name.
 bool IsFaceInstalled(const wchar_t* face)
 {
     LOGFONT wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
     ::lstrcpyn(wanted.lfFaceName, face, LF_FACESIZE);
-    bool found = false;
-    const auto note = [](const LOGFONT*, const TEXTMETRIC*, DWORD, LPARAM flag) {
-        *reinterpret_cast<bool*>(flag) = true;
+    std::wstring fullName;
+    const auto takeFirst = [](const LOGFONT* font, const TEXTMETRIC*, DWORD, LPARAM name) {
+        *reinterpret_cast<std::wstring*>(name) = reinterpret_cast<const ENUMLOGFONTEX*>(font)->elfFullName;
         return 0;
     };
-    ::EnumFontFamiliesEx(CClientDC(nullptr), &wanted, note, reinterpret_cast<LPARAM>(&found), 0);
-    return found;
+    ::EnumFontFamiliesEx(CClientDC(nullptr), &wanted, takeFirst, reinterpret_cast<LPARAM>(&fullName), 0);
+    return fullName.starts_with(face);
 }
 
 const wchar_t* ChooseFace()
