@@ -1,0 +1,6 @@
+#pragma once
+
+#define IDC_CANVAS_CHART 1001
+#define IDC_CANVAS_SHAPES 1002
+#define IDC_CANVAS_LAYER 1003
+#define IDC_CANVAS_MAGNIFY 1004
