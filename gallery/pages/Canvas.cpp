@@ -1,8 +1,6 @@
 #include "gallery/Page.h"
-#include "gallery/host/SamplePicture.h"
+#include "gallery/host/SampleLayer.h"
 #include "gallery/pages/CanvasIds.h"
-#include "gdi/Convert.h"
-#include "gdi/Pixels.h"
 #include "gdi/QDeviceContext.h"
 #include "gdi/canvas/QDC.h"
 #include "xui/Colours.h"
@@ -19,25 +17,6 @@ constexpr CSize kLayerSize(480, 480);
 DWORD Rgba(int skinColour, DWORD alpha = 255)
 {
     return XUIGetColor(skinColour) | alpha << 24;
-}
-
-/// The sample picture, fading out towards a circle.
-CRowIterator MakeLayer()
-{
-    CRowIterator layer;
-    ConvertPixelFormat(nullptr, MakeSamplePicture(kLayerSize.cx, kLayerSize.cy), layer, EQPixelFormat::Rgba32);
-    std::vector<SRgba8> row(kLayerSize.cx);
-    for (int y = 0; y < kLayerSize.cy; ++y)
-    {
-        ReadPixels(layer, 0, y, row);
-        for (int x = 0; x < kLayerSize.cx; ++x)
-        {
-            const double fromCentre = std::hypot(2.0 * x / kLayerSize.cx - 1, 2.0 * y / kLayerSize.cy - 1);
-            row[x].alpha = static_cast<BYTE>(255 * std::clamp(4 * (1 - fromCentre), 0.0, 1.0));
-        }
-        WritePixels(layer, 0, y, row);
-    }
-    return layer;
 }
 
 void DrawChart(CQDC& canvas, CSize size)
@@ -154,7 +133,7 @@ private:
 
     afx_msg void OnMagnifyClicked() { RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN); }
 
-    CRowIterator m_layer = MakeLayer();
+    CRowIterator m_layer = MakeSampleLayer(kLayerSize);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -5,10 +5,10 @@
 #include "controls/tips/ToolTipWnd.h"
 #include "gallery/Page.h"
 #include "gallery/host/SampleHost.h"
+#include "gallery/host/SampleLayer.h"
 #include "gallery/host/SampleMaterial.h"
 #include "gallery/host/SamplePicture.h"
 #include "gallery/pages/ToolTipsIds.h"
-#include "gdi/Convert.h"
 #include "gdi/Pixels.h"
 #include "host/ParameterIds.h"
 #include "xui/Metrics.h"
@@ -22,25 +22,6 @@ constexpr COLORREF kLake = RGB(47, 111, 208);
 constexpr COLORREF kSunset = RGB(240, 138, 60);
 constexpr COLORREF kMoss = RGB(88, 140, 72);
 constexpr CSize kThumbnailSize(96, 64);
-
-/// The photograph, fading out towards its corners.
-CRowIterator MakeVignette()
-{
-    CRowIterator layer = MakeSamplePicture(kThumbnailSize.cx, kThumbnailSize.cy);
-    ConvertPixelFormat(nullptr, layer, layer, EQPixelFormat::Rgba32);
-    std::vector<SRgba8> row(kThumbnailSize.cx);
-    for (int y = 0; y < kThumbnailSize.cy; ++y)
-    {
-        ReadPixels(layer, 0, y, row);
-        for (int x = 0; x < kThumbnailSize.cx; ++x)
-        {
-            const double radius = std::hypot(2.0 * x / kThumbnailSize.cx - 1, 2.0 * y / kThumbnailSize.cy - 1);
-            row[x].alpha = static_cast<BYTE>(255 * std::clamp(3 * (1 - radius), 0.0, 1.0));
-        }
-        WritePixels(layer, 0, y, row);
-    }
-    return layer;
-}
 
 void FillStripes(CDC& dc, const CRect& rect, const std::vector<COLORREF>& colours, int count)
 {
@@ -244,7 +225,7 @@ private:
     }
 
     CRowIterator m_photo;
-    CRowIterator m_layer = MakeVignette();
+    CRowIterator m_layer = MakeSampleLayer(kThumbnailSize);
     int m_area = 0; ///< the one under the mouse
 
     CQToolTip m_plain;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "gdi/RowIterator.h"
+
+/// The sample picture with an alpha channel, fading out towards the ellipse that fits it.
+CRowIterator MakeSampleLayer(CSize size);
