@@ -2,6 +2,7 @@
 #include "framework/DeviceContext.h"
 #include "gallery/host/SamplePicture.h"
 #include "gdi/Convert.h"
+#include "gridviews/pictures/ResizeDib.h"
 
 #include <stdexcept>
 
@@ -21,7 +22,9 @@ CBitmap MakeDibSection(CSize size)
     return bitmap;
 }
 
-SComparison Shrink()
+using Shrinker = void (*)(const CRowIterator& photograph, CRowIterator& preview);
+
+SComparison CompareWithStretchBlt(Shrinker shrink, int stretchMode)
 {
     const CRowIterator photograph = MakeSamplePicture(kPhotograph.Width(), kPhotograph.Height());
     const CBitmap sameAsBitmap = MakeDibSection(kPhotograph.Size());
@@ -31,16 +34,27 @@ SComparison Shrink()
     return Compare(
         [&] {
             CRowIterator preview;
-            LinearResample(nullptr, photograph, preview, kPreview.Width(), kPreview.Height());
+            shrink(photograph, preview);
         },
         [&] {
             const CBitmap preview = MakeDibSection(kPreview.Size());
             CBitmapDC dc(preview);
-            ::SetStretchBltMode(dc, HALFTONE);
+            ::SetStretchBltMode(dc, stretchMode);
             if (!dc.StretchBlt(kPreview, source, kPhotograph))
                 throw std::runtime_error("StretchBlt failed");
         });
 }
 
-const SBenchmark kShrink("imaging/resample", 1.25, Shrink);
+void Average(const CRowIterator& photograph, CRowIterator& preview)
+{
+    LinearResample(nullptr, photograph, preview, kPreview.Width(), kPreview.Height());
+}
+
+void Pick(const CRowIterator& photograph, CRowIterator& preview)
+{
+    ResizeDib(nullptr, photograph, preview, kPreview.Width(), kPreview.Height());
+}
+
+const SBenchmark kAverage("imaging/resample", 1.25, [] { return CompareWithStretchBlt(Average, HALFTONE); });
+const SBenchmark kPick("gridviews/resize-dib", 1.0, [] { return CompareWithStretchBlt(Pick, COLORONCOLOR); });
 } // namespace

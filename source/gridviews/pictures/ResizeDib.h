@@ -1,0 +1,22 @@
+// Mirroring, resizing and loading pictures pixel for pixel, so that they keep their format and palette.
+// The status block may be null, and the destination may be the source.
+#pragma once
+
+#include "gdi/RowIterator.h"
+#include "gdi/StatusControl.h"
+
+/// The type of a resource that holds a whole bitmap file.
+constexpr const wchar_t* kDibResourceType = L"DIB";
+
+/// Swaps left and right. After a stop (kTeskAborted) the destination keeps the rows written so far.
+CErrorAutoThrow MirrorDibRows(CStatusControl* parent, const CRowIterator& source, CRowIterator& destination);
+
+/// A resource that the module lacks gives kTeskBadArgument and leaves the destination as it was; one that holds no
+/// bitmap file leaves it empty.
+CErrorAutoThrow LoadDibFromBitmapResource(HINSTANCE module, WORD id, CRowIterator& destination,
+                                          const wchar_t* type = kDibResourceType);
+
+/// Gives each new pixel the source pixel under its top left corner. Palette8Alternate and the formats with 16-bit
+/// channels give kTeskBadArgument and a blank destination of the new size. A stop leaves the destination empty.
+CErrorAutoThrow ResizeDib(CStatusControl* parent, const CRowIterator& source, CRowIterator& destination, int width,
+                          int height);
