@@ -79,6 +79,7 @@ CMemDC::CMemDC(CDC& target, const CRect& area)
     : m_target(target), m_area(area & target.GetClipBox()), m_bitmap(BitmapFor(target, m_area)),
       m_buffer(m_bitmap, target)
 {
+    m_buffer.m_bufferFor = &target;
     if (!m_buffer.m_hDC)
         m_bitmap.DeleteObject();
     ::SetViewportOrgEx(m_buffer, -m_area.left, -m_area.top, nullptr);

@@ -50,6 +50,8 @@ public:
     HDC GetSafeHdc() const { return m_hDC; }
     operator HDC() const { return m_hDC; }
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
+    /// The window that is drawn on, also by way of a CMemDC; null when there is none.
+    HWND GetWindowHandle() const { return m_bufferFor ? m_bufferFor->GetWindowHandle() : ::WindowFromDC(m_hDC); }
 
     CSelection SelectObject(HGDIOBJ object) const { return {m_hDC, object}; }
     CSelection SelectObject(const CFont* font) const { return {m_hDC, font ? font->m_hObject : nullptr}; }
@@ -102,6 +104,11 @@ public:
     TEXTMETRIC GetTextMetrics() const;
 
     HDC m_hDC;
+
+private:
+    friend class CMemDC;
+
+    const CDC* m_bufferFor = nullptr;
 };
 
 /// A window's client area; the screen for no window.

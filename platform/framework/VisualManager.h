@@ -30,4 +30,6 @@ public:
     virtual void OnFillBarBackground(CDC* dc, CWnd* bar, CRect barRect, CRect clip, BOOL nonClientArea = FALSE) = 0;
     /// Paints the bar between two panes, upright or lying as its rectangle is. The divider may be null.
     virtual void OnDrawPaneDivider(CDC* dc, CWnd* divider, CRect rect, BOOL autoHideMode) = 0;
+    /// Paints one half of an upright spin button.
+    virtual void OnDrawSpinButton(CDC* dc, CRect rect, bool pointsUp, AFX_BUTTON_STATE state, bool enabled) = 0;
 };

@@ -120,6 +120,21 @@ void CXUIVisualManager::OnDrawPaneDivider(CDC* dc, CWnd*, CRect rect, BOOL)
         bar.Fill(CPoint(-dot / 2, 2 * dot * i - dot / 2), CSize(dot, dot), XUIGetColor(COLOR_BTNSHADOW));
 }
 
+void CXUIVisualManager::OnDrawSpinButton(CDC* dc, CRect rect, bool pointsUp, AFX_BUTTON_STATE state, bool enabled)
+{
+    const bool pressed = state == ButtonsIsPressed;
+    const int face = pressed ? COLOR_HIGHLIGHT : state == ButtonsIsHighlighted ? COLOR_ACTIVECAPTION : COLOR_BTNFACE;
+    const int ink = !enabled ? COLOR_BTNSHADOW : pressed ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT;
+    dc->FillSolidRect(rect, XUIGetColor(face));
+    const int depth = std::max(rect.Width() / 4, 1);
+    const CPoint corner(rect.CenterPoint().x, rect.top + (rect.Height() - depth + pointsUp) / 2);
+    for (int row = 0; row < depth; ++row)
+    {
+        const int reach = pointsUp ? row : depth - 1 - row;
+        dc->FillSolidRect(CRect(-reach, row, reach + 1, row + 1) + corner, XUIGetColor(ink));
+    }
+}
+
 void CXUIVisualManager::OnDrawSplitterShortcut(CDC* dc, CRect rect, BOOL highlighted, BOOL closed)
 {
     CBarPainter bar(*dc, rect);

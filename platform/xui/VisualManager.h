@@ -31,6 +31,7 @@ public:
     COLORREF GetToolbarButtonTextColor(CMFCToolBarButton* button, AFX_BUTTON_STATE state) override;
     void OnFillBarBackground(CDC* dc, CWnd* bar, CRect barRect, CRect clip, BOOL nonClientArea = FALSE) override;
     void OnDrawPaneDivider(CDC* dc, CWnd* divider, CRect rect, BOOL autoHideMode) override;
+    void OnDrawSpinButton(CDC* dc, CRect rect, bool pointsUp, AFX_BUTTON_STATE state, bool enabled) override;
 
     /// Paints the zone of a splitter's bar that closes and restores the second pane, with an arrow that shows which
     /// way a click moves the bar.
