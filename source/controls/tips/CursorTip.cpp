@@ -78,11 +78,6 @@ bool IsOverOwner(const CWnd& tip, CPoint point)
     return !owner || owner->m_hWnd == ::GetDesktopWindow() || owner->GetWindowRect().PtInRect(point);
 }
 
-CRect GetWorkAreaAt(CPoint point)
-{
-    return GetWorkAreaNear(CRect(point, CSize(1, 1)));
-}
-
 CRect KeepTipInWorkArea(CRect rect, const CRect& workArea, CPoint anchor, int heightWhenAbove)
 {
     if (rect.right > workArea.right)

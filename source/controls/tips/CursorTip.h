@@ -1,6 +1,7 @@
 // What the tips that place themselves at the mouse cursor have in common.
 #pragma once
 
+#include "frame/helpers/OwnerChain.h"
 #include "framework/DeviceContext.h"
 #include "framework/Wnd.h"
 
@@ -23,7 +24,6 @@ CPoint GetCursorOnScreen();
 int GetCursorOverhang();
 /// Whether the screen point is over the tip's owner. The desktop is everywhere.
 bool IsOverOwner(const CWnd& tip, CPoint point);
-CRect GetWorkAreaAt(CPoint point);
 
 /// Moves a tip back from the work area's right edge. One that passes the bottom edge goes above the anchor instead,
 /// with the given height.

@@ -1,6 +1,6 @@
 #include "numedit/field/QneGeometry.h"
 
-#include "framework/Wnd.h"
+#include "frame/helpers/OwnerChain.h"
 #include "numedit/painters/QneArithmetic.h"
 
 #include <algorithm>
@@ -103,11 +103,6 @@ CRect SQneSliderPlacement::Rect() const
     const double mark = DivideOrZero((scale.maximum - shown - 1) * track, span);
     const int top = button.top - AsScreenOffset(mark - press.y + kQneSliderInset);
     return CRect(CPoint(button.right + kSliderGap, top), CSize(kSliderThickness, length));
-}
-
-CRect GetWorkAreaAt(CPoint point)
-{
-    return GetWorkAreaNear(CRect(point, CSize(1, 1)));
 }
 
 CPoint FitRectToMonitorWorkArea(CRect& rect, CPoint point)

@@ -62,8 +62,6 @@ struct SQneSliderPlacement
     CSize workArea;
 };
 
-/// The work area of the monitor nearest to a screen point.
-CRect GetWorkAreaAt(CPoint point);
 /// Moves a screen rectangle into the work area nearest to a point, and returns by how much. One that is too large
 /// starts at the left or top edge.
 CPoint FitRectToMonitorWorkArea(CRect& rect, CPoint point);
