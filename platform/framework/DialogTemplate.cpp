@@ -99,6 +99,13 @@ void CDialogTemplate::SetStyle(DWORD style)
     Write(m_bytes, CLayout(Get()).Style(), style);
 }
 
+void CDialogTemplate::ConvertToHiddenChild()
+{
+    constexpr DWORD kTopLevelStyles = WS_POPUP | WS_MINIMIZE | WS_MAXIMIZE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
+                                      WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_MODALFRAME | DS_SYSMODAL;
+    SetStyle((GetStyle() | WS_CHILD | DS_CONTROL) & ~(kTopLevelStyles | WS_VISIBLE));
+}
+
 CRect CDialogTemplate::GetRect() const
 {
     const CLayout layout(Get());

@@ -17,6 +17,8 @@ public:
 
     DWORD GetStyle() const;
     void SetStyle(DWORD style);
+    /// Takes frame and caption away, and lets the Tab key pass through from the parent.
+    void ConvertToHiddenChild();
     /// In dialog units.
     CRect GetRect() const;
     void SetPosition(CPoint position);

@@ -1,0 +1,3 @@
+#pragma once
+
+#define AFX_IDC_TAB_CONTROL 0x3020

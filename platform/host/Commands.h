@@ -1,0 +1,26 @@
+// The editor's commands and its events.
+#pragma once
+
+#include "host/Parameters.h"
+
+struct ICommandExecutionContext;
+
+struct IVelaCommand : IUnknown
+{
+    virtual ~IVelaCommand() = default;
+    /// The repository that the command's dialog edits in place.
+    virtual CErrorAutoThrow GetParameterRepository(IParameterRepository** repository, bool option) = 0;
+    virtual CErrorAutoThrow SetParameterRepository(IParameterRepository* repository) = 0;
+};
+VELA_INTERFACE_ID(IVelaCommand, 0x5B84C6F9, 0x08E1, 0x4273, 0x9D, 0x5C, 0xF7, 0x33, 0xA0, 0x62, 0x1B, 0xE4)
+
+struct IEventSink : IUnknown
+{
+    using Callback = void (*)(ICommandExecutionContext* context, int event, void* user);
+
+    virtual ~IEventSink() = default;
+    /// Returns the cookie that ends the registration.
+    virtual int RegisterEventCallback(int event, Callback callback, void* user) = 0;
+    virtual CErrorAutoThrow UnregisterEventCallback(int cookie) = 0;
+};
+VELA_INTERFACE_ID(IEventSink, 0xE2D7193B, 0x6F48, 0x4C0A, 0x87, 0xA3, 0x2B, 0xCE, 0x59, 0x90, 0xD6, 0x47)

@@ -1,0 +1,111 @@
+#include "frame/dialogs/HighDpiRefit.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kLowestRefittedDpi = 144;
+constexpr int kWideFrameVariant = 1;
+/// The width of the dialog that the shares below were measured in.
+constexpr int kDesignWidth = 588;
+// Sizes are in pixels at 96 dpi.
+constexpr int kLineHeight = 22;
+constexpr int kLowering = 2;
+constexpr int kButtonWidth = 75;
+constexpr int kOkShift = 85;
+constexpr int kCancelShift = 45;
+
+enum ELanguages
+{
+    kEnglish = 1,
+    kLongWorded = 2, ///< German, Russian and French
+    kOthers = 4,
+    kAll = kEnglish | kLongWorded | kOthers,
+};
+
+enum class ELine
+{
+    AsMeasured,
+    Fixed,
+    FixedAndLowered,
+};
+
+/// A horizontal position: a share of the dialog's width, and scaled pixels from there.
+struct SEdge
+{
+    int share;
+    int offset = 0;
+};
+
+struct SRefit
+{
+    int id;
+    int languages;
+    SEdge left;
+    int width;
+    ELine line = ELine::AsMeasured;
+    /// When set, the width counts from this share of the dialog instead of from the left edge.
+    int widthFromShare = 0;
+};
+
+// clang-format off
+constexpr SRefit kRefits[] = {
+    {952,   kAll,                  {243},      55},
+    {11247, kAll,                  {335},      25},
+    {11249, kAll,                  {292},      25},
+    {11256, kEnglish,              {178},      42},
+    {11256, kLongWorded | kOthers, {178, 8},   40},
+    {11278, kAll,                  {278},      25},
+    {11282, kAll,                  {360},      30},
+    {12044, kAll,                  {205},      65},
+    {12045, kAll,                  {303},      60},
+    {24301, kEnglish,              {0, 2},     78},
+    {24301, kLongWorded | kOthers, {0, 2},     100, ELine::Fixed, 89},
+    {24302, kEnglish,              {89},       100},
+    {24302, kLongWorded,           {89, 12},   100, ELine::FixedAndLowered},
+    {24302, kOthers,               {89, -17},  100, ELine::FixedAndLowered},
+    {24315, kEnglish,              {145},      60},
+    {24315, kLongWorded,           {145, 8},   58},
+    {24315, kOthers,               {145, -10}, 80},
+    {24528, kEnglish,              {37},       90},
+    {24528, kLongWorded,           {0, 2},     175, ELine::Fixed},
+    {24528, kOthers,               {0, 2},     100, ELine::Fixed},
+};
+// clang-format on
+
+ELanguages GroupOf(const CString& language)
+{
+    if (language == L"EN")
+        return kEnglish;
+    return language == L"DE" || language == L"RU" || language == L"FR" ? kLongWorded : kOthers;
+}
+
+CRect Apply(const SRefit& refit, CRect rect, const SRefitSetting& setting)
+{
+    const auto atShare = [&](int share) { return setting.dialogWidth * share / kDesignWidth; };
+    const int offset = setting.scale(std::abs(refit.left.offset));
+    rect.left = atShare(refit.left.share) + (refit.left.offset < 0 ? -offset : offset);
+    rect.right = (refit.widthFromShare ? atShare(refit.widthFromShare) : rect.left) + setting.scale(refit.width);
+    if (refit.line == ELine::FixedAndLowered)
+        rect.top += setting.scale(kLowering);
+    if (refit.line != ELine::AsMeasured)
+        rect.bottom = rect.top + setting.scale(kLineHeight);
+    return rect;
+}
+} // namespace
+
+CRect RefitForHighDpi(int id, CRect rect, const SRefitSetting& setting)
+{
+    if (setting.dpi < kLowestRefittedDpi)
+        return rect;
+    if ((id == IDOK || id == IDCANCEL) && setting.variant == kWideFrameVariant)
+    {
+        rect.left += setting.scale(id == IDOK ? kOkShift : kCancelShift);
+        rect.right = rect.left + setting.scale(kButtonWidth);
+        return rect;
+    }
+    const ELanguages group = GroupOf(setting.language);
+    const auto* refit =
+        std::ranges::find_if(kRefits, [&](const SRefit& row) { return row.id == id && (row.languages & group); });
+    return refit == std::end(kRefits) ? rect : Apply(*refit, rect, setting);
+}
