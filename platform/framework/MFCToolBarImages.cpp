@@ -5,6 +5,13 @@ void CMFCToolBarImages::SetImageSize(CSize size)
     m_images.Attach(::ImageList_Create(size.cx, size.cy, ILC_COLOR32 | ILC_MASK, /*initial=*/0, /*growth=*/1));
 }
 
+CSize CMFCToolBarImages::GetImageSize() const
+{
+    int width = 0, height = 0;
+    ::ImageList_GetIconSize(m_images, &width, &height);
+    return {width, height};
+}
+
 int CMFCToolBarImages::AddImage(HBITMAP bitmap)
 {
     if (m_transparent == CLR_NONE)

@@ -8,6 +8,7 @@ class VELA_PLATFORM_API CMFCToolBarImages
 public:
     /// Drops the pictures that were added before.
     void SetImageSize(CSize size);
+    CSize GetImageSize() const;
     /// For the pictures that are added from now on.
     void SetTransparentColor(COLORREF colour) { m_transparent = colour; }
     /// Copies the pictures that a bitmap holds side by side. Returns the index of the first, or -1.

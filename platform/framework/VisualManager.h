@@ -28,6 +28,12 @@ public:
     virtual COLORREF GetToolbarButtonTextColor(CMFCToolBarButton* button, AFX_BUTTON_STATE state) = 0;
     /// Paints the part of a bar's background that lies in `clip`; an empty `clip` means all of it.
     virtual void OnFillBarBackground(CDC* dc, CWnd* bar, CRect barRect, CRect clip, BOOL nonClientArea = FALSE) = 0;
+    /// Paints behind a tool-bar button that is highlighted or pressed.
+    virtual void OnFillButtonInterior(CDC* dc, CRect rect, AFX_BUTTON_STATE state) = 0;
+    /// Paints the outermost pixels of a docked bar's window.
+    virtual void OnDrawPaneBorder(CDC* dc, CRect rect) = 0;
+    /// Paints behind the caption of a floating bar, and returns the colour to write on it with.
+    virtual COLORREF OnFillMiniFrameCaption(CDC* dc, CRect rect) = 0;
     /// Paints the bar between two panes, upright or lying as its rectangle is. The divider may be null.
     virtual void OnDrawPaneDivider(CDC* dc, CWnd* divider, CRect rect, BOOL autoHideMode) = 0;
     /// Paints one half of an upright spin button.

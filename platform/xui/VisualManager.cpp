@@ -111,6 +111,24 @@ void CXUIVisualManager::OnFillBarBackground(CDC* dc, CWnd*, CRect barRect, CRect
     dc->FillRect(clip.IsRectEmpty() ? barRect : barRect & clip, m_face);
 }
 
+void CXUIVisualManager::OnFillButtonInterior(CDC* dc, CRect rect, AFX_BUTTON_STATE state)
+{
+    const COLORREF border = XUIGetColor(COLOR_HIGHLIGHT);
+    dc->FillSolidRect(rect, XUIGetColor(state == ButtonsIsPressed ? COLOR_SCROLLBAR : COLOR_ACTIVECAPTION));
+    dc->Draw3dRect(rect, border, border);
+}
+
+void CXUIVisualManager::OnDrawPaneBorder(CDC* dc, CRect rect)
+{
+    dc->Draw3dRect(rect, XUIGetColor(COLOR_BTNSHADOW), XUIGetColor(COLOR_BTNSHADOW));
+}
+
+COLORREF CXUIVisualManager::OnFillMiniFrameCaption(CDC* dc, CRect rect)
+{
+    dc->FillSolidRect(rect, XUIGetColor(COLOR_ACTIVECAPTION));
+    return XUIGetColor(COLOR_CAPTIONTEXT);
+}
+
 void CXUIVisualManager::OnDrawPaneDivider(CDC* dc, CWnd*, CRect rect, BOOL)
 {
     CBarPainter bar(*dc, rect);

@@ -30,6 +30,9 @@ public:
     CSize GetCaptionButtonExtraBorder() const override;
     COLORREF GetToolbarButtonTextColor(CMFCToolBarButton* button, AFX_BUTTON_STATE state) override;
     void OnFillBarBackground(CDC* dc, CWnd* bar, CRect barRect, CRect clip, BOOL nonClientArea = FALSE) override;
+    void OnFillButtonInterior(CDC* dc, CRect rect, AFX_BUTTON_STATE state) override;
+    void OnDrawPaneBorder(CDC* dc, CRect rect) override;
+    COLORREF OnFillMiniFrameCaption(CDC* dc, CRect rect) override;
     void OnDrawPaneDivider(CDC* dc, CWnd* divider, CRect rect, BOOL autoHideMode) override;
     void OnDrawSpinButton(CDC* dc, CRect rect, bool pointsUp, AFX_BUTTON_STATE state, bool enabled) override;
 
