@@ -1,0 +1,28 @@
+#pragma once
+
+#define IDC_BARS_VIEW_PLACE 1001
+#define IDC_BARS_SIDE_PLACE 1002
+#define IDC_BARS_TOOLS_PLACE 1003
+#define IDC_BARS_REBAR_PLACE 1004
+#define IDC_BARS_FLOAT 1005
+#define IDC_BARS_SAVE 1006
+#define IDC_BARS_LOAD 1007
+#define IDC_BAND_FIRST 1008
+#define IDC_BAND_SECOND 1009
+
+#define ID_BARS_VIEW 1020
+#define ID_BARS_SIDE 1021
+#define ID_BARS_TOOLS 1022
+#define ID_BARS_REBAR 1023
+
+// In the order of their pictures.
+#define ID_TOOL_MOVE 1030
+#define ID_TOOL_CROP 1031
+#define ID_TOOL_BRUSH 1032
+#define ID_TOOL_ERASER 1033
+#define ID_ZOOM_IN 1034
+#define ID_ZOOM_OUT 1035
+#define ID_ZOOM 1036
+
+#define IDB_TOOLS_16 760
+#define IDB_TOOLS_24 761
