@@ -4,6 +4,7 @@
 #include "framework/DeviceContext.h"
 #include "framework/bars/ToolBar.h"
 #include "tests/support/ControlTest.h"
+#include "uia/SimpleServer.h"
 
 #include <sstream>
 
@@ -101,6 +102,22 @@ TEST_F(ToolBarSliderButtonTest, InputMovesTheTwinAndTellsTheOwnerOnce)
         EXPECT_EQ(SliderOf(twin).GetPos(), step.value);
         EXPECT_EQ(parent.TakeNotifications(kZoom), step.heard);
     }
+}
+
+TEST_F(ToolBarSliderButtonTest, APositionSetByAutomationCountsAsInput)
+{
+    struct SElement : CUiaBaseWinSimpleServer
+    {
+        HWND UiaGetHwnd() override { return AfxGetMainWnd()->m_hWnd; }
+    } element;
+    // A client that has asked for an element is what switches automation on.
+    constexpr LPARAM kUiaRootObjectId = -25;
+    element.UiaOnGetObject(0, kUiaRootObjectId, &parent);
+
+    CToolBarSliderButton& twin = Add(column);
+    SliderOf(Add(row)).SetPos(60);
+    EXPECT_EQ(twin.GetValue(), 60);
+    EXPECT_EQ(parent.TakeNotifications(kZoom), "WM_COMMAND(0)");
 }
 
 TEST_F(ToolBarSliderButtonTest, SurvivesSavingAndLoading)
