@@ -15,11 +15,16 @@ def tilted(shapes):
     return f'<g transform="rotate(45 12 12)">{shapes}</g>'
 
 
-def landscape(w, h):
+def on_tab(shapes):
+    """A tab on the right edge lets the first columns of its bitmap reach into the frame, so they stay empty."""
+    return 15, 11, f'<g transform="translate(4)">{shapes}</g>'
+
+
+def landscape(w, h, sky=TINT):
     return f"""<g stroke="none" transform="scale({w / 96} {h / 64})">
-        <rect width="96" height="64" fill="{TINT}"/><circle cx="73" cy="17" r="8" fill="{GOLD}"/>
+        <rect width="96" height="64" fill="{sky}"/><circle cx="73" cy="17" r="8" fill="{GOLD}"/>
         <path d="M38 50l24-24 34 24z" fill="#8FB2E6"/><path d="M0 44l28-30 36 36H0z" fill="{ACCENT}"/>
-        <path d="M28 14l9 9-6-1-4 4-3-4-4 1z" fill="#FEFEFE"/>
+        <path d="M28 14l9 9-6-1-4 4-3-4-4 1z" fill="#fff"/>
         <path d="M0 48q24-6 48 1t48-3v18H0z" fill="{GREEN}"/></g>"""
 
 
@@ -55,17 +60,17 @@ BITMAPS = {
     "open": (16, 16, f'<path d="M.5 13.5v-11h4l1.5 2h6.5v9z" fill="{GOLD}"/><path d="M.5 13.5l3-6h12l-3 6z" fill="#FBE3AE"/>'),
     "save": (16, 16, f'<path d="M1.5 1.5h11l2 2v11h-13z" fill="{ACCENT}"/><path d="M4.5 1.5h6v4h-6zM3.5 8.5h9v6h-9z" fill="{TINT}"/>'),
     "delete": (16, 16, f'<path d="M3.5 3.5h9v11h-9z" fill="{TINT}"/><path d="M1.5 3.5h13M6.5 3.5v-2h3v2M6.5 6.5v5M9.5 6.5v5"/>'),
-    "tab-colours": (11, 11, f'<g stroke="none"><circle cx="5.5" cy="3.2" r="3" fill="{RED}"/><circle cx="3" cy="7.8" r="3" fill="{GREEN}"/>'
+    "tab-colours": on_tab(f'<g stroke="none"><circle cx="5.5" cy="3.2" r="3" fill="{RED}"/><circle cx="3" cy="7.8" r="3" fill="{GREEN}"/>'
                             f'<circle cx="8" cy="7.8" r="3" fill="{ACCENT}"/></g>'),
-    "tab-swatches": (11, 11, "".join(f'<rect x="{i % 2 * 6}" y="{i // 2 * 6}" width="5" height="5" fill="{colour}" stroke="none"/>'
+    "tab-swatches": on_tab("".join(f'<rect x="{i % 2 * 6}" y="{i // 2 * 6}" width="5" height="5" fill="{colour}" stroke="none"/>'
                                      for i, colour in enumerate((ACCENT, GOLD, RED, GREEN)))),
-    "tab-histogram": (11, 11, f'<path d="M0 11V7h2v4zM3 11V1h2v10zM6 11V4h2v7zM9 11V8h2v3z" fill="{INK}" stroke="none"/>'),
+    "tab-histogram": on_tab(f'<path d="M0 11V7h2v4zM3 11V1h2v10zM6 11V4h2v7zM9 11V8h2v3z" fill="{INK}" stroke="none"/>'),
     "camera": (48, 40, f'<path d="M3.5 9.5h10l3-5h15l3 5h10v26h-41z" fill="#FFFFFF"/><circle cx="24" cy="21.5" r="9" stroke-width="2"/>'
                        f'<circle cx="24" cy="21.5" r="5" fill="{ACCENT}" stroke="none"/><rect x="37" y="13" width="4" height="3" fill="{RED}" stroke="none"/>'),
 }
 
 LARGER_PICTURES = {
-    "landscape": (96, 64, landscape(96, 64) + '<rect x=".5" y=".5" width="95" height="63"/>'),
+    "landscape": (96, 64, landscape(96, 64, sky="#fff") + '<rect x=".5" y=".5" width="95" height="63"/>'),
     "snapshot": (104, 80, '<g transform="rotate(-6 52 40)"><rect x="9" y="11" width="90" height="64" rx="2" fill="#000" opacity=".18" stroke="none"/>'
                           f'<rect x="7" y="8" width="90" height="64" fill="#fff" stroke="{BORDER}"/><g transform="translate(12 13)">{landscape(80, 54)}</g></g>'),
 }
@@ -78,7 +83,7 @@ def render(width, height, shapes):
 
 
 def as_palette_bitmap(width, height, png):
-    button_grey, usual_face = (0xC0,) * 3, 0xF0
+    button_grey, usual_face = (0xC0,) * 3, 0xF5
     rgba = subprocess.run(["convert", "png:-", "-depth", "8", "rgba:-"], input=png, capture_output=True, check=True).stdout
     pixels = [tuple((c * a + usual_face * (255 - a)) // 255 for c in (b, g, r)) if a > 40 else button_grey
               for r, g, b, a in struct.iter_unpack("4B", rgba)]

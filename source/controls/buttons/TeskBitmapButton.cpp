@@ -47,7 +47,10 @@ CTeskBitmapButton::CTeskBitmapButton() : m_hoverTimer(kHoverTimer)
     sm_rgbBlack = RGB(0, 0, 0);
 }
 
-CTeskBitmapButton::~CTeskBitmapButton() = default;
+CTeskBitmapButton::~CTeskBitmapButton()
+{
+    StopTrackingHover();
+}
 
 BOOL CTeskBitmapButton::PreCreateWindow(CREATESTRUCT& creation)
 {
@@ -122,8 +125,16 @@ void CTeskBitmapButton::OnTimer(UINT_PTR id)
     if (std::exchange(g_lastHoverState, state) != state || isLeft)
         Invalidate(/*erase=*/FALSE);
     if (isLeft)
-        m_hoverTimer.Stop();
+        StopTrackingHover();
     CButton::OnTimer(id);
+}
+
+void CTeskBitmapButton::StopTrackingHover()
+{
+    // Or the next button under the mouse would see no change, and not rise.
+    if (m_hoverTimer.IsRunning())
+        g_lastHoverState = {};
+    m_hoverTimer.Stop();
 }
 
 void CTeskBitmapButton::OnKeyDown(UINT key, UINT repeats, UINT flags)
@@ -178,5 +189,5 @@ void CTeskBitmapButton::OnKillFocus(CWnd* next)
 void CTeskBitmapButton::OnDestroy()
 {
     CButton::OnDestroy();
-    m_hoverTimer.Stop();
+    StopTrackingHover();
 }

@@ -97,6 +97,7 @@ private:
     void ShowNewPicture();
     bool IsRadio() const;
     void ToggleCheck();
+    void StopTrackingHover();
 
     void DrawFlat(CDC& dc, const DRAWITEMSTRUCT& item, const CBitmap& image, bool pressed) const;
     void DrawFramed(CDC& dc, const DRAWITEMSTRUCT& item, const CBitmap& image, bool pressed) const;
