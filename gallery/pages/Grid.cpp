@@ -31,7 +31,8 @@ COLORREF SwatchColour(int index)
 CString SwatchName(int index)
 {
     const int run = index / kTonesPerHue;
-    return CString::Formatted(L"%s %d", kHues[run % kHueCount], run / kHueCount * kTonesPerHue + index % kTonesPerHue + 1);
+    return CString::Formatted(L"%s %d", kHues[run % kHueCount],
+                              run / kHueCount * kTonesPerHue + index % kTonesPerHue + 1);
 }
 
 CRect Inset(CRect rect, int margin)
@@ -222,7 +223,8 @@ BEGIN_MESSAGE_MAP(CGridPage, CGalleryPage)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_GRID_MULTIPLE, IDC_GRID_HOT, &CGridPage::OnOptionClicked)
 END_MESSAGE_MAP()
 
-const TPageEntry<CGridPage> kEntry({EPageGroup::Grids, L"grid", L"Grid view",
-                                    L"CGridView with cells of the editor's own. Resize the window, click with Shift and "
-                                    L"Ctrl, type a colour's initial, or rest the mouse on a swatch."});
+const TPageEntry<CGridPage> kEntry(
+    {EPageGroup::Grids, L"grid", L"Grid view",
+     L"CGridView with cells of the editor's own. Resize the window, click with Shift and "
+     L"Ctrl, type a colour's initial, or rest the mouse on a swatch."});
 } // namespace

@@ -96,7 +96,8 @@ protected:
     virtual void OnRightButtonUp(CPoint point);
     virtual void OnMouseDrag(CPoint from, CPoint to);
 
-    /// Called for invalid cells too. The rectangle has been filled by DrawBackground.
+    /// Called for invalid cells too. The rectangle has been filled by DrawBackground. Scrolling moves what was drawn,
+    /// so a cell's look must not depend on where it is in the window.
     virtual void DrawCell(CDC& dc, CPoint cell, const CRect& rect, bool selected, bool focused, bool withCaption);
     virtual void DrawBorder(CDC& dc, const CRect& rect);
     virtual void DrawBackground(CDC& dc, const CRect& rect);
@@ -190,7 +191,9 @@ private:
     CRect VisibleCellRect() const { return ClientRectToCellRect(m_geometry.area); }
     void ClampCellPoint(CPoint& cell) const { cell = m_geometry.NearestCell(cell); }
     CPoint LastValidCell() const;
+    bool HasBorder() const { return m_border.cx != 0 && m_border.cy != 0; }
     void InvalidateCell(CPoint cell);
+    void ShiftCells(CSize by);
 
     // Scrolling
     void UpdateScroll();

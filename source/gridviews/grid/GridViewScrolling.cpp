@@ -122,8 +122,9 @@ bool CGridView::ScrollTo(CPoint origin)
 
 void CGridView::SetCellOrigin(CPoint origin)
 {
+    const CPoint before = m_geometry.origin;
     if (ScrollTo(origin))
-        Invalidate(/*erase=*/FALSE);
+        ShiftCells(before - m_geometry.origin);
 }
 
 bool CGridView::MakeCellVisible(CPoint cell)
