@@ -1,10 +1,11 @@
 #pragma once
 
+#include "frame/Api.h"
 #include "framework/Geometry.h"
 
 /// Where the equal cells of a grid lie. A cell is a point (column, row), and indexes run in reading order. The cell
 /// at `origin` is at the top left of `area`. Cell sizes are at least 1 by 1, or kUnsetSize.
-struct SGridGeometry
+struct VELA_CONTROLS_API SGridGeometry
 {
     static constexpr CSize kUnsetSize{-1, -1};
 
