@@ -49,30 +49,21 @@ template <class I>
 class TUnknownVelaImpl : public I, public VUnknownImplementationExtensions
 {
 public:
-    TUnknownVelaImpl() = default;
-    TUnknownVelaImpl(const TUnknownVelaImpl&) : I(), VUnknownImplementationExtensions() {}
-    TUnknownVelaImpl& operator=(const TUnknownVelaImpl&) { return *this; }
-    ~TUnknownVelaImpl() override = default;
+    TUnknownVelaImpl();
+    TUnknownVelaImpl(const TUnknownVelaImpl&);
+    TUnknownVelaImpl& operator=(const TUnknownVelaImpl&);
+    ~TUnknownVelaImpl() override;
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(const GUID& id, void** out) override
-    {
-        return QueryInterfaceFromTable(GetThis(), GetInterfaceTable(), id, out);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG remaining = --m_references;
-        if (remaining == 0)
-            delete this;
-        return remaining;
-    }
+    HRESULT STDMETHODCALLTYPE QueryInterface(const GUID& id, void** out) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
 
     /// These count without ever destroying the object.
-    virtual ULONG LocalAddRef() { return ++m_references; }
-    virtual ULONG LocalRelease() { return --m_references; }
+    virtual ULONG LocalAddRef();
+    virtual ULONG LocalRelease();
 
 protected:
-    virtual ULONG ReferenceCount() const { return m_references; }
+    virtual ULONG ReferenceCount() const;
 
 private:
     std::atomic<ULONG> m_references = 0;
@@ -83,3 +74,61 @@ template <class Class, class I>
 class TUnknownImpl : public TUnknownVelaImpl<I>
 {
 };
+
+// Not inline, because an exported instance does not export its inline members.
+
+template <class I>
+TUnknownVelaImpl<I>::TUnknownVelaImpl() = default;
+
+template <class I>
+TUnknownVelaImpl<I>::TUnknownVelaImpl(const TUnknownVelaImpl&) : TUnknownVelaImpl()
+{
+}
+
+template <class I>
+TUnknownVelaImpl<I>& TUnknownVelaImpl<I>::operator=(const TUnknownVelaImpl&)
+{
+    return *this;
+}
+
+template <class I>
+TUnknownVelaImpl<I>::~TUnknownVelaImpl() = default;
+
+template <class I>
+HRESULT TUnknownVelaImpl<I>::QueryInterface(const GUID& id, void** out)
+{
+    return QueryInterfaceFromTable(GetThis(), GetInterfaceTable(), id, out);
+}
+
+template <class I>
+ULONG TUnknownVelaImpl<I>::AddRef()
+{
+    return ++m_references;
+}
+
+template <class I>
+ULONG TUnknownVelaImpl<I>::Release()
+{
+    const ULONG remaining = --m_references;
+    if (remaining == 0)
+        delete this;
+    return remaining;
+}
+
+template <class I>
+ULONG TUnknownVelaImpl<I>::LocalAddRef()
+{
+    return ++m_references;
+}
+
+template <class I>
+ULONG TUnknownVelaImpl<I>::LocalRelease()
+{
+    return --m_references;
+}
+
+template <class I>
+ULONG TUnknownVelaImpl<I>::ReferenceCount() const
+{
+    return m_references;
+}
