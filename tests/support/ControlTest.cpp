@@ -116,3 +116,16 @@ std::vector<COLORREF> CControlTest::PixelsOf(const CWnd& window, std::optional<C
         pixel = RGB(GetBValue(pixel), GetGValue(pixel), GetRValue(pixel));
     return pixels;
 }
+
+CRect CControlTest::BoundsOf(const CWnd& window, COLORREF colour)
+{
+    const std::vector<COLORREF> pixels = PixelsOf(window);
+    const int width = window.GetClientRect().Width();
+    CRect bounds;
+    for (int i = 0; i < std::ssize(pixels); ++i)
+    {
+        if (pixels[i] == colour)
+            bounds = bounds | CRect(CPoint(i % width, i / width), CSize(1, 1));
+    }
+    return bounds;
+}

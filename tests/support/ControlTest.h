@@ -78,6 +78,8 @@ protected:
     COLORREF PixelAt(const CWnd& window, CPoint point);
     /// The colours of a client rectangle, row by row; of the whole client area without one.
     std::vector<COLORREF> PixelsOf(const CWnd& window, std::optional<CRect> area = {});
+    /// The smallest client rectangle that holds every pixel of a colour.
+    CRect BoundsOf(const CWnd& window, COLORREF colour);
 
     CLeftoverCheck leftovers;
     CTestApp app;

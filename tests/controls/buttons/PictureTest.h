@@ -12,20 +12,6 @@ protected:
     static constexpr COLORREF kBlue = RGB(0, 0, 255);
     static constexpr UINT kId = 7;
 
-    /// The smallest client rectangle that holds every pixel of a colour.
-    CRect BoundsOf(const CWnd& window, COLORREF colour)
-    {
-        const std::vector<COLORREF> pixels = PixelsOf(window);
-        const int width = window.GetClientRect().Width();
-        CRect bounds;
-        for (int i = 0; i < std::ssize(pixels); ++i)
-        {
-            if (pixels[i] == colour)
-                bounds = bounds | CRect(CPoint(i % width, i / width), CSize(1, 1));
-        }
-        return bounds;
-    }
-
     static CString ToolText(const CToolTipCtrl& tips, int index)
     {
         wchar_t text[INFOTIPSIZE] = L"";

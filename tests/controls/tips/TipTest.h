@@ -21,20 +21,6 @@ protected:
         return picture;
     }
 
-    /// The smallest client rectangle that holds every pixel of a colour.
-    CRect BoundsOf(const CWnd& window, COLORREF colour)
-    {
-        const std::vector<COLORREF> pixels = PixelsOf(window);
-        const int width = window.GetClientRect().Width();
-        CRect bounds;
-        for (int i = 0; i < std::ssize(pixels); ++i)
-        {
-            if (pixels[i] == colour)
-                bounds = bounds | CRect(CPoint(i % width, i / width), CSize(1, 1));
-        }
-        return bounds;
-    }
-
     static CSize ExtentIn(const CWnd& tip, const wchar_t* text)
     {
         const CClientDC dc(&tip);
