@@ -110,5 +110,4 @@ private:
     long m_selectionStart = 0;
     long m_selectionEnd = 0;
     bool m_dragging = false;
-    bool m_hovering = false;
 };

@@ -75,8 +75,8 @@ void CHistogramCtrl::OnLButtonDown(UINT, CPoint point)
 void CHistogramCtrl::OnMouseMove(UINT, CPoint point)
 {
     Default();
-    if (!std::exchange(m_hovering, true))
-        TrackMouseLeave();
+    // Asked for at every move, because a request made during a drag outside the window may go unanswered.
+    TrackMouseLeave();
 
     // The parent may destroy us while it handles the statistics, so nothing follows them.
     if (m_dragging)
@@ -102,7 +102,6 @@ void CHistogramCtrl::OnLButtonUp(UINT, CPoint point)
 
 void CHistogramCtrl::OnMouseLeave()
 {
-    m_hovering = false;
     if (!HasCapture())
         AccumulateBinValues(kNoColumn, kNoColumn);
 }
