@@ -1,7 +1,7 @@
 // What the tips that place themselves at the mouse cursor have in common.
 #pragma once
 
-#include "frame/helpers/OwnerChain.h"
+#include "frame/helpers/WorkArea.h"
 #include "framework/DeviceContext.h"
 #include "framework/Wnd.h"
 

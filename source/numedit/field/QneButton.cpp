@@ -1,6 +1,6 @@
 #include "numedit/field/QneButton.h"
 
-#include "frame/helpers/OwnerChain.h"
+#include "frame/helpers/WorkArea.h"
 #include "framework/DrawingManager.h"
 #include "framework/MessageMap.h"
 #include "numedit/field/QNumEdit.h"

@@ -1,6 +1,6 @@
 #include "numedit/field/QneGeometry.h"
 
-#include "frame/helpers/OwnerChain.h"
+#include "frame/helpers/WorkArea.h"
 #include "numedit/painters/QneArithmetic.h"
 
 #include <algorithm>
