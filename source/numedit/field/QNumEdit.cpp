@@ -17,6 +17,7 @@ constexpr UINT kEditId = 1029;
 constexpr UINT kSpinnerId = 1030;
 constexpr UINT kButtonId = 1031;
 constexpr UINT kLastControlId = 0xFFFF;
+constexpr int kMoreThanFits = 256;
 } // namespace
 
 struct CQNumEdit::SCreation
@@ -140,6 +141,9 @@ bool CQNumEdit::CreateChildren(DWORD editStyle, VQnePainter* painter)
     if (!m_edit->Create(WS_VISIBLE | editStyle, layout.edit, this, kEditId))
         return false;
     m_edit->SetFont(GetParent()->GetFont(), /*redraw=*/FALSE);
+    // A box that does not scroll cuts a pasted text until it fits, which for a huge one takes Wine minutes.
+    if (!(editStyle & ES_AUTOHSCROLL))
+        m_edit->LimitText(kMoreThanFits);
     if (m_showSpinner)
     {
         if (!m_spinner->Create(WS_VISIBLE | UDS_ARROWKEYS | UDS_NOTHOUSANDS, layout.spinner, this, kSpinnerId))

@@ -46,6 +46,9 @@ void CQneSlider::Run(const CRect& rect)
     if (!CreateEx(0, WC_STATIC, L"", WS_POPUP | kSyncActiveStyle, rect, m_field.GetEditControl(), 0))
         return;
     SetOwner(m_field.GetButtonControl());
+    // A pop-up is not inside the skinned dialog, but its painter should take the same colours as for the meter.
+    if (CXUIVisualManager* skin = CXUIVisualManager::GetInstance(); skin->IsWindowSkinned(m_field))
+        skin->SkinWindow(m_hWnd);
     ::ReleaseCapture();
     ShowWindow(SW_SHOW);
 }

@@ -15,7 +15,7 @@ constexpr COLORREF kPink = RGB(255, 160, 160);
 class QNumEditTest : public CFieldTest
 {
 protected:
-    COLORREF TextBackground() { return PixelAt(Edit(), CPoint(Edit().GetClientRect().right - 6, 4)); }
+    COLORREF TextBackground() { return PixelAt(Edit(), CPoint(Edit().GetClientRect().right - 6, 0)); }
 };
 
 TEST_F(QNumEditTest, TakesThePlaceholdersPlaceAndLaysOutItsParts)
@@ -141,6 +141,15 @@ TEST_F(QNumEditTest, DropsCharactersThatMakeNoNumber)
         user.Type(c.keys);
         EXPECT_EQ(Text(), c.text);
     }
+}
+
+TEST_F(QNumEditTest, AHugePasteEndsInTheRange)
+{
+    ShowFocused({});
+    Edit().ReplaceSel(CString(L'9', 30000));
+    EXPECT_EQ(TextBackground(), kPink);
+    user.Type(L"{Tab}");
+    EXPECT_EQ(Text(), L"100");
 }
 
 TEST_F(QNumEditTest, ReadsAndShowsADecimalComma)
@@ -337,6 +346,9 @@ TEST_F(QNumEditTest, TheMeterFollowsTheValueInEachLook)
     CXUIVisualManager::GetInstance()->SkinWindow(parent);
     Show({});
     expectMeter(XUIGetColor(COLOR_HIGHLIGHT), XUIGetColor(COLOR_BTNFACE));
+    PressButton();
+    EXPECT_EQ(PixelAt(*Slider(), CPoint(10, 10)), XUIGetColor(COLOR_HIGHLIGHT));
+    user.Release();
 
     Show({.minimum = 5, .maximum = 5, .type = kQneLogarithmic}).SetPainter(nullptr);
     field->Invalidate();

@@ -1,5 +1,7 @@
 #include "tests/numedit/field/FieldTest.h"
 
+#include "xui/VisualManager.h"
+
 namespace
 {
 using QneDragTest = CFieldTest;
@@ -48,6 +50,7 @@ TEST_F(QneDragTest, BothDragsEndInAnyWayAndLeaveTheTextReadyForTyping)
         {[this] { field->DestroyWindow(); }, {}},
         {[this] { field.reset(); }, {}},
     };
+    CXUIVisualManager::GetInstance()->SkinWindow(parent);
     for (const bool popUp : {false, true})
     {
         for (const auto& c : cases)
