@@ -190,11 +190,12 @@ private:
     void DragMeter();
 
     bool IsRestyled() const { return m_alwaysRestyled || m_style == XUIControlStyle::Restyled; }
+    bool IsSkinned() const;
     void InvalidateValue();
     bool DrawThemedBackground(CDC& dc) const;
     void RepaintChildren(const CRect& update);
     void DrawMeter(CDC& dc);
-    void DrawFrame(CDC& dc, bool skinned) const;
+    void DrawFrame(CDC& dc) const;
 
     SQneValueModel m_model;
     UINT m_id = 0;

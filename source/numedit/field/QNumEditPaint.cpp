@@ -79,6 +79,11 @@ void CQNumEdit::LoadThemeFunctions()
     LookUp(m_pfDrawThemeBackground, m_hinstUXDLL, "DrawThemeBackground");
 }
 
+bool CQNumEdit::IsSkinned() const
+{
+    return CXUIVisualManager::GetInstance()->IsWindowSkinned(m_hWnd);
+}
+
 void CQNumEdit::InvalidateValue()
 {
     // The frame and the buttons stay as they are, and a themed spin button is slow to draw.
@@ -91,14 +96,13 @@ void CQNumEdit::OnPaint()
     CPaintDC screen(this);
     CMemDC buffer(screen, this);
     CDC& dc = buffer.GetDC();
-    const bool skinned = CXUIVisualManager::GetInstance()->IsWindowSkinned(m_hWnd);
     dc.FillSolidRect(GetClientRect(), SkinOrSystemColour(IsRestyled(), COLOR_WINDOW));
-    const bool themed = m_bWinXPTheme && !skinned && DrawThemedBackground(dc);
+    const bool themed = m_bWinXPTheme && !IsSkinned() && DrawThemedBackground(dc);
     RepaintChildren(screen.m_ps.rcPaint);
     if (m_showMeter)
         DrawMeter(dc);
     if (!themed)
-        DrawFrame(dc, skinned);
+        DrawFrame(dc);
 }
 
 bool CQNumEdit::DrawThemedBackground(CDC& dc) const
@@ -141,7 +145,7 @@ void CQNumEdit::DrawMeter(CDC& dc)
                             m_model.Scaled(m_model.minimum));
 }
 
-void CQNumEdit::DrawFrame(CDC& dc, bool skinned) const
+void CQNumEdit::DrawFrame(CDC& dc) const
 {
     const CRect outer = GetClientRect();
     CRect inner = outer;
@@ -149,7 +153,7 @@ void CQNumEdit::DrawFrame(CDC& dc, bool skinned) const
     if (IsRestyled())
     {
         dc.Draw3dRect(outer, XUIGetColor(COLOR_BTNSHADOW), XUIGetColor(COLOR_BTNHIGHLIGHT));
-        dc.Draw3dRect(inner, XUIGetColor(skinned ? SkinColour::kFieldBackground : COLOR_3DDKSHADOW),
+        dc.Draw3dRect(inner, XUIGetColor(IsSkinned() ? SkinColour::kFieldBackground : COLOR_3DDKSHADOW),
                       XUIGetColor(COLOR_BTNFACE));
     }
     else

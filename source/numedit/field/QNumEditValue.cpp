@@ -146,7 +146,7 @@ void CQNumEdit::DragMeterTo(double value)
     const CWindowWatch watch(*this);
     SetDValue(value, /*force=*/true, /*notify=*/true);
     if (!watch.IsGone())
-        RedrawWindow(nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        UpdateWindow();
 }
 
 void CQNumEdit::DragMeter()

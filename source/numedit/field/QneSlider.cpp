@@ -47,8 +47,8 @@ void CQneSlider::Run(const CRect& rect)
         return;
     SetOwner(m_field.GetButtonControl());
     // A pop-up is not inside the skinned dialog, but its painter should take the same colours as for the meter.
-    if (CXUIVisualManager* skin = CXUIVisualManager::GetInstance(); skin->IsWindowSkinned(m_field))
-        skin->SkinWindow(m_hWnd);
+    if (m_field.IsSkinned())
+        CXUIVisualManager::GetInstance()->SkinWindow(m_hWnd);
     ::ReleaseCapture();
     ShowWindow(SW_SHOW);
 }
@@ -127,7 +127,7 @@ void CQneSlider::OnPaint()
 {
     CClientDC dc(this);
     CRect rect = Track();
-    const bool skinned = CXUIVisualManager::GetInstance()->IsWindowSkinned(m_field);
+    const bool skinned = m_field.IsSkinned();
     const SQneValueModel& model = m_field.m_model;
     if (m_painter)
         m_painter->PaintSlider(&dc, rect, model.Scaled(m_field.Scale().LinearEquivalent(m_value)),
