@@ -136,3 +136,13 @@ void AbortOnFaults(void (*abort)(const char* description))
     ::AddVectoredExceptionHandler(/*first=*/TRUE, OnFault);
     RedirectImport(L"libstdc++-6.dll", "free", reinterpret_cast<const void*>(CheckAndFree));
 }
+
+CUniqueHook DropPointerEchoes()
+{
+    const HOOKPROC filter = [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (code == HC_ACTION && !(reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->flags & LLMHF_INJECTED))
+            return TRUE;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    };
+    return CUniqueHook(::SetWindowsHookEx(WH_MOUSE_LL, filter, ::GetModuleHandle(nullptr), 0));
+}

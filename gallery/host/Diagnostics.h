@@ -1,6 +1,8 @@
 // Checks that Wine would otherwise let pass. The tests and benchmarks use them; an editor needs none.
 #pragma once
 
+#include "framework/Scope.h"
+
 /// The GDI objects that this process holds, without the device contexts that the system caches for windows.
 int CountGdiObjects();
 
@@ -13,3 +15,7 @@ void RedirectImport(const wchar_t* module, const char* function, const void* rep
 /// Calls `abort` with a description of any crash or trap, before the system can swallow it, and when a block that
 /// is deleted has been overrun or deleted before.
 void AbortOnFaults(void (*abort)(const char* description));
+
+/// The X server echoes each move that a program gives the pointer, late and with the position before it. While the
+/// hook lives, only the program's own mouse input arrives.
+[[nodiscard]] CUniqueHook DropPointerEchoes();

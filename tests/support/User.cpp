@@ -3,6 +3,7 @@
 #include "framework/MessageMap.h"
 #include "framework/Scope.h"
 #include "framework/WinApp.h"
+#include "gallery/host/Diagnostics.h"
 
 #include <gtest/gtest.h>
 
@@ -49,14 +50,6 @@ void SendKey(WORD key, DWORD flags, WORD character = 0)
     ::SendInput(1, &input, sizeof input);
 }
 
-/// The X server echoes each move of the pointer, late and with the position before it.
-LRESULT CALLBACK DropEchoes(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HC_ACTION && !(reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->flags & LLMHF_INJECTED))
-        return TRUE;
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 /// Runs the actions that CUser::Start posts, in whichever loop is running.
 LRESULT CALLBACK RunPostedAction(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -80,7 +73,7 @@ CUser::CUser() : m_testFiber(::ConvertThreadToFiber(nullptr)), m_pumpFiber(::Cre
     g_user = this;
     m_mailbox = ::CreateWindow(WC_STATIC, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ::SetWindowLongPtr(m_mailbox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RunPostedAction));
-    m_echoFilter.reset(::SetWindowsHookEx(WH_MOUSE_LL, DropEchoes, ::GetModuleHandle(nullptr), 0));
+    m_echoFilter = DropPointerEchoes();
     ::SetCursorPos(0, 0);
 }
 
