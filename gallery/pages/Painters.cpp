@@ -46,7 +46,8 @@ private:
     template <class Painter>
     Painter& Add(const wchar_t* name, int offset = 0)
     {
-        return static_cast<Painter&>(*m_samples.emplace_back(name, std::make_unique<Painter>(), offset).painter);
+        m_samples.push_back({name, std::make_unique<Painter>(), offset});
+        return static_cast<Painter&>(*m_samples.back().painter);
     }
 
     void AddLinkedPainters()

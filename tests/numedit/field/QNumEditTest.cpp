@@ -328,6 +328,24 @@ TEST_F(QNumEditTest, AnAutomationClientSetsTheValue)
     field.reset();
 }
 
+TEST_F(QNumEditTest, OnlyADerivedClassSwitchesThemeDrawingOn)
+{
+    struct CThemed : CQNumEdit
+    {
+        static void SwitchOn() { m_bWinXPTheme = 1; }
+    };
+    CThemed::SwitchOn();
+    Show({});
+    EXPECT_EQ(field->GetButtonControl()->GetRectInParent(), CRect(88, 1, 101, 25));
+    user.MoveTo(*field->GetButtonControl());
+    EXPECT_TRUE(field->GetButtonControl()->HasCapture());
+    user.MoveTo(parent);
+    EXPECT_EQ(::GetCapture(), nullptr);
+
+    CQNumEdit::EnableWinXPTheme(1);
+    EXPECT_EQ(CQNumEdit::WinXPThemeEnabled(), 0);
+}
+
 TEST_F(QNumEditTest, TheMeterFollowsTheValueInEachLook)
 {
     const auto expectMeter = [this](COLORREF filled, COLORREF empty) {
