@@ -1,7 +1,10 @@
 #include "numedit/sliders/MonitorGammaDlg.h"
 
+#include "framework/Scope.h"
 #include "numedit/NumEditIds.h"
 #include "tests/support/ControlTest.h"
+
+#include <clocale>
 
 namespace
 {
@@ -74,6 +77,15 @@ TEST_F(MonitorGammaDlgTest, LinkedColoursMoveTogetherAlsoAfterResetAndInASecondR
     Run(1.01, 2, 3);
     user.Type(L"{Tab}{Right}");
     EXPECT_EQ(Shown(), L"1.02/102 2.01/201 3.01/301");
+    user.Type(L"{Esc}");
+}
+
+TEST_F(MonitorGammaDlgTest, ReadsTheDecimalCommaThatItWrites)
+{
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "German"));
+    const TScopeExit restore([] { std::setlocale(LC_NUMERIC, "C"); });
+    Run(2.3, 1.15, 1);
+    EXPECT_EQ(Shown(), L"2,30/230 1,15/115 1,00/100");
     user.Type(L"{Esc}");
 }
 
