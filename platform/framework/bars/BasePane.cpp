@@ -34,7 +34,9 @@ BOOL CBasePane::Create(CWnd* parent, DWORD paneStyle, UINT id)
 {
     m_paneStyle = paneStyle;
     SetOwner(parent);
-    if (!CWnd::Create(nullptr, nullptr, WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, CRect(), parent, id))
+    // As a control parent, so that a dialog around it can find its way on from a control inside.
+    if (!CreateEx(WS_EX_CONTROLPARENT, nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                  CRect(), parent, id))
         return FALSE;
     SetFont(parent->GetFont());
     EnableToolTips((paneStyle & CBRS_TOOLTIPS) != 0);
