@@ -128,6 +128,8 @@ void CGalleryWindow::LayOut()
         rect.InflateRect(0, -anchor.top * growth.cy, anchor.right * growth.cx, anchor.bottom * growth.cy);
         control.MoveWindow(rect);
     }
+    // Labels wrap anew, and controls that moved over one another have carried each other's pixels along.
+    RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     if (!m_page)
         return;
     const CRect rule = GetDlgItem(IDC_PAGE_RULE)->GetRectInParent();
