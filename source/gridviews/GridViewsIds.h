@@ -3,3 +3,7 @@
 
 // Histograms
 #define IDC_HISTOGRAM_CURSOR 11246
+
+// The cursors over a splitter's upright and lying bar
+#define IDC_SPLIT_COLUMNS 30980
+#define IDC_SPLIT_ROWS 30981
