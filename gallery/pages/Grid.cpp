@@ -1,7 +1,7 @@
 #include "framework/Controls.h"
 #include "gallery/Page.h"
 #include "gallery/pages/GridIds.h"
-#include "gridviews/grid/GridView.h"
+#include "gallery/pages/GridPages.h"
 #include "xui/Metrics.h"
 
 #include <shlwapi.h>
@@ -93,30 +93,6 @@ private:
     int m_swatches = 0;
 };
 
-/// The grid's wheel and keys are made for rows that run downwards; a single row turns them sideways.
-class CSwatchStrip : public CSwatchGrid
-{
-    afx_msg BOOL OnMouseWheel(UINT, short delta, CPoint)
-    {
-        SendMessage(WM_HSCROLL, delta > 0 ? SB_LINELEFT : SB_LINERIGHT);
-        return TRUE;
-    }
-
-    afx_msg void OnKeyDown(UINT key, UINT repeats, UINT flags)
-    {
-        SetSelColumns(1);
-        SetSelRows(GetClientRect().Width() / GetCellSize().cx);
-        CSwatchGrid::OnKeyDown(key == VK_LEFT ? VK_UP : key == VK_RIGHT ? VK_DOWN : key, repeats, flags);
-    }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CSwatchStrip, CSwatchGrid)
-    ON_WM_MOUSEWHEEL()
-    ON_WM_KEYDOWN()
-END_MESSAGE_MAP()
-
 class CGridPage : public CGalleryPage
 {
 public:
@@ -147,32 +123,7 @@ private:
 
     CString Describe(const SNotification& n) const override
     {
-        if (n.message == WM_GRIDVIEW_NOTIFY)
-            return L"WM_GRIDVIEW_NOTIFY: " + DescribeGridCode(n.wParam, n.lParam);
-        if (n.SenderId() != IDC_GRID_SWATCHES && n.SenderId() != IDC_GRID_STRIP)
-            return {};
-        return HIWORD(n.wParam) == GridCommand::kDoubleClick ? L"WM_COMMAND: double click" : L"WM_COMMAND: click";
-    }
-
-    static CString DescribeGridCode(WPARAM code, LPARAM value)
-    {
-        const int number = static_cast<int>(value);
-        const auto* point = reinterpret_cast<const CPoint*>(value);
-        switch (code)
-        {
-        case GridNotify::kSelectedByMouse:
-            return L"the mouse changed the selection at " + SwatchName(number);
-        case GridNotify::kSelectedByKey:
-            return L"a key changed the selection at " + SwatchName(number);
-        case GridNotify::kDrag:
-            return CString::Formatted(L"dragged over cell %d", number);
-        case GridNotify::kUnusedKey:
-            return CString::Formatted(L"key 0x%02X is no move", number);
-        case GridNotify::kRightClick:
-            return CString::Formatted(L"right click at %d, %d", point->x, point->y);
-        default:
-            return L"lost the focus";
-        }
+        return DescribeGridNotification(n, {IDC_GRID_SWATCHES, IDC_GRID_STRIP}, SwatchName);
     }
 
     afx_msg void OnPaletteChosen()
@@ -202,14 +153,9 @@ private:
         SetDlgItemText(IDC_GRID_SELECTION, CString::Formatted(L"%d selected", m_grid.GetSelCount()));
     }
 
-    afx_msg void OnSize(UINT, int width, int height)
-    {
-        const CRect strip = m_strip.GetRectInParent(), grid = m_grid.GetRectInParent();
-        m_strip.MoveWindow(CRect(strip.left, strip.top, width, strip.bottom));
-        m_grid.MoveWindow(CRect(grid.left, grid.top, width, height));
-    }
+    afx_msg void OnSize(UINT, int width, int height) { StretchStripAndGrid(m_strip, m_grid, CSize(width, height)); }
 
-    CSwatchStrip m_strip;
+    TStrip<CSwatchGrid> m_strip;
     CSwatchGrid m_grid;
     CComboBox m_palettes;
 

@@ -1,0 +1,286 @@
+#include "gallery/host/HostObject.h"
+#include "gridviews/thumbnails/GridDibView.h"
+#include "tests/gdi/TestImages.h"
+#include "tests/support/ControlTest.h"
+
+namespace
+{
+// The resources of ThumbnailsTest.rc
+constexpr int kOak = 4911, kAsh = 4912, kNameless = 4913, kDamaged = 4914, kMissing = 4915;
+const Argbs kResourcePixels = {0xFFC08040, 0xFF102030};
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kUnpainted = RGB(1, 2, 3);
+
+int CodeOf(const CErrorAutoThrow& status)
+{
+    return static_cast<TeskErrorCode>(status);
+}
+
+CRowIterator RedPicture(CSize size, EQPixelFormat format = EQPixelFormat::Rgb24)
+{
+    const CColorRef red(kRed);
+    CRowIterator picture;
+    picture.Create(size.cx, size.cy, format, &red);
+    return picture;
+}
+
+std::string TextsOf(const CGridArray& array, int index)
+{
+    return (array.GetDibLabel(index) + L";" + array.GetToolTip(index) + L";" + array.GetFileName(index)).ToUtf8();
+}
+
+CGridArrayElement ElementOf(const wchar_t* label, const wchar_t* tip, const wchar_t* folder, const wchar_t* file)
+{
+    CGridArrayElement element;
+    element.SetDibLabel(label);
+    element.SetToolTip(tip);
+    element.SetDirName(folder);
+    element.SetFileName(file);
+    return element;
+}
+
+/// Answers every file with the picture it is given.
+struct SFileReader : THostObject<IFileUtility>
+{
+    CErrorAutoThrow ReadImageFile(const wchar_t* file, CRowIterator& image, int, void*, void*, bool, void*, void*, bool,
+                                  bool, bool) override
+    {
+        path = file;
+        image = picture;
+        return status;
+    }
+
+    CRowIterator picture = RedPicture({1, 1});
+    TeskErrorCode status = kTeskSuccess;
+    CString path;
+};
+
+class GridArrayTest : public CControlTest
+{
+protected:
+    static constexpr const wchar_t* kFolder = L"C:\\windows\\";
+    static constexpr const wchar_t* kFile = L"win.ini";
+
+    const HINSTANCE module = ::GetModuleHandle(nullptr);
+    CComPtr<SFileReader> files = new SFileReader;
+    CGridArray array;
+    CRowIterator out;
+};
+
+TEST_F(GridArrayTest, LoadsColoursAndResources)
+{
+    array.LoadSolidDIBs(kRed, CGridArray::AsLoaded);
+    array.LoadSolidDIBs(kRed, CGridArray::Grey);
+    array.LoadDIB(module, kOak, CGridArray::AsLoaded, {});
+    array.LoadDIBFromResources(module, kOak, CGridArray::AsLoaded, {}, /*mirror=*/true);
+    array.LoadDIBFromResources(module, kAsh, CGridArray::AsLoaded, {}, /*mirror=*/false);
+    array.LoadDIBFromResources(module, kNameless, CGridArray::AsLoaded, {}, /*mirror=*/false);
+    EXPECT_EQ(CodeOf(array.LoadDIB(module, kDamaged, CGridArray::AsLoaded, {})), 101);
+    EXPECT_EQ(CodeOf(array.LoadDIBFromResources(module, kMissing, CGridArray::Grey, {}, /*mirror=*/true)), 0);
+
+    const std::pair<std::string, Argbs> expected[] = {
+        {"|255;|255;|255", Argbs(48 * 48, 0xFFFF0000)},
+        {"|255;|255;|255", Argbs(48 * 48, 0xFF4C4C4C)},
+        {"*4911;*4911;*4911", kResourcePixels},
+        {"Oak;Rough oak bark;*4911", {0xFF102030, 0xFFC08040}},
+        {"Ash;;*4912", kResourcePixels},
+        {"*4913;*4913;*4913", kResourcePixels},
+        {"*4915;*4915;*4915", {}},
+    };
+    ASSERT_EQ(array.GetSize(), std::ssize(expected));
+    for (int i = 0; i < array.GetSize(); ++i)
+        EXPECT_EQ(std::pair(TextsOf(array, i), ArgbsOf(array.GetDib(i))), expected[i]);
+}
+
+TEST_F(GridArrayTest, LoadsAPictureByItsName)
+{
+    const struct
+    {
+        const wchar_t* name;
+        bool withReader;
+        int code;
+        DWORD firstPixel;
+    } cases[] = {
+        {L"|65280 and more", false, 0, 0xFF00FF00},
+        {L"|", false, 0, 0xFF000000},
+        {L"*4911", false, 0, 0xFFC08040},
+        {L"*4914", false, 101, 0},
+        {L"*4915", false, 101, 0},
+        {L"", true, 101, 0},
+        {L"missing.png", false, 201, 0},
+        {kFile, false, 101, 0},
+        {kFile, true, 0, 0xFFFF0000},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        out.Destroy();
+        IFileUtility* reader = c.withReader ? static_cast<SFileReader*>(files) : nullptr;
+        EXPECT_EQ(CodeOf(CGridArray::LoadDIB(module, kFolder, c.name, out, CGridArray::AsLoaded, reader, {})), c.code);
+        EXPECT_EQ(out.IsAttached() ? ArgbsOf(out)[0] : 0, c.firstPixel);
+    }
+    EXPECT_EQ(files->path, L"C:\\windows\\win.ini");
+    files->status = kTeskAborted;
+    EXPECT_EQ(CodeOf(CGridArray::LoadDIB(module, kFolder, kFile, out, CGridArray::AsLoaded, files, {})), 100);
+}
+
+TEST_F(GridArrayTest, EveryPixelFormatBecomesTheRequiredOne)
+{
+    for (const EQPixelFormat format : AllPixelFormats())
+    {
+        SCOPED_TRACE(static_cast<int>(format));
+        files->picture = ImageOf(format, 2, {kOpaqueBlack, kOpaqueWhite});
+        CGridArray::LoadDIB(module, kFolder, kFile, out, CGridArray::AtLeast24Bits, files, {});
+        EXPECT_GE(out.GetBPP(), 24);
+        EXPECT_EQ(ArgbsOf(out), (Argbs{kOpaqueBlack, kOpaqueWhite}));
+        CGridArray::LoadDIB(module, kFolder, kFile, out, CGridArray::Grey, files, {});
+        EXPECT_TRUE(out.GetPixelFormat().IsGrey());
+        EXPECT_EQ(ArgbsOf(out), (Argbs{kOpaqueBlack, kOpaqueWhite}));
+    }
+}
+
+TEST_F(GridArrayTest, RefusesIncompleteElements)
+{
+    CGridArrayElement element = ElementOf(L"", L"tip", L"", L"");
+    EXPECT_EQ(CodeOf(array.AddArrayElement(element)), 110);
+    element.SetDib(RedPicture({1, 1}));
+    EXPECT_EQ(CodeOf(array.AddArrayElement(element)), 101);
+    element.SetDibLabel(L"label");
+    element.SetToolTip(L"");
+    EXPECT_EQ(CodeOf(array.AddArrayElement(&element)), 101);
+    EXPECT_EQ(CodeOf(array.AddArrayElement(L"label", L"", element.GetDib(), L"", L"")), 101);
+    EXPECT_EQ(array.GetSize(), 0);
+    EXPECT_EQ(CodeOf(array.AddArrayElement(L"", L"tip", {}, L"", L"")), 0);
+
+    struct SFullArray : CGridArray
+    {
+        using CGridArray::AddArrayElement;
+        CErrorAutoThrow AddArrayElement(CGridArrayElement*) override { return kTeskAborted; }
+    } full;
+    EXPECT_EQ(CodeOf(full.LoadSolidDIBs(kRed, CGridArray::AsLoaded)), 100);
+}
+
+TEST_F(GridArrayTest, ACopyIsIndependentAndReloadsWhatWasDithered)
+{
+    array.LoadDIBFromResources(module, kOak, CGridArray::AtLeast24Bits, {}, /*mirror=*/true);
+    array.AddArrayElement(L"Ini", L"tip", RedPicture({2, 2}), kFolder, kFile);
+    CGridArray copy = array;
+    EXPECT_NE(copy.GetDib(1).GetRow(0), array.GetDib(1).GetRow(0));
+    copy.DitherTextures();
+    EXPECT_EQ(copy.GetDib(0).GetBPP(), 8);
+
+    bool reloaded = true;
+    array.GetNonDitheredDib(L"WIN.INI", module, out, reloaded, files, {});
+    EXPECT_FALSE(reloaded);
+    EXPECT_EQ(out.GetRow(0), array.GetDib(1).GetRow(0));
+
+    array = copy;
+    array = std::as_const(array);
+    copy.ClearArray();
+    ASSERT_EQ(array.GetSize(), 2);
+    array.GetNonDitheredDib(0, module, out, reloaded, files, {});
+    EXPECT_TRUE(reloaded);
+    EXPECT_EQ(ArgbsOf(out), kResourcePixels);
+    EXPECT_EQ(CodeOf(array.GetNonDitheredDib(L"other.png", module, out, reloaded, files, {})), 101);
+}
+
+TEST(GridArrayElementTest, ComparesPathsOnlyWhenItHasOne)
+{
+    const CGridArrayElement other = ElementOf(L"b", L"tip", L"m\\", L"m.png");
+    const struct
+    {
+        CGridArrayElement element;
+        bool equal, less;
+    } cases[] = {
+        {other, true, true},
+        {ElementOf(L"b", L"tip", L"", L"z.png"), true, true},
+        {ElementOf(L"B", L"tip", L"m\\", L"m.png"), false, true},
+        {ElementOf(L"b", L"TIP", L"m\\", L"m.png"), false, true},
+        {ElementOf(L"c", L"tip", L"", L""), false, false},
+        {ElementOf(L"a", L"tip", L"z\\", L"a.png"), false, false},
+        {ElementOf(L"b", L"tip", L"m\\", L"z.png"), false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::pair(c.element == other, c.element < other), std::pair(c.equal, c.less)) << &c - cases;
+}
+
+/// Its caption is 13 pixels high whatever the fonts, and blank.
+struct SPlainElement : CGridArrayElement
+{
+    int DrawLabel(CDC&, CFont&, const CRect&, bool, int) override { return 13; }
+};
+
+TEST(GridArrayElementTest, FitsItsPictureIntoTheCell)
+{
+    constexpr CPoint kCorner(10, 20);
+    const struct
+    {
+        CRowIterator picture;
+        CSize cell;
+        bool withCaption;
+        CRect drawn;
+    } cases[] = {
+        {RedPicture({48, 48}), {54, 67}, true, {0, 0, 48, 48}},
+        {RedPicture({48, 48}), {60, 70}, true, {1, 0, 52, 51}},
+        {RedPicture({100, 50}), {60, 60}, false, {0, 15, 60, 45}},
+        {RedPicture({1, 1}, EQPixelFormat::Rgba32), {60, 40}, false, {10, 0, 50, 40}},
+        {RedPicture({100, 50}, EQPixelFormat::Rgb48), {60, 60}, false, {0, 15, 60, 45}},
+        {{}, {60, 60}, true, {}},
+    };
+    CClientDC screen(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 100, 100);
+    CBitmapDC dc(bitmap);
+    CFont font;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(&c - cases);
+        dc.FillSolidRect(CRect(0, 0, 100, 100), kUnpainted);
+        SPlainElement element;
+        element.SetDib(c.picture);
+        element.DrawCell(dc, font, CRect(kCorner, c.cell), false, true, true, 0, c.withCaption);
+        CRect red;
+        for (int i = 0; i < 100 * 100; ++i)
+        {
+            if (const CPoint at(i % 100, i / 100); dc.GetPixel(at.x, at.y) == kRed)
+                red = red | CRect(at + -kCorner, CSize(1, 1));
+        }
+        EXPECT_EQ(red, c.drawn);
+        EXPECT_EQ(dc.GetPixel(kCorner.x + c.cell.cx - 1, kCorner.y + c.cell.cy - 1),
+                  c.picture.IsAttached() ? ::GetSysColor(COLOR_WINDOW) : kUnpainted);
+    }
+}
+
+using GridDibViewTest = GridArrayTest;
+
+TEST_F(GridDibViewTest, ShowsSelectsAndNamesTheElements)
+{
+    CGridDibView view(/*showNames=*/false, CSize(60, 70), CSize(2, 2));
+    parent.AddPlaceholder(1, CRect(0, 0, 200, 400));
+    ASSERT_TRUE(view.Create(1, &parent));
+    user.Click(view, CPoint(30, 30));
+    user.Type(L"a{End}");
+    EXPECT_EQ(PixelAt(view, {30, 30}), ::GetSysColor(COLOR_BTNFACE)) << "no array is an empty one";
+
+    for (const wchar_t* label : {L"2", L"Oak", L"Ash", L"Olive"})
+        array.AddArrayElement(label, L"Wood", RedPicture({8, 8}), L"", L"");
+    view.SetArray(&array);
+    EXPECT_TRUE(view.IsValidCell({0, 3}));
+    EXPECT_FALSE(view.IsValidCell({1, 0}));
+    EXPECT_EQ(view.GetCellTooltip(3), L"Wood");
+    EXPECT_EQ(view.GetCellLabel(4), L"");
+
+    user.Type(L"oo");
+    EXPECT_EQ(view.GetCurSel(), 3);
+    const CPoint corner = view.UiaGetCellRect(3).BottomRight();
+    EXPECT_EQ(PixelAt(view, corner - CSize(3, 3)), ::GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(PixelAt(view, corner - CSize(4, 4)), ::GetSysColor(COLOR_WINDOW));
+
+    const auto secondByNumber = PixelsOf(view, view.UiaGetCellRect(1));
+    view.SetShowNames(true);
+    view.Invalidate();
+    EXPECT_NE(PixelsOf(view, view.UiaGetCellRect(1)), secondByNumber);
+    EXPECT_EQ(PixelsOf(view, view.UiaGetCellRect(0)), secondByNumber) << "the first is labelled 2";
+}
+} // namespace
