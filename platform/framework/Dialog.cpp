@@ -2,6 +2,7 @@
 
 #include "framework/DialogTemplate.h"
 #include "framework/MessageMap.h"
+#include "framework/Modality.h"
 #include "framework/Module.h"
 #include "framework/OccManager.h"
 #include "framework/ThreadState.h"
@@ -72,23 +73,6 @@ bool LeavesPlaceOpen(const CDialogTemplate& dialogTemplate)
     constexpr DWORD kPlacingStyles = WS_CHILD | DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN;
     return !(dialogTemplate.GetStyle() & kPlacingStyles) && dialogTemplate.GetRect().TopLeft() == CPoint();
 }
-
-/// Disables a modal dialog's owner, unless it is disabled already.
-class CDisabledOwner
-{
-public:
-    explicit CDisabledOwner(HWND owner)
-        : m_owner(owner && owner != ::GetDesktopWindow() && ::IsWindowEnabled(owner) ? owner : nullptr)
-    {
-        ::EnableWindow(m_owner, FALSE);
-    }
-    ~CDisabledOwner() { Enable(); }
-
-    void Enable() { ::EnableWindow(std::exchange(m_owner, nullptr), TRUE); }
-
-private:
-    HWND m_owner;
-};
 } // namespace
 
 CDialog::CDialog(const wchar_t* templateName, CWnd* parent) : m_pParentWnd(parent)
@@ -182,13 +166,15 @@ INT_PTR CDialog::DoModal()
         return -1;
     const HWND owner = AfxGetPopupOwner(m_pParentWnd);
     const CWindowWatch watch(*this);
-    CDisabledOwner disabled(owner);
+    CDisabledWindow disabledTop(TopOwnerOf(owner));
+    CDisabledWindow disabledOwner(owner);
     if (!CreateFromTemplate(dialogTemplate, owner))
         return watch.IsObjectDeleted() ? -1 : m_modalResult;
 
     const int result = RunModalLoop(MLF_SHOWONIDLE);
     // The owner is enabled first, so that it is the one to be activated.
-    disabled.Enable();
+    disabledTop.Enable();
+    disabledOwner.Enable();
     if (!watch.IsObjectDeleted())
         DestroyWindow();
     return result;

@@ -1,6 +1,7 @@
 #include "framework/WinApp.h"
 
 #include "framework/Exception.h"
+#include "framework/Modality.h"
 #include "framework/Module.h"
 #include "framework/RegKey.h"
 #include "framework/ThreadState.h"
@@ -30,7 +31,10 @@ int ShowMessageBox(const wchar_t* text, const wchar_t* caption, UINT type)
     if (!(type & MB_ICONMASK))
         type |= (type & MB_TYPEMASK) == MB_YESNO || (type & MB_TYPEMASK) == MB_YESNOCANCEL ? MB_ICONQUESTION
                                                                                            : MB_ICONEXCLAMATION;
-    return ::MessageBox(AfxGetPopupOwner(nullptr), text, caption, type);
+    // The system disables only the owner itself.
+    const HWND owner = AfxGetPopupOwner(nullptr);
+    const CDisabledWindow disabledTop(TopOwnerOf(owner));
+    return ::MessageBox(owner, text, caption, type);
 }
 } // namespace
 

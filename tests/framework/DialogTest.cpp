@@ -112,6 +112,27 @@ TEST_F(DialogTest, WithoutAParentTheLastActivePopupIsTheOwner)
     EXPECT_TRUE(parent.IsWindowEnabled());
 }
 
+TEST_F(DialogTest, WhatIsModalOverAPaletteLocksTheMainWindowToo)
+{
+    CWidthDialog palette, dialog;
+    palette.Create(L"CLASSIC", &parent);
+    palette.ShowWindow(SW_SHOW);
+    const std::function<void()> cases[] = {
+        [&] { dialog.DoModal(); },
+        [&] { app.CWinApp::DoMessageBox(L"Discard the changes?", MB_OKCANCEL); },
+    };
+    for (const auto& open : cases)
+    {
+        SCOPED_TRACE(&open - cases);
+        user.Start(open);
+        EXPECT_FALSE(palette.IsWindowEnabled());
+        EXPECT_FALSE(parent.IsWindowEnabled());
+        user.Type(L"{Esc}");
+        EXPECT_TRUE(parent.IsWindowEnabled());
+        EXPECT_EQ(::GetActiveWindow(), palette.m_hWnd);
+    }
+}
+
 TEST_F(DialogTest, AModelessDialogCanRunAModalLoop)
 {
     CWidthDialog dialog;
