@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(CGalleryWindow, CDialog)
     ON_WM_SIZE()
     ON_WM_GETMINMAXINFO()
     ON_WM_CLOSE()
+    ON_MESSAGE(WM_ENDSESSION, &CGalleryWindow::OnEndSession)
 END_MESSAGE_MAP()
 
 namespace
@@ -189,6 +190,14 @@ void CGalleryWindow::OnClose()
     DestroyWindow();
     AfxGetApp()->m_pMainWnd = nullptr;
     ::PostQuitMessage(0);
+}
+
+/// Logging off, or closing Wine's desktop, ends the program without closing its window.
+LRESULT CGalleryWindow::OnEndSession(WPARAM ending, LPARAM)
+{
+    if (ending && m_keepSettings)
+        SaveSettings();
+    return 0;
 }
 
 void CGalleryWindow::CPageList::DrawItem(DRAWITEMSTRUCT* item)

@@ -31,6 +31,7 @@ private:
     afx_msg void OnSize(UINT type, int width, int height);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* limits);
     afx_msg void OnClose();
+    afx_msg LRESULT OnEndSession(WPARAM ending, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
