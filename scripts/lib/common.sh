@@ -29,7 +29,8 @@ install_packages() {
 
 install_toolchain() {
     install_packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake \
-        ninja-build googletest wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core xvfb xauth util-linux
+        ninja-build googletest wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core xvfb xauth x11-utils \
+        util-linux
 }
 
 configure() { # PRESET
@@ -122,13 +123,18 @@ prepare_template() {
     exec 8>&-
 }
 
+# For a prefix whose server is not running.
+set_desktop_size() { # PREFIX WIDTHxHEIGHT
+    printf '\n[Software\\\\Wine\\\\Explorer\\\\Desktops]\n"Default"="%s"\n' "$2" >>"$1/user.reg"
+}
+
 # Clones the template by hard links. Only the registry, which differs between prefixes, is copied.
 clone_prefix() { # DESTINATION [DPI] [checked]
     local dpi=${2:-96}
     cp -al "$wine_dir/template" "$1"
     cp --remove-destination "$wine_dir"/template/*.reg "$1/"
     printf '\n[Control Panel\\\\Desktop]\n"LogPixels"=dword:%08x\n' "$dpi" >>"$1/user.reg"
-    printf '\n[Software\\\\Wine\\\\Explorer\\\\Desktops]\n"Default"="%s"\n' "$(desktop_size "$dpi")" >>"$1/user.reg"
+    set_desktop_size "$1" "$(desktop_size "$dpi")"
     # Heap tail, free and parameter checks.
     [[ ${3:-} != checked ]] ||
         printf '\n[System\\\\CurrentControlSet\\\\Control\\\\Session Manager]\n"GlobalFlag"=dword:00000070\n' >>"$1/system.reg"
