@@ -20,7 +20,7 @@ void RegisterScheme(HKEY root, const CString& key)
 {
     wchar_t program[MAX_PATH] = L"";
     ::GetModuleFileName(nullptr, program, MAX_PATH);
-    CRegKey::Create(root, key).WriteString(L"URL Protocol", CString());
+    CRegKey::Create(root, key).WriteString(L"URL Protocol", L"");
     CRegKey::Create(root, key + kCommandKey)
         .WriteString(nullptr, CString::Formatted(L"\"%s\" --link \"%%1\"", +program));
 }

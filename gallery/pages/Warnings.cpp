@@ -46,7 +46,7 @@ private:
     {
         m_posed = std::make_unique<CDlgOptionalWarnings>(CString::FromResource(IDS_FLATTEN_WARNING),
                                                          CString::FromResource(IDS_FLATTEN_CAPTION), MB_YESNO, IDYES,
-                                                         /*lockCheckBox=*/false, /*extraText=*/CString(), this,
+                                                         /*lockCheckBox=*/false, /*extraText=*/L"", this,
                                                          /*bitmap=*/nullptr, EWarnLayout::Standard);
         m_posed->Create(IDD_OPTIONAL_WARNING, this);
         m_posed->ShowWindow(SW_SHOW);

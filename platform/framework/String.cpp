@@ -20,6 +20,8 @@ const wchar_t* StringBlockOf(UINT id)
 }
 } // namespace
 
+CString::CString(const wchar_t* text) : m_text(text ? text : L"") {}
+
 CString CString::Right(int count) const
 {
     return Mid(GetLength() - std::clamp(count, 0, GetLength()));

@@ -27,7 +27,8 @@ class VELA_PLATFORM_API CString
 {
 public:
     CString() = default;
-    CString(const wchar_t* text) : m_text(text ? text : L"") {}
+    // Not inline: GCC cannot work out a wide literal's length, and would warn of copying past the end of L"".
+    CString(const wchar_t* text);
     CString(const wchar_t* text, int length) : m_text(text, length) {}
     explicit CString(wchar_t character, int count = 1) : m_text(count, character) {}
     explicit CString(std::wstring_view text) : m_text(text) {}
