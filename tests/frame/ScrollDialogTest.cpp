@@ -95,6 +95,21 @@ TEST_F(ScrollDialogTest, TheBarMovesTheContentInStepsOfFourPixels)
     EXPECT_EQ(original, CRect(30, 40, 430, 640));
 }
 
+TEST_F(ScrollDialogTest, AReopenedDialogHasNoBarLeftFromItsEarlierContent)
+{
+    CScrolling dialog(IDD_TEST_RESIZABLE);
+    dialog.Create(IDD_TEST_RESIZABLE, &parent);
+    const CRect whole(100, 100, 500, 700);
+    dialog.SetOriWindowRect(&whole);
+    dialog.MoveWindow(CRect(100, 100, 500, 500));
+    ASSERT_TRUE(dialog.GetStyle() & WS_VSCROLL);
+    dialog.DestroyWindow();
+
+    dialog.Create(IDD_TEST_RESIZABLE, &parent);
+    EXPECT_FALSE(dialog.HasScrollBar());
+    EXPECT_FALSE(dialog.GetStyle() & WS_VSCROLL);
+}
+
 TEST_F(ScrollDialogTest, AMaximisedDialogAndAChildStayWhereTheyArePut)
 {
     CDialog plain;

@@ -104,12 +104,10 @@ BOOL CScrollDialog<T>::OnInitDialog()
 {
     if (!m_scrolling)
         return TRUE;
-    // What is left from an earlier run of this object must not act on the new window.
-    m_initialised = false;
     m_range = m_position = 0;
     T::OnInitDialog();
     m_content = this->GetClientRect().Size();
-    m_initialised = true;
+    m_initialisedWindow = this->m_hWnd;
     return TRUE;
 }
 
@@ -134,7 +132,7 @@ void CScrollDialog<T>::GetOriWindowRect(RECT* window) const
 template <class T>
 void CScrollDialog<T>::FitToWorkArea(WINDOWPOS& change) const
 {
-    if (m_scrolling && m_initialised)
+    if (IsInCharge())
         KeepInWorkArea(*this, change);
 }
 
@@ -151,7 +149,7 @@ template <class T>
 void CScrollDialog<T>::OnSize(UINT type, int width, int height)
 {
     T::OnSize(type, width, height);
-    if (!m_scrolling || !m_initialised)
+    if (!IsInCharge())
         return;
     ScrollTo(0);
     m_range = std::max<int>((m_content.cy - this->GetClientRect().Height()) / kPixelsPerStep, 0);

@@ -38,13 +38,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool IsInCharge() const { return m_scrolling && m_initialisedWindow == this->m_hWnd; }
     void ScrollTo(int position);
 
     // In steps of four pixels; 0 <= m_position <= m_range.
     int m_range = 0;
     int m_position = 0;
     CSize m_content;
-    bool m_initialised = false;
+    /// A handle, so that the content of an earlier run of this object does not act on a window that is being created.
+    HWND m_initialisedWindow = nullptr;
     bool m_scrolling;
     DWORD m_savedStyle = 0;
     DWORD m_savedExStyle = 0;
