@@ -178,6 +178,23 @@ TEST_F(OptionalWarningTest, NothingOverlapsInEitherLayoutAndALongMessageGetsRoom
     }
 }
 
+TEST_F(OptionalWarningTest, TheAlternativeLayoutMovesAQuestionByFixedAmounts)
+{
+    row.buttons = MB_YESNO;
+    const auto cornersIn = [&](EWarnLayout layout) {
+        const CWnd& dialog = Present(/*force=*/false, /*extraText=*/nullptr, layout);
+        std::vector<CPoint> corners;
+        for (const int id : {IDC_WARNING_MESSAGE, IDC_WARNING_ICON, IDC_WARNING_FIRST_OF_TWO})
+            corners.push_back(dialog.GetDlgItem(id)->GetRectInParent().TopLeft());
+        user.Type(L"{Esc}");
+        return corners;
+    };
+    const std::vector<CPoint> designed = cornersIn(EWarnLayout::Standard);
+    EXPECT_EQ(cornersIn(EWarnLayout::Alternative),
+              (std::vector<CPoint>{designed[0] + CSize(19, 31), CPoint(designed[1].x + 24, designed[0].y + 21),
+                                   designed[2] + CSize(4, -14)}));
+}
+
 TEST_F(OptionalWarningTest, TheTextFormDisablesTheViewAndConfirmsNothingWhenItFails)
 {
     auto* frame = new CFrameWnd;

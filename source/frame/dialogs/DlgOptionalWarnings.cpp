@@ -47,7 +47,7 @@ constexpr SButtonSet kButtonSets[] = {
 // The alternative layout, in pixels.
 constexpr int kMargin = 10;
 constexpr CSize kMessageShift(19, 31);
-constexpr CSize kIconShift(24, 21); ///< from its own left edge and the message's top
+constexpr CSize kIconShift(24, 21); ///< from its own left edge and the top of the message, both as designed
 constexpr CSize kButtonShift(4, -14);
 
 const SButtonSet* FindButtonSet(UINT buttons)

@@ -12,7 +12,7 @@ enum class EWarnLayout : int
 };
 
 /// A message box with a do-not-show-again check box. DoModal returns the answer: IDOK, IDYES and so on.
-/// Hosts show it through COptionalWarning.
+/// It grows downwards for a message that would be cut off. Hosts show it through COptionalWarning.
 class VELA_CONTROLS_API CDlgOptionalWarnings : public CDialog
 {
 public:
