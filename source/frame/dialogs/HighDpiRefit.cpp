@@ -15,6 +15,23 @@ constexpr int kButtonWidth = 75;
 constexpr int kOkShift = 85;
 constexpr int kCancelShift = 45;
 
+/// The controls of the effect dialogs' frame that are refitted.
+enum EControl
+{
+    kZoomField = 952,
+    kLocatorButton = 11247,
+    kActualSizeButton = 11249,
+    kPreviewModeButton = 11256,
+    kBestFitButton = 11278,
+    kSelectionOnlyButton = 11282,
+    kBeforeZoomField = 12044,
+    kAfterZoomField = 12045,
+    kPreviewCheckBox = 24301,
+    kOverlayButton = 24302,
+    kBeforePreviewMode = 24315,
+    kBeforeOverlayButton = 24528,
+};
+
 enum ELanguages
 {
     kEnglish = 1,
@@ -39,7 +56,7 @@ struct SEdge
 
 struct SRefit
 {
-    int id;
+    EControl id;
     int languages;
     SEdge left;
     int width;
@@ -50,26 +67,26 @@ struct SRefit
 
 // clang-format off
 constexpr SRefit kRefits[] = {
-    {952,   kAll,                  {243},      55},
-    {11247, kAll,                  {335},      25},
-    {11249, kAll,                  {292},      25},
-    {11256, kEnglish,              {178},      42},
-    {11256, kLongWorded | kOthers, {178, 8},   40},
-    {11278, kAll,                  {278},      25},
-    {11282, kAll,                  {360},      30},
-    {12044, kAll,                  {205},      65},
-    {12045, kAll,                  {303},      60},
-    {24301, kEnglish,              {0, 2},     78},
-    {24301, kLongWorded | kOthers, {0, 2},     100, ELine::Fixed, 89},
-    {24302, kEnglish,              {89},       100},
-    {24302, kLongWorded,           {89, 12},   100, ELine::FixedAndLowered},
-    {24302, kOthers,               {89, -17},  100, ELine::FixedAndLowered},
-    {24315, kEnglish,              {145},      60},
-    {24315, kLongWorded,           {145, 8},   58},
-    {24315, kOthers,               {145, -10}, 80},
-    {24528, kEnglish,              {37},       90},
-    {24528, kLongWorded,           {0, 2},     175, ELine::Fixed},
-    {24528, kOthers,               {0, 2},     100, ELine::Fixed},
+    {kZoomField,           kAll,                  {243},      55},
+    {kLocatorButton,       kAll,                  {335},      25},
+    {kActualSizeButton,    kAll,                  {292},      25},
+    {kPreviewModeButton,   kEnglish,              {178},      42},
+    {kPreviewModeButton,   kLongWorded | kOthers, {178, 8},   40},
+    {kBestFitButton,       kAll,                  {278},      25},
+    {kSelectionOnlyButton, kAll,                  {360},      30},
+    {kBeforeZoomField,     kAll,                  {205},      65},
+    {kAfterZoomField,      kAll,                  {303},      60},
+    {kPreviewCheckBox,     kEnglish,              {0, 2},     78},
+    {kPreviewCheckBox,     kLongWorded | kOthers, {0, 2},     100, ELine::Fixed, 89},
+    {kOverlayButton,       kEnglish,              {89},       100},
+    {kOverlayButton,       kLongWorded,           {89, 12},   100, ELine::FixedAndLowered},
+    {kOverlayButton,       kOthers,               {89, -17},  100, ELine::FixedAndLowered},
+    {kBeforePreviewMode,   kEnglish,              {145},      60},
+    {kBeforePreviewMode,   kLongWorded,           {145, 8},   58},
+    {kBeforePreviewMode,   kOthers,               {145, -10}, 80},
+    {kBeforeOverlayButton, kEnglish,              {37},       90},
+    {kBeforeOverlayButton, kLongWorded,           {0, 2},     175, ELine::Fixed},
+    {kBeforeOverlayButton, kOthers,               {0, 2},     100, ELine::Fixed},
 };
 // clang-format on
 
