@@ -6,6 +6,9 @@
 
 namespace
 {
+/// Darker than the system's. On a face this light, the shadow alone shows a frame or an embossed picture.
+constexpr COLORREF kShadow = RGB(118, 126, 138);
+
 /// In the order of their controls' ids.
 constexpr UINT kToolPictures[] = {IDB_TOOL_BRUSH,   IDB_TOOL_PENCIL, IDB_TOOL_ERASER, IDB_TOOL_FILL,
                                   IDB_TOOL_DROPPER, IDB_TOOL_CROP,   IDB_TOOL_TEXT};
@@ -72,6 +75,7 @@ private:
         button.Create(label.GetWindowText(), WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW | style, CRect(), this, id);
         button.SetWindowPos(label, label.GetRectInParent(), SWP_NOACTIVATE);
         label.DestroyWindow();
+        button.SetColor(CLR_INVALID, CLR_INVALID, kShadow, CLR_INVALID, CLR_INVALID, CLR_INVALID);
     }
 
     void CreateFlyout(CFlyoutBitmapButton& flyout, int id, UINT currentItem)
