@@ -139,7 +139,8 @@ private:
             return m_multiline.ShowTip(IDC_TIP_MULTILINE);
         case IDC_TIP_IMAGE_INFO:
             m_tips.UpdateTipTitleText(L"Mountain lake.tif");
-            m_tips.UpdateTipText(L"6000 x 4000 pixels\nRGB, 16 bits a channel\n1/125 s at f/8, ISO 100");
+            // The blanks are the right margin.
+            m_tips.UpdateTipText(L"6000 x 4000 pixels \nRGB, 16 bits a channel \n1/125 s at f/8, ISO 100 ");
             return m_tips.ShowImgInfoToolTip(&area);
         case IDC_TIP_LAYER:
             m_tips.UpdateTipTitleText(L"Vignette");

@@ -2,6 +2,7 @@
 #include "controls/tips/QFormattedToolTip.h"
 #include "controls/tips/TipPreferences.h"
 #include "controls/tips/TipSupport.h"
+#include "framework/GdiPlus.h"
 #include "gdi/QDeviceContext.h"
 #include "gdi/canvas/QDC.h"
 
@@ -11,18 +12,18 @@ constexpr int kTitleTop = 1;
 constexpr int kRoomAroundTitle = 2;
 constexpr int kFrameWidth = 2;
 
-TRIVERTEX Corner(CPoint point, COLORREF colour)
-{
-    const auto wide = [](BYTE channel) { return static_cast<COLOR16>(channel << 8); };
-    return {point.x, point.y, wide(GetRValue(colour)), wide(GetGValue(colour)), wide(GetBValue(colour)), 0};
-}
-
 void FillTopToBottom(CDC& dc, const CRect& rect, COLORREF start, COLORREF end)
 {
-    TRIVERTEX corners[] = {Corner(rect.TopLeft(), start), Corner(rect.BottomRight(), end)};
-    GRADIENT_RECT mesh{0, 1};
-    if (!rect.IsRectEmpty())
-        ::GdiGradientFill(dc, corners, std::size(corners), &mesh, 1, GRADIENT_FILL_RECT_V);
+    if (rect.IsRectEmpty())
+        return;
+    CGraphics graphics(dc);
+    // Smoothed, the edges of neighbouring bands would not meet.
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
+    Gdiplus::LinearGradientBrush brush(ToGdiPlus(rect), ToGdiPlus(start), ToGdiPlus(end),
+                                       Gdiplus::LinearGradientModeVertical);
+    // Repeating, the brush may give the first row the end colour.
+    brush.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
+    graphics.FillRectangle(&brush, ToGdiPlus(rect));
 }
 
 void DrawFrameAround(CDC& dc, CRect rect, UINT edge)

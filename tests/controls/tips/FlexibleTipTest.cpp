@@ -95,14 +95,15 @@ TEST_F(FlexibleTipTest, DescribesEachKindOfMaterial)
         CComPtr<IQGLMaterial> material;
         const wchar_t* text;
     } cases[] = {
-        {0, 0, CSampleMaterial::Solid(RGB(1, 2, 3)), L"Style: Solid colour\nPaint: R 1, G 2, B 3\nTexture: None"},
-        {1, 0, CSampleMaterial::Solid(kBlue), L"Style: Solid colour\nPaint: H 170, S 255, L 128\nTexture: None"},
-        {2, 1, CSampleMaterial::Solid(kBlue, L""), L"Style: Solid colour\nPaint: #0000FF\nTexture: Custom"},
-        {0, 1, CSampleMaterial::MixedPaint({0x102030, 0x102030}), L"Style: Mixed paint\nPaint: #102030\nTexture: None"},
-        {0, 0, CSampleMaterial::MixedPaint({0x102030, 0}), L"Style: Mixed paint\nPaint: Custom\nTexture: None"},
-        {0, 0, CSampleMaterial::Gradient(L"50%s", L"Linen"), L"Style: Gradient\nPaint: 50%s\nTexture: Linen"},
-        {0, 0, CSampleMaterial::Pattern(L""), L"Style: Pattern\nPaint: Custom\nTexture: None"},
-        {0, 0, CSampleMaterial::Transparent(), L"Style: \nPaint: \nTexture: None"},
+        {0, 0, CSampleMaterial::Solid(RGB(1, 2, 3)), L"Style: Solid colour \nPaint: R 1, G 2, B 3 \nTexture: None "},
+        {1, 0, CSampleMaterial::Solid(kBlue), L"Style: Solid colour \nPaint: H 170, S 255, L 128 \nTexture: None "},
+        {2, 1, CSampleMaterial::Solid(kBlue, L""), L"Style: Solid colour \nPaint: #0000FF \nTexture: Custom "},
+        {0, 1, CSampleMaterial::MixedPaint({0x102030, 0x102030}),
+         L"Style: Mixed paint \nPaint: #102030 \nTexture: None "},
+        {0, 0, CSampleMaterial::MixedPaint({0x102030, 0}), L"Style: Mixed paint \nPaint: Custom \nTexture: None "},
+        {0, 0, CSampleMaterial::Gradient(L"50%s", L"Linen"), L"Style: Gradient \nPaint: 50%s \nTexture: Linen "},
+        {0, 0, CSampleMaterial::Pattern(L""), L"Style: Pattern \nPaint: Custom \nTexture: None "},
+        {0, 0, CSampleMaterial::Transparent(), L"Style:  \nPaint:  \nTexture: None "},
         {0, 0, nullptr, L""},
     };
     for (const auto& c : cases)
