@@ -10,6 +10,8 @@
 
 namespace
 {
+constexpr COLORREF kBackdrop = RGB(251, 227, 174);
+
 class CPicturesAndLinksPage : public CGalleryPage
 {
 public:
@@ -48,6 +50,14 @@ private:
         link.SetLinkCursor(::LoadCursor(nullptr, IDC_HAND));
     }
 
+    /// Something for the transparent picture to let through.
+    afx_msg BOOL OnEraseBkgnd(CDC* dc)
+    {
+        CGalleryPage::OnEraseBkgnd(dc);
+        dc->FillSolidRect(m_transparent.GetRectInParent(), kBackdrop);
+        return TRUE;
+    }
+
     afx_msg void OnEnablePictures()
     {
         for (CTeskStaticBitmap* picture : {&m_flat, &m_framed, &m_transparent})
@@ -78,6 +88,7 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CPicturesAndLinksPage, CGalleryPage)
+    ON_WM_ERASEBKGND()
     ON_BN_CLICKED(IDC_PICTURES_ENABLED, &CPicturesAndLinksPage::OnEnablePictures)
     ON_BN_CLICKED(IDC_PICTURES_WAIT, &CPicturesAndLinksPage::OnWait)
 END_MESSAGE_MAP()

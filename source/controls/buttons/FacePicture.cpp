@@ -4,6 +4,18 @@
 #include "framework/Module.h"
 #include "xui/Pictures.h"
 
+namespace
+{
+/// A mask is made by comparing whole pixels, so white that kept its alpha byte would count as ink.
+void DropAlpha(CDC& dc, const CRect& area)
+{
+    constexpr DWORD kAndWithBrush = 0x00A000C9;
+    const CBrush colourBits(RGB(255, 255, 255));
+    const auto selection = dc.SelectObject(colourBits);
+    dc.PatBlt(area, kAndWithBrush);
+}
+} // namespace
+
 bool CFacePicture::Load(UINT id, HINSTANCE pngModule, const ColourLookup& colours)
 {
     Clear();
@@ -48,5 +60,6 @@ CBitmap CFacePicture::OnFace(CSize size, COLORREF face) const
         ::AlphaBlend(dc, at.x, at.y, width, height, source, 0, 0, width, height, {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA});
     else
         dc.BitBlt(CRect(at, CSize(width, height)), source, {});
+    DropAlpha(dc, CRect(CPoint(), size));
     return form;
 }

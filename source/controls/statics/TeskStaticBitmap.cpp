@@ -80,12 +80,18 @@ BOOL CTeskStaticBitmap::SetBitmap(CBitmap* bitmap)
 bool CTeskStaticBitmap::ShowNewPicture()
 {
     const bool built = CreateDisplayBitmaps();
-    // Where the new picture is transparent or missing, only the parent can paint over the old one.
-    if (m_transparent || !built)
+    Redraw();
+    return built;
+}
+
+void CTeskStaticBitmap::Redraw()
+{
+    // Where the picture is transparent or missing, only the parent can paint over what was there: an old picture, or
+    // the background that the system's static paints when it is enabled or disabled.
+    if (m_transparent || !m_picture.Form(/*enabled=*/true))
         RedrawWithBackdrop(*this);
     else
         RedrawWindow();
-    return built;
 }
 
 bool CTeskStaticBitmap::CreateDisplayBitmaps()
@@ -176,11 +182,11 @@ void CTeskStaticBitmap::OnSysColorChange()
         const CTeskResourceManager resources(m_resources);
         SetBitmap(m_bitmapId);
     }
-    RedrawWindow();
+    Redraw();
 }
 
 void CTeskStaticBitmap::OnEnable(BOOL enabled)
 {
     CStatic::OnEnable(enabled);
-    RedrawWindow();
+    Redraw();
 }

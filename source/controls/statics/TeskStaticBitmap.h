@@ -48,6 +48,7 @@ protected:
 private:
     ColourLookup Colours() const;
     bool ShowNewPicture();
+    void Redraw();
     CBitmap MaskOf(CDC& picture, CSize size);
     void DrawFramed(CDC& dc, CDC& picture) const;
     void DrawTransparent(CDC& dc, CDC& picture, CSize size);

@@ -14,7 +14,11 @@ constexpr COLORREF kGreen = RGB(0, 160, 0);
 class CGreenPanel : public CWnd
 {
 private:
-    afx_msg HBRUSH OnCtlColor(CDC*, CWnd*, UINT) { return m_brush; }
+    afx_msg HBRUSH OnCtlColor(CDC*, CWnd* control, UINT)
+    {
+        // A transparent picture is to show what the panel has painted, and not this brush.
+        return dynamic_cast<CStaticPng*>(control) ? static_cast<HBRUSH>(m_brush) : ::GetSysColorBrush(COLOR_3DFACE);
+    }
     afx_msg BOOL OnEraseBkgnd(CDC* dc)
     {
         dc->FillRect(GetClientRect(), m_brush);
@@ -68,6 +72,9 @@ TEST_F(PictureStaticsTest, EachStyleHasItsPlaceAndItsBackground)
         EXPECT_EQ(BoundsOf(picture, kRed), c.square);
         EXPECT_EQ(PixelAt(picture, c.square.TopLeft() - CSize(1, 1)), c.background);
         EXPECT_EQ(PixelAt(picture, CPoint(36, 15)), c.flat ? c.background : ::GetSysColor(COLOR_3DDKSHADOW));
+        picture.EnableWindow(FALSE);
+        EXPECT_EQ(PixelAt(picture, c.square.TopLeft() - CSize(1, 1)), c.background) << "disabled";
+        picture.EnableWindow();
     }
 }
 
@@ -78,6 +85,7 @@ TEST_F(PictureStaticsTest, IsEmbossedWhileDisabled)
     picture.EnableWindow(FALSE);
     EXPECT_EQ(BoundsOf(picture, ::GetSysColor(COLOR_3DSHADOW)), CRect(16, 11, 24, 19));
     EXPECT_EQ(BoundsOf(picture, ::GetSysColor(COLOR_3DHIGHLIGHT)), CRect(17, 12, 25, 20));
+    EXPECT_EQ(PixelAt(picture, CPoint(18, 13)), ::GetSysColor(COLOR_3DHIGHLIGHT)) << "white is not ink";
     picture.EnableWindow();
     EXPECT_EQ(BoundsOf(picture, kBlue), CRect(16, 11, 24, 19));
 }

@@ -8,4 +8,4 @@ samples=()
 x=4
 for grey in FF DF 80 00 A0; do samples+=(-fill "#$grey$grey$grey" -draw "point $((x++)),14"); done
 convert -size 16x16 xc:'#C0C0C0' +antialias -fill red -draw "$square" "${samples[@]}" -type Palette -compress None BMP3:red-square.bmp
-convert -size 16x16 xc:none +antialias -fill blue -draw "$square" -strip PNG32:blue-square.png
+convert -size 16x16 xc:none +antialias -fill blue -draw "$square" -fill white -draw 'point 6,6' -strip PNG32:blue-square.png
