@@ -1,5 +1,6 @@
 #include "frame/FrameIds.h"
 #include "frame/dialogs/OptionalWarning.h"
+#include "framework/WinApp.h"
 #include "gallery/Page.h"
 #include "gallery/host/SampleHost.h"
 #include "gallery/pages/DialogsIds.h"
@@ -26,6 +27,20 @@ const wchar_t* NameOf(INT_PTR answer)
     return answer >= IDOK && answer <= IDNO ? names[answer - IDOK] : L"none";
 }
 
+// An editor keeps its preferences from one run to the next; this one keeps the switches in its profile.
+constexpr const wchar_t* kSettings = L"Warnings";
+
+CString EntryOf(int parameterId)
+{
+    return CString::Formatted(L"%d", parameterId);
+}
+
+void SaveSwitches()
+{
+    for (const auto& warning : g_warnings)
+        AfxGetApp()->WriteProfileInt(kSettings, EntryOf(warning.parameterId), COptionalWarning().Test(warning.type));
+}
+
 class CWarningsPage : public CGalleryPage
 {
 public:
@@ -36,7 +51,8 @@ public:
         if (switches.IsEmpty())
         {
             for (const auto& warning : g_warnings)
-                switches.Define(warning.parameterId, true);
+                switches.Define(warning.parameterId,
+                                AfxGetApp()->GetProfileInt(kSettings, EntryOf(warning.parameterId), TRUE) != 0);
         }
         const COptionalWarning registration(g_warnings, static_cast<int>(std::size(g_warnings)));
     }
@@ -60,6 +76,7 @@ private:
         const bool isOn = warnings.Test(type);
         const auto layout = IsDlgButtonChecked(IDC_WARN_ALTERNATIVE) ? EWarnLayout::Alternative : EWarnLayout::Standard;
         const INT_PTR answer = warnings.Present(type, /*lockCheckBox=*/false, /*force=*/false, extraText, this, layout);
+        SaveSwitches();
         Log(CString::Formatted(isOn ? L"Answered: %s" : L"Switched off, so the answer is: %s", NameOf(answer)));
     }
 
@@ -72,6 +89,7 @@ private:
     {
         for (const auto& warning : g_warnings)
             COptionalWarning().Set(warning.type, /*show=*/true);
+        SaveSwitches();
         Log(L"Every warning is switched on");
     }
 
