@@ -1,6 +1,7 @@
 #include "controls/tabs/TeskSmallTabCtrl.h"
 #include "framework/CommonControls.h"
 #include "gallery/Page.h"
+#include "gallery/pages/SmallTabFont.h"
 #include "gallery/pages/SmallTabsIds.h"
 #include "gallery/pictures/tools/ToolPictureIds.h"
 
@@ -23,12 +24,7 @@ public:
 private:
     BOOL OnInitDialog() override
     {
-        // The strip is 16 pixels thick at every scale, so its font is given in pixels too.
-        constexpr LONG kTabFontHeight = -11;
-        LOGFONT description{};
-        GetFont()->GetLogFont(&description);
-        description.lfHeight = kTabFontHeight;
-        m_tabFont.CreateFontIndirect(&description);
+        m_tabFont = MakeSmallTabFont(*this);
 
         using enum ETeskSmallTabEdge;
         using enum ETeskSmallTabShape;
