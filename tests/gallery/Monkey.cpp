@@ -26,6 +26,12 @@ INT_PTR WINAPI PretendToStart()
     return 42;
 }
 
+/// Stands in for the folder browser, which leaves GDI objects of the shell behind that would count as our leak.
+void* WINAPI PretendToCancel()
+{
+    return nullptr;
+}
+
 BOOL CALLBACK CollectVisible(HWND window, LPARAM windows)
 {
     if (::IsWindowVisible(window))
@@ -57,6 +63,7 @@ CMonkey::CMonkey(CUser& user, CGalleryWindow& gallery, unsigned seed) : m_user(u
 {
     for (const char* function : {"ShellExecuteW", "WinExec", "CreateProcessW"})
         RedirectImport(L"VelaControls.dll", function, reinterpret_cast<const void*>(PretendToStart));
+    RedirectImport(L"VelaControls.dll", "SHBrowseForFolderW", reinterpret_cast<const void*>(PretendToCancel));
     // Or a key would soon turn the page.
     gallery.GetDlgItem(IDC_PAGE_LIST)->EnableWindow(FALSE);
 }
