@@ -1,22 +1,24 @@
 #include "tests/gridviews/GridTest.h"
 #include "tests/support/UiaClient.h"
 
-/// Stands in for the drop-down list, which the grid lets at its private operations.
-class CDropListCtrl
-{
-public:
-    static void Move(CGridView& grid, int count)
-    {
-        constexpr UINT_PTR kMoved = 7;
-        if (count > 0)
-            grid.MoveCurrentCellForward(kMoved, count);
-        else
-            grid.MoveCurrentCellBackward(kMoved, -count);
-    }
-};
-
 namespace
 {
+constexpr UINT_PTR kMoved = 7;
+
+/// Moves the current cell forward, or backward for a negative count, as the drop-down list does.
+void MoveCurrentCell(CGridView& grid, int count);
+
+/// The two operations are private, but an explicit instantiation may name them.
+template <auto kForward, auto kBackward>
+struct TCellMover
+{
+    friend void MoveCurrentCell(CGridView& grid, int count)
+    {
+        (grid.*(count > 0 ? kForward : kBackward))(kMoved, std::abs(count));
+    }
+};
+template struct TCellMover<&CGridView::MoveCurrentCellForward, &CGridView::MoveCurrentCellBackward>;
+
 class GridInputTest : public CGridTest
 {
 protected:
@@ -128,7 +130,7 @@ TEST_F(GridInputTest, SteppingInReadingOrderStopsOnValidCellsOnly)
     {
         SCOPED_TRACE(&c - cases);
         grid->SetCurSel(c.from);
-        CDropListCtrl::Move(*grid, c.count);
+        MoveCurrentCell(*grid, c.count);
         EXPECT_EQ(TakeHeard(), c.heard);
     }
 }

@@ -149,33 +149,14 @@ TEST_F(GridLayoutTest, PaintsBorderCellsAndBackgroundAndRedrawsOnlyWhatChanged)
     EXPECT_EQ(PixelAt(*grid, {0, 5}), RGB(0, 0, 192));
 }
 
-TEST_F(GridLayoutTest, ScrollingLooksAsIfEverythingWerePaintedAnew)
+TEST_F(GridLayoutTest, ScrollingDrawsEveryCellInViewAnew)
 {
-    const struct
-    {
-        EFlow flow;
-        std::function<void()> prepare;
-        int cellsDrawn; ///< 0 for any number
-    } cases[] = {
-        {EFlow::Down, [] {}, 3},
-        {EFlow::Across, [] {}, 4},
-        {EFlow::Down, [&] { grid->SetCurSel(4); }, 0},
-        {EFlow::Down, [&] { grid->invalidItem = 3, grid->SetBorderSize(1, 1), grid->RecalcSize(), user.Settle(); }, 0},
-        {EFlow::Down, [&] { grid->invalidItem = 3, grid->SetSkinnedLayout(true), grid->RecalcSize(), user.Settle(); },
-         0},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(&c - cases);
-        ShowGrid(20, c.flow);
-        c.prepare();
-        grid->cellsDrawn = 0;
-        grid->SendMessage(c.flow == EFlow::Down ? WM_VSCROLL : WM_HSCROLL, SB_LINEDOWN);
-        const auto scrolled = PixelsOf(*grid);
-        EXPECT_TRUE(c.cellsDrawn == 0 || grid->cellsDrawn == c.cellsDrawn) << grid->cellsDrawn;
-        grid->Invalidate();
-        EXPECT_TRUE(PixelsOf(*grid) == scrolled);
-    }
+    ShowGrid(20);
+    // An item that stays in view changes unannounced, as a thumbnail that is made on demand does.
+    grid->invalidItem = 4;
+    grid->SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(PixelAt(*grid, grid->Middle(4)), ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(PixelAt(*grid, grid->Middle(7)), RGB(32, 64, 192));
 }
 
 TEST_F(GridLayoutTest, ASkinnedGridLeavesItsScrollBarToTheParent)

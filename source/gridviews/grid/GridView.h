@@ -96,8 +96,7 @@ protected:
     virtual void OnRightButtonUp(CPoint point);
     virtual void OnMouseDrag(CPoint from, CPoint to);
 
-    /// Called for invalid cells too. The rectangle has been filled by DrawBackground. Scrolling moves what was drawn,
-    /// so a cell's look must not depend on where it is in the window.
+    /// Called for invalid cells too. The rectangle has been filled by DrawBackground.
     virtual void DrawCell(CDC& dc, CPoint cell, const CRect& rect, bool selected, bool focused, bool withCaption);
     virtual void DrawBorder(CDC& dc, const CRect& rect);
     virtual void DrawBackground(CDC& dc, const CRect& rect);
@@ -193,7 +192,6 @@ private:
     CPoint LastValidCell() const;
     bool HasBorder() const { return m_border.cx != 0 && m_border.cy != 0; }
     void InvalidateCell(CPoint cell);
-    void ShiftCells(CSize by);
 
     // Scrolling
     void UpdateScroll();

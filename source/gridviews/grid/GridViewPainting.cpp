@@ -4,8 +4,6 @@
 #include "framework/PaletteSelection.h"
 #include "xui/Colours.h"
 
-#include <cstdlib>
-
 namespace
 {
 // The cells of a grid that draws nothing of its own get redder to the right and greener downwards.
@@ -26,27 +24,6 @@ void CGridView::InvalidateItem(int index)
 {
     if (m_geometry.counts.cx > 0)
         InvalidateCell(CellFromIndex(index));
-}
-
-/// Shows that the cells have moved by so many columns and rows. Those that stay in view keep their pixels if they can,
-/// because drawing thumbnails again is most of what a scroll step would cost.
-void CGridView::ShiftCells(CSize by)
-{
-    if (!m_hWnd)
-        return;
-    const CRect area = m_geometry.area;
-    const CSize page = m_geometry.Page();
-    CRect insideBorder = GetClientRect();
-    if (HasBorder())
-        insideBorder.DeflateRect(kBorderLines, kBorderLines);
-
-    const bool someStay = std::abs(by.cx) < page.cx && std::abs(by.cy) < page.cy;
-    const bool showsOnlyFinishedCells = (area & insideBorder) == area && !::GetUpdateRect(m_hWnd, nullptr, FALSE);
-    if (someStay && showsOnlyFinishedCells)
-        ::ScrollWindowEx(m_hWnd, by.cx * GetCellSize().cx, by.cy * GetCellSize().cy, area, area, nullptr, nullptr,
-                         SW_INVALIDATE);
-    else
-        Invalidate(/*erase=*/FALSE);
 }
 
 void CGridView::OnPaint()

@@ -122,9 +122,9 @@ bool CGridView::ScrollTo(CPoint origin)
 
 void CGridView::SetCellOrigin(CPoint origin)
 {
-    const CPoint before = m_geometry.origin;
+    // Moving the pixels would be quicker, but a derived grid may draw things that do not scroll with the cells.
     if (ScrollTo(origin))
-        ShiftCells(before - m_geometry.origin);
+        Invalidate(/*erase=*/FALSE);
 }
 
 bool CGridView::MakeCellVisible(CPoint cell)
