@@ -109,7 +109,8 @@ private:
 
     void Show(const CString& name, const CRowIterator& picture)
     {
-        m_histogram.ResetDIB(/*redraw=*/false);
+        // ResetDIB would empty the bins too, but it waits for a running count, which this aborts.
+        m_histogram.AddDIB(nullptr, SColorSpecRGB(), /*summarise=*/false);
         m_histogram.AddDIB(&picture, SColorSpecRGB(), /*summarise=*/true);
         m_summaryTimer.Start(m_hWnd, kSummaryDelayMs);
 

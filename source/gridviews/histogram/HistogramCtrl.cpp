@@ -94,6 +94,7 @@ void CHistogramCtrl::AddDIB(const CRowIterator* image, const SColorSpecRGB& spac
         return;
     }
     RebuildData();
+    m_ready = true;
     if (summarise)
         RecalcSummary();
 }

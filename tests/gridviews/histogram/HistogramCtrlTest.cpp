@@ -284,6 +284,32 @@ TEST_F(HistogramCtrlTest, CountsAtOnceWhenThePoolRefuses)
     EXPECT_EQ(CountedLevels(), std::vector{10});
 }
 
+TEST_F(HistogramCtrlTest, ACountMadeAtOnceShowsWithItsSummary)
+{
+    Show();
+    Add(10, /*summarise=*/false);
+    histogram->RecalcSummary();
+    EXPECT_EQ(Picture(CRect(0, 49, 2, 50)), "|. ");
+}
+
+TEST_F(HistogramCtrlTest, LargePicturesInQuickSuccessionLeaveOnlyTheLast)
+{
+    CRowIterator large;
+    large.CreateGreyscale(3000, 2000);
+    for (int round = 0; round < 20; ++round)
+    {
+        Show();
+        histogram->AddDIB(&large, {}, /*summarise=*/true);
+        histogram->RedrawWindow();
+        histogram->AddDIB(nullptr, {}, /*summarise=*/false);
+        Add(30);
+        ASSERT_EQ(CountedLevels(), std::vector{30});
+        // The window, and then the object, end during this count.
+        histogram->AddDIB(&large, {}, /*summarise=*/true);
+        histogram->DestroyWindow();
+    }
+}
+
 TEST_F(HistogramCtrlTest, DrawsBarsAndOutlines)
 {
     ExpectPictures();
