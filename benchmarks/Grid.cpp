@@ -180,6 +180,7 @@ SComparison ClickManyAgainstFew()
     return Compare([&] { ClickAround(many); }, [&] { ClickAround(few); });
 }
 
+/// The list view moves its pixels and draws one new row, where the grid draws every row again.
 SComparison ScrollAgainstListView()
 {
     CThumbnailGrid grid(0, kFewCells);
