@@ -2,6 +2,7 @@
 #include "tests/gallery/Monkey.h"
 
 #include "gallery/host/Diagnostics.h"
+#include "services/Language.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Supervisor.h"
 
@@ -10,6 +11,7 @@
 namespace
 {
 constexpr int kShortRunEventsPerPage = 120;
+constexpr int kBareHostEvents = 60;
 constexpr int kLongestVisit = 150;
 /// The system and the library make some objects on first use, which may come late in a run. A leak soon passes this.
 constexpr int kLateGdiObjects = 24;
@@ -67,6 +69,29 @@ TEST_P(MonkeyTest, Survives)
     }
 }
 
+/// Has the library look for its language resources where there are none. It looks once in a process.
+struct SMissingLanguageLibrary
+{
+    SMissingLanguageLibrary() { CConnectLanguage::Instance().SetLanguage(L"EN", L"C:\\windows"); }
+};
+
+class BareHostTest : private SMissingLanguageLibrary, public MonkeyTest
+{
+};
+
+TEST_P(BareHostTest, WorksWithoutLanguageLibraryOrPreferences)
+{
+    if (CSampleHost::HasLanguageLibrary())
+        GTEST_SKIP() << "an earlier test has loaded the language library";
+    CSampleHost::WithdrawServices();
+    LeaveGdiCountingToTest();
+    ASSERT_TRUE(gallery.Open(GetPages()[GetParam()].name));
+    gallery.GetPage()->PoseForScreenshot();
+    user.Settle();
+    CMonkey monkey(user, gallery, static_cast<unsigned>(GetParam()));
+    Visit(monkey, kBareHostEvents);
+}
+
 std::string PageName(const testing::TestParamInfo<size_t>& page)
 {
     std::string name = CString(GetPages()[page.param].name).ToUtf8();
@@ -75,4 +100,5 @@ std::string PageName(const testing::TestParamInfo<size_t>& page)
 }
 
 INSTANTIATE_TEST_SUITE_P(Page, MonkeyTest, testing::Range<size_t>(0, GetPages().size()), PageName);
+INSTANTIATE_TEST_SUITE_P(Page, BareHostTest, testing::Range<size_t>(0, GetPages().size()), PageName);
 } // namespace
