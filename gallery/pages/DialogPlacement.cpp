@@ -7,6 +7,7 @@
 namespace
 {
 constexpr const wchar_t* kSection = L"Dialogs\\Notes";
+constexpr int kLongestNote = 1000;
 
 /// A resizable dialog. Its base, which is either of the positioned dialogs, does all the remembering.
 template <class Base>
@@ -20,6 +21,7 @@ private:
     {
         m_laidOut = this->GetClientRect().Size();
         m_smallest = this->GetWindowRect().Size();
+        this->SendDlgItemMessage(IDC_NOTES_TEXT, EM_LIMITTEXT, kLongestNote);
         this->SetDlgItemText(IDC_NOTES_TEXT,
                              L"Lift the shadows on the quay.\r\nRemove the crane behind the lighthouse.");
         return Base::OnInitDialog();
