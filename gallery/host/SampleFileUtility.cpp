@@ -68,6 +68,18 @@ SFormatPair ChooseFormat(IWICImagingFactory& factory, const GUID& stored)
     return transparent ? kTransparent : kOpaque;
 }
 
+/// By way of 32 bits, because Wine cannot take a picture of few bits straight to 24.
+CComPtr<IWICBitmapSource> Converted(IWICBitmapSource& frame, const GUID& stored, const GUID& wanted)
+{
+    if (stored == wanted)
+        return &frame;
+    CComPtr<IWICBitmapSource> wide;
+    CComPtr<IWICBitmapSource> converted;
+    Check(::WICConvertBitmapSource(kTransparent.system, &frame, &wide));
+    Check(::WICConvertBitmapSource(wanted, wide, &converted));
+    return converted;
+}
+
 /// The system puts red first in its 16-bit formats.
 void PutBlueFirst(CRowIterator& image)
 {
@@ -101,8 +113,7 @@ CRowIterator Decode(IStream& file)
 
     CRowIterator image;
     image.Create(static_cast<int>(width), static_cast<int>(height), format.ours, nullptr, palette);
-    CComPtr<IWICBitmapSource> pixels;
-    Check(::WICConvertBitmapSource(format.system, frame, &pixels));
+    const CComPtr<IWICBitmapSource> pixels = Converted(*frame, stored, format.system);
     const auto stride = static_cast<UINT>(GetDibStride(image.GetWidth(), image.GetBPP()));
     Check(pixels->CopyPixels(nullptr, stride, stride * height, image.GetRow(0)));
     if (image.GetPixelFormat().Is16Bit() && !image.GetPixelFormat().IsGrey())

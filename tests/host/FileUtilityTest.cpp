@@ -34,10 +34,11 @@ TEST_F(FileUtilityTest, ReadsEachKindOfFileInItsOwnFormat)
         EQPixelFormat format;
         Argbs pixels;
     } cases[] = {
-        {L"COLOUR_PNG", Rgb24, {0xFFC08040, 0xFF102030}}, {L"COLOUR_BMP", Rgb24, {0xFFC08040, 0xFF102030}},
-        {L"DEEP_PNG", Rgb48, {0xFFC08040, 0xFF102030}},   {L"PALETTE_PNG", Palette8, {0xFFC08040, 0xFF102030}},
-        {L"ALPHA_PNG", Rgba32, {0xFFC08040, 0x80102030}}, {L"CUTOUT_PNG", Rgba32, {0xFFC08040, 0x00000000}},
-        {L"GREY_JPEG", Grey8, {0xFF808080, 0xFF808080}},
+        {L"COLOUR_PNG", Rgb24, {0xFFC08040, 0xFF102030}},      {L"COLOUR_BMP", Rgb24, {0xFFC08040, 0xFF102030}},
+        {L"DEEP_PNG", Rgb48, {0xFFC08040, 0xFF102030}},        {L"PALETTE_PNG", Palette8, {0xFFC08040, 0xFF102030}},
+        {L"ALPHA_PNG", Rgba32, {0xFFC08040, 0x80102030}},      {L"CUTOUT_PNG", Rgba32, {0xFFC08040, 0x00000000}},
+        {L"GREY_JPEG", Grey8, {0xFF808080, 0xFF808080}},       {L"BILEVEL_PNG", Rgb24, {0xFF000000, 0xFFFFFFFF}},
+        {L"HIGH_COLOUR_BMP", Rgb24, {0xFFFF0000, 0xFF0000FF}},
     };
     for (const auto& c : cases)
     {
