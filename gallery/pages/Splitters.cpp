@@ -16,6 +16,7 @@ constexpr const wchar_t* kTwoPanePrefix = L"Layers";
 constexpr const wchar_t* kFourPanePrefix = L"Channels";
 constexpr const wchar_t* kStackedEntry = L"Stacked";
 constexpr double kPictureShare = 0.7;
+constexpr CSize kLeastChannel(90, 30);
 
 constexpr const wchar_t* kLayers[] = {L"Title", L"Vignette", L"Warm light", L"Meadow", L"Lake", L"Mountains", L"Sky"};
 constexpr COLORREF kAllChannels = RGB(255, 255, 255);
@@ -116,7 +117,8 @@ private:
         for (int i = 0; i < std::ssize(kChannels); ++i)
         {
             m_channels[i].Create(this, kChannels[i].name, picture, kChannels[i].mask);
-            m_four.SetMinMaxInfo(static_cast<EQuadPane>(i), XUIScale(90), kNoPaneLimit, XUIScale(30), kNoPaneLimit);
+            m_four.SetMinMaxInfo(static_cast<EQuadPane>(i), XUIScale(kLeastChannel.cx), kNoPaneLimit,
+                                 XUIScale(kLeastChannel.cy), kNoPaneLimit);
         }
         m_four.SetPanes(&m_channels[0], &m_channels[1], &m_channels[2], &m_channels[3]);
     }
@@ -140,6 +142,20 @@ private:
             return;
         m_two.LoadSettings(kSection, kTwoPanePrefix);
         m_four.LoadSettings(kSection, kFourPanePrefix);
+        KeepFourPanesInView();
+    }
+
+    /// The four-pane splitter minds its limits only in a drag, so a smaller window could leave a bar out of reach.
+    void KeepFourPanesInView()
+    {
+        const auto inView = [this](ESplitAxis axis, const CRect& bar, int leastPane) {
+            const int size = FarEdge(axis, bar) - NearEdge(axis, bar);
+            const int last = FarEdge(axis, m_four.GetClientRect()) - leastPane - size;
+            const int edge = std::max(leastPane, std::min(NearEdge(axis, bar), last));
+            return WithEdges(axis, bar, edge, edge + size);
+        };
+        m_four.SetSettings(inView(ESplitAxis::X, m_four.GetVertSettings(), XUIScale(kLeastChannel.cx)),
+                           inView(ESplitAxis::Y, m_four.GetHorzSettings(), XUIScale(kLeastChannel.cy)));
     }
 
     afx_msg void OnDestroy()
@@ -157,6 +173,8 @@ private:
     {
         m_two.MoveWindow(WithEdges(ESplitAxis::X, m_two.GetRectInParent(), 0, width));
         m_four.MoveWindow(CRect(m_four.GetRectInParent().TopLeft(), CPoint(width, height)));
+        if (m_loaded)
+            KeepFourPanesInView();
     }
 
     afx_msg void OnOptionClicked(UINT)

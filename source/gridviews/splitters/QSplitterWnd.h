@@ -26,7 +26,7 @@ public:
     /// The panes become the splitter's children, with their former parent as their owner.
     void SetPanes(CWnd* first, CWnd* second);
 
-    /// A new splitter shows only its first pane.
+    /// A new splitter shows only its first pane. Before the bar has a place, the change waits for the next layout.
     void EnableRightPane(BOOL enable);
     BOOL IsRightPaneEnabled() const { return m_secondEnabled; }
     /// The zone in the middle of the bar that closes and restores the second pane.
