@@ -8,9 +8,11 @@ wine_dir=$root/build/wine
 
 # Without winedbg.exe=d a crashed program exits with 0 about half the time.
 export WINEDLLOVERRIDES=${VELA_DLLOVERRIDES:-"mscoree,mshtml=;winemenubuilder.exe=;winedbg.exe=d"}
-export WINEDEBUG=${VELA_WINEDEBUG:--all} WINESERVER=$wineserver LANG=${VELA_LANG:-C.UTF-8}
+export WINEDEBUG=${VELA_WINEDEBUG:--all} WINESERVER=$wineserver LANG=C.UTF-8
 export FONTCONFIG_FILE=$root/scripts/lib/fonts.conf
 unset LC_ALL WINEARCH
+# Wine takes a locale that this machine has not installed from LC_ALL alone.
+[[ -z ${VELA_LANG:-} ]] || { export LC_ALL=$VELA_LANG; } 2>/dev/null
 
 say() { printf '==> %s\n' "$*" >&2; }
 fail() { printf '%s: %s\n' "${0##*/}" "$*" >&2; exit 2; }
