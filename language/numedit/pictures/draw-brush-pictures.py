@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the faces of the brush painters' pop-up sliders, as 8-bit bitmaps beside this script.
 
-A picture is a function from a point to its ink, 0 to 1. Colour 0 is full ink and colour 255 the background, which
+A picture is a function from a point to its ink, 0 to 1. Colour 0 is full ink and colour 255 none, which
 is the order in which the painters tint them.
 """
 import math
@@ -12,6 +12,7 @@ WIDTH, HEIGHT = 101, 14  # the track of a slider of the usual width, so that not
 MIDDLE = HEIGHT / 2
 SAMPLES = 8
 DABS = 7
+WASH = 0.14  # the ink on a tinted picture's background, against which the face-coloured thumb stands out
 
 
 def dab(x):
@@ -64,11 +65,12 @@ def opacity(x, y):
     return chequer + (1 - chequer) * x / WIDTH
 
 
-def write(picture, ink=(0x3B, 0x43, 0x50), paper=(0xFF, 0xFF, 0xFF)):
+def write(picture, wash, ink=(0x3B, 0x43, 0x50), paper=(0xFF, 0xFF, 0xFF)):
     offsets = [(i + 0.5) / SAMPLES for i in range(SAMPLES)]
 
     def index(x, y):
-        return round(255 * (1 - sum(picture(x + dx, y + dy) for dx in offsets for dy in offsets) / SAMPLES**2))
+        covered = sum(picture(x + dx, y + dy) for dx in offsets for dy in offsets) / SAMPLES**2
+        return round(255 * (1 - wash) * (1 - covered))
 
     def colour(i):
         return bytes(round(a + (b - a) * i / 255) for a, b in zip(ink, paper))[::-1] + b"\0"
@@ -81,5 +83,6 @@ def write(picture, ink=(0x3B, 0x43, 0x50), paper=(0xFF, 0xFF, 0xFF)):
     pathlib.Path(__file__).with_name(f"brush-{picture.__name__}.bmp").write_bytes(header + info + table + rows)
 
 
-for each in (density, hardness, opacity, size, step, thickness, rotation):
-    write(each)
+for each in (density, hardness, size, step, thickness, rotation):
+    write(each, WASH)
+write(opacity, wash=0)
