@@ -3,10 +3,10 @@
 #include "gallery/GalleryWindow.h"
 #include "gallery/LinkScheme.h"
 #include "gallery/Screenshot.h"
+#include "gallery/host/NumberLocale.h"
 #include "gallery/host/SampleHost.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <span>
 
@@ -131,8 +131,7 @@ int RunGallery(const SOptions& options)
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
 {
-    // Numbers are typed and shown the user's way, as with a decimal comma.
-    std::setlocale(LC_NUMERIC, "");
+    UseUsersDecimalSeparator();
     const SOptions options = ParseOptions(std::span(__wargv, __argc).subspan(1));
     if (!options.error.IsEmpty())
     {
