@@ -86,9 +86,11 @@ bool CQNumEdit::IsSkinned() const
 
 void CQNumEdit::InvalidateValue()
 {
-    // The frame and the buttons stay as they are, and a themed spin button is slow to draw.
-    if (m_showMeter)
-        InvalidateRect(Layout().meter, FALSE);
+    // A themed spin button is slow to draw, so the frame and the buttons are left alone unless their style is new.
+    if (std::exchange(m_styleChanged, false))
+        Invalidate(FALSE);
+    else if (m_showMeter)
+        InvalidateRect(Layout().meterStrip, FALSE);
 }
 
 void CQNumEdit::OnPaint()

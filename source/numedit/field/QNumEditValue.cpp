@@ -124,7 +124,7 @@ void CQNumEdit::OnVScroll(UINT code, UINT position, CWnd* bar)
 
 double CQNumEdit::LogToLinearValue(double minimum, double maximum, int position, int range)
 {
-    return SQneScale{minimum, maximum, kQneLogarithmic}.ValueAt(position, range);
+    return LimitTo(SQneScale{minimum, maximum, kQneLogarithmic}.ValueAt(position, range), minimum, maximum);
 }
 
 double CQNumEdit::RoundedForDrag(double value) const

@@ -49,7 +49,7 @@ int AsScreenOffset(double offset)
 double SQneScale::ValueAt(int offset, int length) const
 {
     if (!HasLogarithm(*this))
-        return LimitTo(minimum + DivideOrZero(offset * (maximum - minimum), length), minimum, maximum);
+        return minimum + DivideOrZero(offset * (maximum - minimum), length);
     const SLogRange range(*this);
     return LimitTo(std::exp(range.start + DivideOrZero(offset * range.span, length)) - range.shift, minimum, maximum);
 }

@@ -14,7 +14,7 @@ enum EQneType : int
 /// below 0 has no logarithm, and is linear.
 struct SQneScale
 {
-    /// The value at an offset into a track, limited to the range.
+    /// The value at an offset into a track. Past the ends a linear scale goes on, and a logarithmic one stops.
     double ValueAt(int offset, int length) const;
     /// The value that a linear track has where this one has the given value. Not limited.
     double LinearEquivalent(double value) const;
@@ -40,7 +40,7 @@ struct SQneLayout
     CRect spinner;
     CRect button;
     CRect meter;      ///< what is painted; its columns are the track
-    CRect meterStrip; ///< where a press starts a drag
+    CRect meterStrip; ///< where a press starts a drag, and as far as a painter may reach
 };
 
 /// The pop-up slider's frame, around its track.

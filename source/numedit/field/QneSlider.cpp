@@ -65,8 +65,9 @@ void CQneSlider::DragTo(CPoint point)
     const CRect track = Track();
     const SQneScale scale = m_field.Scale();
     const bool horizontal = !m_painter || m_painter->IsHorizontal();
-    const double value = m_field.RoundedForDrag(horizontal ? scale.ValueAt(point.x - track.left, track.Width())
-                                                           : scale.ValueAt(track.bottom - point.y - 1, track.Height()));
+    const double exact = horizontal ? scale.ValueAt(point.x - track.left, track.Width())
+                                    : scale.ValueAt(track.bottom - point.y - 1, track.Height());
+    const double value = m_field.RoundedForDrag(m_field.m_model.Constrain(exact));
     if (std::exchange(m_value, value) == value)
         return;
     const CWindowWatch watch(*this);

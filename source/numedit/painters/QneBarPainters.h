@@ -7,6 +7,7 @@
 /// skinned window, else among the system's colours.
 constexpr DWORD kQneColourNumber = 0x80000000;
 
+/// The two colours of a bar painter: at first the highlight colour on the button face.
 class VELA_CONTROLS_API VQneBarPainter : public VQnePainterHorizontal
 {
 public:

@@ -1,6 +1,7 @@
 #include "tests/numedit/field/FieldTest.h"
 
 #include "framework/CommonControls.h"
+#include "gallery/host/NumberLocale.h"
 #include "numedit/field/QNumEditVariants.h"
 #include "uia/System.h"
 #include "xui/Colours.h"
@@ -160,7 +161,7 @@ TEST_F(QNumEditTest, ReadsAndShowsADecimalComma)
         std::setlocale(LC_NUMERIC, "C");
     });
     ::SetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L",");
-    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "German"));
+    UseUsersDecimalSeparator();
     ShowFocused({.mode = kQneOneDecimal});
     user.Type(L"1.,5{Tab}");
     EXPECT_EQ(field->GetDValue(), 1.5);
@@ -359,6 +360,11 @@ TEST_F(QNumEditTest, TheMeterFollowsTheValueInEachLook)
     expectMeter(::GetSysColor(COLOR_HIGHLIGHT), ::GetSysColor(COLOR_3DHIGHLIGHT));
     Show({.style = XUIControlStyle::Restyled});
     expectMeter(XUIGetColor(SkinColour::kMeterFilled), XUIGetColor(SkinColour::kMeterEmpty));
+    // A new style shows with the next value, in the frame too.
+    const auto restyled = PixelsOf(*field);
+    Show({}).SetUIStyle(XUIControlStyle::Restyled);
+    field->SetValue(30, /*force=*/false, /*notify=*/false);
+    EXPECT_EQ(PixelsOf(*field), restyled);
     Show<CQNumEditEx>({.style = XUIControlStyle::Classic});
     expectMeter(XUIGetColor(SkinColour::kMeterFilled), XUIGetColor(SkinColour::kMeterEmpty));
     CXUIVisualManager::GetInstance()->SkinWindow(parent);

@@ -36,6 +36,18 @@ TEST_F(QneDragTest, TheMeterFollowsTheMousePastBothEnds)
     }
 }
 
+TEST_F(QneDragTest, AMeterInWholeStepsStillReachesEndsThatAreNotWhole)
+{
+    Show({.minimum = 0.6, .maximum = 10.4, .value = 2, .mode = kQneOneDecimal}).SetSliderInc(kQneWhole);
+    PressMeter(45);
+    EXPECT_EQ(Text(), L"5.0");
+    user.MoveTo(*field, CPoint(-80, kMeterRow));
+    EXPECT_EQ(Text(), L"0.6");
+    user.MoveTo(*field, CPoint(250, kMeterRow));
+    EXPECT_EQ(Text(), L"10.4");
+    user.Release();
+}
+
 TEST_F(QneDragTest, BothDragsEndInAnyWayAndLeaveTheTextReadyForTyping)
 {
     const struct

@@ -99,7 +99,7 @@ TEST(QneScaleTest, MapsPositionsAndValuesBothWays)
         double value;
         double linearEquivalent;
     } cases[] = {
-        {{0, 100, kQneLinear}, 150, 50, 50},           {{0, 100, kQneLinear}, -20, 0, 0},
+        {{0, 100, kQneLinear}, 150, 50, 50},           {{0, 100, kQneLinear}, -30, -10, -10},
         {{0, 99, kQneLogarithmic}, 150, 9, 49.5},      {{1, 1000, kQneLogarithmic}, 100, 10, 334},
         {{1, 1000, kQneLogarithmic}, 400, 1000, 1000}, {{-50, 50, kQneLogarithmic}, 75, -25, -25},
         {{5, 5, kQneLogarithmic}, 100, 5, 5},
