@@ -9,7 +9,7 @@ int CountGdiObjects();
 /// False when a block of the heap has been overrun, provided that Wine's heap checks are on.
 bool IsHeapSound();
 
-/// Has a module's calls of an imported function go to another. Does nothing when the module has no such import.
+/// Has a module's calls (the program's, for null) of an imported function go to another, if it has that import.
 void RedirectImport(const wchar_t* module, const char* function, const void* replacement);
 
 /// Calls `abort` with a description of any crash or trap, before the system can swallow it, and when a block that

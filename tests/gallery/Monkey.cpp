@@ -64,6 +64,7 @@ CMonkey::CMonkey(CUser& user, CGalleryWindow& gallery, unsigned seed) : m_user(u
     for (const char* function : {"ShellExecuteW", "WinExec", "CreateProcessW"})
         RedirectImport(L"VelaControls.dll", function, reinterpret_cast<const void*>(PretendToStart));
     RedirectImport(L"VelaControls.dll", "SHBrowseForFolderW", reinterpret_cast<const void*>(PretendToCancel));
+    RedirectImport(/*module=*/nullptr, "GetOpenFileNameW", reinterpret_cast<const void*>(PretendToCancel));
     // Or a key would soon turn the page.
     gallery.GetDlgItem(IDC_PAGE_LIST)->EnableWindow(FALSE);
 }

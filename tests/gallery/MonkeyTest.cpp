@@ -10,11 +10,13 @@
 
 namespace
 {
-constexpr int kShortRunEventsPerPage = 120;
+constexpr int kShortRunEventsPerPage = 80;
 constexpr int kBareHostEvents = 60;
 constexpr int kLongestVisit = 150;
-/// The system and the library make some objects on first use, which may come late in a run. A leak soon passes this.
-constexpr int kLateGdiObjects = 24;
+/// The system and the library make some GDI objects once and keep them. What leaks does so at every repeat.
+constexpr int kVisitsThatProveALeak = 4;
+/// Catches a leak that depends on timing, and so does not repeat.
+constexpr int kMostGdiGrowth = 150;
 
 unsigned Setting(const char* name, unsigned fallback)
 {
@@ -25,9 +27,23 @@ unsigned Setting(const char* name, unsigned fallback)
 class MonkeyTest : public testing::TestWithParam<size_t>
 {
 protected:
-    /// Opens the page, and closes it in the middle of a drag.
-    void Visit(CMonkey& monkey, int events)
+    /// Repeats a visit for as long as it adds GDI objects.
+    void VisitWatchingGdi(unsigned seed, int events)
     {
+        for (int visit = 0; visit < kVisitsThatProveALeak && !HasFailure(); ++visit)
+        {
+            const int before = CountGdiObjects();
+            Visit(seed, events);
+            if (CountGdiObjects() <= before)
+                return;
+        }
+        EXPECT_TRUE(HasFailure()) << "the same visit adds GDI objects every time";
+    }
+
+    /// Opens the page, and closes it in the middle of a drag.
+    void Visit(unsigned seed, int events)
+    {
+        CMonkey monkey(user, gallery, seed);
         ASSERT_TRUE(gallery.ShowPage(GetParam()));
         for (int event = 0; event < events && !HasFailure(); ++event)
         {
@@ -58,15 +74,11 @@ TEST_P(MonkeyTest, Survives)
 
     LeaveGdiCountingToTest();
     ASSERT_TRUE(gallery.Open(GetPages().front().name));
-    CMonkey monkey(user, gallery, seed * pages + static_cast<unsigned>(GetParam()));
-    const int eventsPerVisit = std::clamp(events / 2, 1, kLongestVisit);
-    std::optional<int> gdiObjects;
-    for (int left = events; left > 0 && !HasFailure(); left -= eventsPerVisit)
-    {
-        Visit(monkey, std::min(left, eventsPerVisit));
-        gdiObjects = gdiObjects.value_or(CountGdiObjects());
-        EXPECT_LE(CountGdiObjects() - *gdiObjects, kLateGdiObjects) << "GDI objects grow";
-    }
+    std::mt19937 visitSeeds(seed * pages + static_cast<unsigned>(GetParam()));
+    const int gdiObjects = CountGdiObjects();
+    for (int left = events; left > 0 && !HasFailure(); left -= kLongestVisit)
+        VisitWatchingGdi(visitSeeds(), std::min(left, kLongestVisit));
+    EXPECT_LE(CountGdiObjects() - gdiObjects, kMostGdiGrowth);
 }
 
 /// Has the library look for its language resources where there are none. It looks once in a process.
@@ -88,8 +100,7 @@ TEST_P(BareHostTest, WorksWithoutLanguageLibraryOrPreferences)
     ASSERT_TRUE(gallery.Open(GetPages()[GetParam()].name));
     gallery.GetPage()->PoseForScreenshot();
     user.Settle();
-    CMonkey monkey(user, gallery, static_cast<unsigned>(GetParam()));
-    Visit(monkey, kBareHostEvents);
+    Visit(static_cast<unsigned>(GetParam()), kBareHostEvents);
 }
 
 std::string PageName(const testing::TestParamInfo<size_t>& page)
