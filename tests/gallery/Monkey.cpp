@@ -26,7 +26,7 @@ INT_PTR WINAPI PretendToStart()
     return 42;
 }
 
-/// Stands in for the folder browser, which leaves GDI objects of the shell behind that would count as our leak.
+/// Stands in for the file and folder browsers, whose caches of GDI objects would count as our leak.
 void* WINAPI PretendToCancel()
 {
     return nullptr;
