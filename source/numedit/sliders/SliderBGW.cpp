@@ -71,12 +71,12 @@ void CSliderBGW::SetGreyRange(int minimum, int maximum, bool redraw)
 
 int CSliderBGW::TrackLength() const
 {
-    return m_size.cx - 2 * kHalfSize - 1;
+    return std::max<int>(m_size.cx - 2 * kHalfSize - 1, 0);
 }
 
 int CSliderBGW::LtoX(int position) const
 {
-    if (m_minimum == m_maximum || TrackLength() <= 0)
+    if (m_minimum == m_maximum)
         return kHalfSize;
     const int64_t along = TrackLength() * (int64_t{position} - m_minimum) / (int64_t{m_maximum} - m_minimum);
     return static_cast<int>(std::clamp(along + kHalfSize, -kFarthestX, kFarthestX));
@@ -84,19 +84,20 @@ int CSliderBGW::LtoX(int position) const
 
 int CSliderBGW::XtoL(int x) const
 {
-    if (TrackLength() <= 0)
+    if (TrackLength() == 0)
         return m_minimum;
-    const int along = std::min(x - kHalfSize, TrackLength());
-    return static_cast<int>(along * (int64_t{m_maximum} - m_minimum) / TrackLength() + m_minimum);
+    return static_cast<int>((x - kHalfSize) * (int64_t{m_maximum} - m_minimum) / TrackLength() + m_minimum);
 }
 
 int CSliderBGW::ClampX(int x) const
 {
     if (m_dragIndex == kGreyIndex)
         x = std::min(std::max(x, LtoX(m_greyMinimum)), LtoX(m_greyMaximum));
+    const int end = kHalfSize + TrackLength();
     const int low = m_dragIndex == 0 ? kHalfSize : m_x[m_dragIndex - 1] + kHalfSize;
-    const int high = m_dragIndex == m_handleCount - 1 ? kHalfSize + TrackLength() : m_x[m_dragIndex + 1] - kHalfSize;
-    return x < low ? low : std::min(x, high);
+    const int high = m_dragIndex == m_handleCount - 1 ? end : m_x[m_dragIndex + 1] - kHalfSize;
+    // A neighbour that the program has put close to an end must not push this handle off the track.
+    return std::clamp(x < low ? low : std::min(x, high), kHalfSize, end);
 }
 
 CRect CSliderBGW::GetRect(int index) const

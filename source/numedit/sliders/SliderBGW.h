@@ -49,6 +49,7 @@ private:
 
     int TrackLength() const;
     int LtoX(int position) const;
+    /// For an x on the track.
     int XtoL(int x) const;
     /// The nearest place to x that the dragged handle may take.
     int ClampX(int x) const;

@@ -58,6 +58,15 @@ TEST_F(SliderBGWTest, HandlesStayBetweenTheirLimits)
     }
 }
 
+TEST_F(SliderBGWTest, ANeighbourNearTheEndDoesNotPushAHandleOutOfTheRange)
+{
+    CSliderBGW& slider = Show(/*grey=*/true);
+    slider.SetPos(1, 4, /*redraw=*/true);
+    user.Drag(slider, {5, kMiddle}, {30, kMiddle});
+    EXPECT_EQ(slider.GetLastIndex(), 0);
+    EXPECT_EQ(slider.GetPos(0), 0);
+}
+
 TEST_F(SliderBGWTest, OnlyAHeldHandleMoves)
 {
     CSliderBGW& slider = Show(/*grey=*/true);
