@@ -187,12 +187,14 @@ LRESULT CALLBACK CPopupSliderDlg::MouseProcHook(int code, WPARAM message, LPARAM
     if (code >= 0 && IsButtonPress(message))
     {
         const HWND pressed = reinterpret_cast<const MOUSEHOOKSTRUCT*>(details)->hwnd;
-        // Hiding a dialog takes it off the list, and runs handlers of the host that may end any of them.
+        // Hiding a dialog runs handlers of the host, which may end any of them.
         for (CPopupSliderDlg* dialog : std::vector(g_openDialogs))
         {
             if (!IsOpen(dialog) || !dialog->IsWindowEnabled() || IsWindowInOwnerChain(dialog->m_hWnd, pressed))
                 continue;
             dialog->TellOwner();
+            // Not left to WM_SHOWWINDOW, which a dialog that was hidden in some other way never gets.
+            dialog->DisableMouseHook();
             dialog->ShowWindow(SW_HIDE);
         }
     }

@@ -46,6 +46,7 @@ TEST_F(PopupSliderDlgTest, TellsItsOwnerOnceAndOnlyOfAnAcceptedClose)
         {"Enter", [&] { user.Type(L"{Enter}"); }, "0x46F"},
         {"Escape", [&] { user.Type(L"{Esc}"); }, ""},
         {"hidden by the owner", [&] { popup->ShowWindow(SW_HIDE); }, ""},
+        {"ended unnoticed, then a click", [&] { popup->EndDialog(IDOK), ClickOutside(); }, "0x46F"},
         {"destroyed", [&] { popup->DestroyWindow(); }, ""},
         {"deleted", [&] { popup.reset(); }, ""},
     };
