@@ -29,7 +29,6 @@ public:
     CArchive(std::streambuf& stream, Mode mode) : m_stream(stream), m_mode(mode) {}
 
     bool IsStoring() const { return m_mode == store; }
-    bool IsLoading() const { return m_mode == load; }
 
     CArchive& operator<<(int value) { return Write(&value, sizeof value); }
     CArchive& operator<<(UINT value) { return Write(&value, sizeof value); }

@@ -74,6 +74,20 @@ TEST_F(ToolBarSliderButtonTest, TheSliderLiesAlongItsButton)
     }
 }
 
+TEST_F(ToolBarSliderButtonTest, TheSliderIsStretchedAndHiddenWithItsButton)
+{
+    CToolBarSliderButton& button = Add(row);
+    button.OnSize(100);
+    EXPECT_EQ(SliderOf(button).GetRectInParent(), CRect(0, 1, 98, 24) + button.Rect().TopLeft());
+    for (const bool visible : {false, true})
+    {
+        button.SetVisible(visible);
+        row.AdjustLayout();
+        EXPECT_EQ(SliderOf(button).IsWindowVisible() != FALSE, visible);
+        EXPECT_EQ(button.Rect().Width(), visible ? 102 : 0);
+    }
+}
+
 TEST_F(ToolBarSliderButtonTest, InputMovesTheTwinAndTellsTheOwnerOnce)
 {
     CToolBarSliderButton& twin = Add(column);
