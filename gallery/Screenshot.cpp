@@ -1,11 +1,7 @@
 #include "gallery/Screenshot.h"
 
 #include "framework/DeviceContext.h"
-#include "framework/Scope.h"
-
-#include <objidl.h>
-
-#include <gdiplus.h>
+#include "framework/GdiPlus.h"
 
 namespace
 {
@@ -20,10 +16,6 @@ bool SaveScreenshot(const CRect& area, const wchar_t* path)
         !CBitmapDC(picture).BitBlt(CRect(CPoint(), area.Size()), screen, area.TopLeft()))
         return false;
 
-    ULONG_PTR token = 0;
-    const Gdiplus::GdiplusStartupInput startup;
-    if (Gdiplus::GdiplusStartup(&token, &startup, nullptr) != Gdiplus::Ok)
-        return false;
-    const TScopeExit shutDown([&] { Gdiplus::GdiplusShutdown(token); });
+    AfxStartGdiPlus();
     return Gdiplus::Bitmap(picture, nullptr).Save(path, &kPngEncoder, nullptr) == Gdiplus::Ok;
 }
