@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -54,6 +56,24 @@ void Print(std::FILE* stream, const CString& line)
     std::fflush(stream);
 }
 
+/// Wine's own desktop draws a window that takes the focus over the windows that it owns, such as a floating bar.
+void RaiseWindowsOwnedBy(HWND owner)
+{
+    std::vector<HWND> owned;
+    for (HWND other = ::GetWindow(owner, GW_HWNDLAST); other; other = ::GetWindow(other, GW_HWNDPREV))
+    {
+        if (::GetWindow(other, GW_OWNER) == owner && ::IsWindowVisible(other) &&
+            !(::GetWindowLong(other, GWL_EXSTYLE) & WS_EX_TOPMOST))
+            owned.push_back(other);
+    }
+    // Wine believes that they are in front already, and would ignore HWND_TOP alone.
+    for (const HWND window : owned)
+    {
+        for (const HWND after : {owner, HWND_TOP})
+            ::SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
+}
+
 class CGalleryApp : public CWinApp
 {
 public:
@@ -63,6 +83,14 @@ public:
     }
 
     bool HasFailed() const { return m_failed; }
+
+    BOOL PreTranslateMessage(MSG* message) override
+    {
+        const BOOL handled = CWinApp::PreTranslateMessage(message);
+        if (const HWND focus = ::GetFocus(); std::exchange(m_lastFocus, focus) != focus && focus)
+            RaiseWindowsOwnedBy(::GetAncestor(focus, GA_ROOT));
+        return handled;
+    }
 
     void WinHelp(DWORD_PTR topic, UINT) override
     {
@@ -82,6 +110,7 @@ public:
 private:
     const bool m_unattended;
     bool m_failed = false;
+    HWND m_lastFocus = nullptr;
 };
 
 void PumpUntilShown(const CGalleryPage& page)
