@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CXUIComboBox, CComboBox)
 
 BEGIN_MESSAGE_MAP(CXUIComboBox, CComboBox)
     ON_WM_CTLCOLOR()
+    ON_CONTROL_REFLECT_EX(CBN_KILLFOCUS, &CXUIComboBox::OnFocusLost)
 END_MESSAGE_MAP()
 
 BOOL CXUICtrlContainer::OnInitDialog()
@@ -25,4 +26,11 @@ HBRUSH CXUIComboBox::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
     dc->SetTextColor(XUIGetColor(COLOR_WINDOWTEXT));
     dc->SetBkColor(XUIGetColor(COLOR_WINDOW));
     return CXUIVisualManager::GetInstance()->GetFieldBrush();
+}
+
+/// Wine, unlike Windows, would leave the text highlighted as if the box still had the focus. The parent hears this too.
+BOOL CXUIComboBox::OnFocusLost()
+{
+    SetEditSel(0, 0);
+    return FALSE;
 }

@@ -25,6 +25,7 @@ class VELA_PLATFORM_API CXUIComboBox : public CComboBox
 
 protected:
     afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    afx_msg BOOL OnFocusLost();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -158,6 +158,7 @@ TEST_F(FontBoxTest, ListsEachScalableFaceOnceWithItsFirstFont)
     box.SkipVerticalFonts(false);
     box.FillFonts();
     EXPECT_EQ(ItemsOf(box), L"|Quay|@Quay|Scripted|Harbour|港 Гавань");
+    EXPECT_TRUE(DrawRow(box, 4) != DrawRow(box, box.AddString(L"? ??????"))) << "a name keeps its own letters";
 }
 
 TEST_F(FontBoxTest, AScriptBoxStaysOneWhenItDropsDown)
@@ -214,6 +215,10 @@ TEST_F(FontBoxTest, TypingCompletesAFaceAndEnterChoosesIt)
         EXPECT_EQ(std::exchange(choices, 0), 1);
     }
     parent.onNotification = nullptr;
+
+    box.SetEditSel(0, -1);
+    ::SetFocus(nullptr);
+    EXPECT_EQ(box.GetEditSel(), 0u) << "nothing stays highlighted without the focus";
 }
 
 TEST_F(FontBoxTest, TheListOpensWideOnTheTypedFaceAndReportsWhatIsHighlighted)
