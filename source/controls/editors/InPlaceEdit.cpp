@@ -17,6 +17,8 @@ int CInPlaceEdit::OnCreate(CREATESTRUCT* creation)
     if (CEdit::OnCreate(creation) == -1)
         return -1;
     SetFont(GetParent()->GetFont());
+    // The slack that the editor grows by has no room for margins.
+    SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SetWindowText(m_initialText);
     SetSel(0, -1);
     SetFocus();
@@ -58,6 +60,18 @@ void CInPlaceEdit::WidenToFitText()
     CRect rect = GetRectInParent();
     rect.right = std::min(rect.left + needed, list->GetClientRect().right);
     MoveWindow(rect);
+    if (rect.Width() == needed)
+        ScrollBackToStart();
+}
+
+/// The character was typed while the editor was too narrow, and pushed the start of the text out of view.
+void CInPlaceEdit::ScrollBackToStart()
+{
+    int start = 0;
+    int end = 0;
+    GetSel(start, end);
+    SetSel(0, 0);
+    SetSel(start, end);
 }
 
 /// The wheel is the list's, but not every system's edit field passes it on.

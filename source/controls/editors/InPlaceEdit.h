@@ -25,6 +25,7 @@ protected:
 
 private:
     void WidenToFitText();
+    void ScrollBackToStart();
     void ReportEnd();
 
     bool m_cancelled = false;

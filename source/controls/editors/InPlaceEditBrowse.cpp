@@ -131,8 +131,13 @@ void CInPlaceEditBrowse::OnBrowse()
     if (watch.IsObjectDeleted())
         return;
     m_browsing = false;
+    if (watch.IsGone())
+        return;
     if (folder)
         m_edit->SetWindowText(*folder);
+    // Only a dialog gives the focus back by itself, and an editor without it would never report the folder.
+    if (!::IsChild(m_hWnd, ::GetFocus()))
+        m_button->SetFocus();
 }
 
 LRESULT CInPlaceEditBrowse::OnMoveFocus(WPARAM forward, LPARAM)

@@ -103,6 +103,20 @@ TEST_F(EditListTest, TheEditorStaysInViewAndKeepsALongText)
     EXPECT_EQ(list.GetItemText(1, 1), longText + L'x');
 }
 
+TEST_F(EditListTest, AWidenedEditorShowsAllOfItsText)
+{
+    const CWnd* editor = ClickAt(1, 150);
+    ASSERT_TRUE(editor);
+    const int opened = editor->GetRectInParent().Width();
+    for (int typed = 0; editor->GetRectInParent().Width() < opened + 30; ++typed)
+    {
+        ASSERT_LT(typed, 100);
+        user.Type(L"w");
+    }
+    const auto firstCharacterX = static_cast<short>(LOWORD(editor->SendMessage(EM_POSFROMCHAR, 0)));
+    EXPECT_GE(firstCharacterX, 0);
+}
+
 using ListBoxScrolledTest = CControlTest;
 
 TEST_F(ListBoxScrolledTest, TellsItsParentAfterItHasScrolled)

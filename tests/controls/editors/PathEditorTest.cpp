@@ -107,7 +107,6 @@ TEST_F(PathEditorTest, BrowsingDoesNotEndTheEdit)
             elsewhere.SetFocus();
             for (MSG message; ::PeekMessage(&message, nullptr, WM_APP, 0xBFFF, PM_REMOVE);)
                 ::DispatchMessage(&message);
-            button->SetFocus();
             return c.first;
         };
         user.Click(*button);
