@@ -19,6 +19,9 @@ private:
         m_font.SubclassDlgItem(IDC_COMBOS_FONT, this);
         m_font.SetCurSel(0);
         OnFontChosen();
+        m_script.SubclassDlgItem(IDC_COMBOS_SCRIPT, this);
+        m_script.FillScripts();
+        m_script.EnableWindow(m_script.GetCount() > 0);
 
         m_presets.SubclassDlgItem(IDC_COMBOS_PRESETS, this);
         FillComboFromString(&m_presets, L"|Default|Last used", /*setItemData=*/false, nullptr);
@@ -45,20 +48,23 @@ private:
         return TRUE;
     }
 
-    void Preview(int index)
+    void Preview(const CString& face)
     {
         constexpr int kTenthsOfAPoint = 260;
         CFont font;
-        font.CreatePointFont(kTenthsOfAPoint, m_font.GetLBText(index));
+        font.CreatePointFont(kTenthsOfAPoint, face);
         GetDlgItem(IDC_COMBOS_PREVIEW)->SetFont(&font);
         m_previewFont = std::move(font);
     }
 
-    afx_msg void OnFontChosen() { Preview(m_font.GetCurSel()); }
+    afx_msg void OnFontChosen() { Preview(m_font.GetLBText(m_font.GetCurSel())); }
+
+    /// A face that was only pointed at is not kept.
+    afx_msg void OnFontListClosed() { Preview(m_font.GetWindowText()); }
 
     afx_msg LRESULT OnFontHighlighted(WPARAM index, LPARAM)
     {
-        Preview(static_cast<int>(index));
+        Preview(m_font.GetLBText(static_cast<int>(index)));
         return 0;
     }
 
@@ -85,7 +91,7 @@ private:
             return L"Font highlighted: " + m_font.GetLBText(static_cast<int>(heard.wParam));
         if (heard.message != WM_COMMAND || HIWORD(heard.wParam) != CBN_SELENDOK)
             return {};
-        for (const CComboBox* box : std::initializer_list<const CComboBox*>{&m_font, &m_presets, &m_zoom})
+        for (const CComboBox* box : std::initializer_list<const CComboBox*>{&m_font, &m_script, &m_presets, &m_zoom})
         {
             if (box->GetDlgCtrlID() == heard.SenderId())
                 return L"CBN_SELENDOK: " + box->GetLBText(box->GetCurSel());
@@ -94,6 +100,7 @@ private:
     }
 
     CCustComboBox m_font;
+    CCustComboBox m_script;
     CComboWithDivider m_presets;
     CPretranslateComboBox m_zoom;
     CFont m_previewFont;
@@ -105,6 +112,7 @@ BEGIN_MESSAGE_MAP(CComboBoxesPage, CGalleryPage)
     // Enter's notification names no window, which makes it a plain command.
     ON_COMMAND(IDC_COMBOS_FONT, &CComboBoxesPage::OnFontChosen)
     ON_CBN_SELCHANGE(IDC_COMBOS_FONT, &CComboBoxesPage::OnFontChosen)
+    ON_CONTROL(CBN_CLOSEUP, IDC_COMBOS_FONT, &CComboBoxesPage::OnFontListClosed)
     ON_MESSAGE(WM_CUSTCOMBO_HIGHLIGHT, &CComboBoxesPage::OnFontHighlighted)
     ON_BN_CLICKED(IDC_COMBOS_NEW_PRESET, &CComboBoxesPage::OnNewPreset)
     ON_BN_CLICKED(IDC_COMBOS_RESET, &CComboBoxesPage::OnRemoveMine)
