@@ -1,6 +1,6 @@
 #include "controls/combos/PretranslateComboBox.h"
 
-#include "controls/KeyDelivery.h"
+#include "frame/KeyDelivery.h"
 #include "framework/MessageMap.h"
 
 IMPLEMENT_DYNAMIC(CPretranslateComboBox, CXUIComboBox)

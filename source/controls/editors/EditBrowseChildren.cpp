@@ -1,6 +1,6 @@
 #include "controls/editors/EditBrowseChildren.h"
 
-#include "controls/KeyDelivery.h"
+#include "frame/KeyDelivery.h"
 #include "framework/MessageMap.h"
 
 BEGIN_MESSAGE_MAP(CEditInEditBrowse, CEdit)

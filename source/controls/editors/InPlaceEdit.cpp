@@ -1,6 +1,6 @@
 #include "controls/editors/InPlaceEdit.h"
 
-#include "controls/KeyDelivery.h"
+#include "frame/KeyDelivery.h"
 #include "framework/MessageMap.h"
 
 #include <algorithm>

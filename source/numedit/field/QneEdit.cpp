@@ -1,6 +1,7 @@
 // Typing, stepping, and the way from a change to its commit.
 #include "numedit/field/QneEdit.h"
 
+#include "frame/KeyDelivery.h"
 #include "framework/MessageMap.h"
 #include "numedit/field/QNumEdit.h"
 
@@ -201,9 +202,7 @@ BOOL CQneEdit::PreTranslateMessage(MSG* message)
 {
     if (message->message != WM_KEYDOWN || !IsReservedKey(message->wParam))
         return CEdit::PreTranslateMessage(message);
-    ::TranslateMessage(message);
-    ::DispatchMessage(message);
-    return TRUE;
+    return DeliverAtOnce(*message);
 }
 
 LRESULT CQneEdit::OnGetObject(WPARAM wParam, LPARAM lParam)
