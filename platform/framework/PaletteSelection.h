@@ -2,13 +2,13 @@
 
 #include "framework/Gdi.h"
 
-/// Keeps a palette selected into a device context, realised as a background palette, and puts the earlier one back.
-/// A null palette selects nothing.
+/// Keeps a palette selected into a device context and realised, and puts the earlier one back. Without
+/// `forceBackground` it may take over the screen's colours. A null or empty palette selects nothing.
 class [[nodiscard]] CPaletteSelection
 {
 public:
-    CPaletteSelection(HDC dc, const CPalette* palette)
-        : m_dc(dc), m_previous(palette ? ::SelectPalette(dc, *palette, /*forceBackground=*/TRUE) : nullptr)
+    CPaletteSelection(HDC dc, const CPalette* palette, bool forceBackground = true)
+        : m_dc(dc), m_previous(palette && *palette ? ::SelectPalette(dc, *palette, forceBackground) : nullptr)
     {
         if (m_previous)
             ::RealizePalette(dc);

@@ -1,6 +1,7 @@
 #include "controls/buttons/ButtonWithBitmap.h"
 
 #include "controls/buttons/ButtonPictures.h"
+#include "frame/helpers/Shapes.h"
 #include "framework/MessageMap.h"
 
 BEGIN_MESSAGE_MAP(CButtonWithBitmap, CButton)
@@ -45,7 +46,7 @@ void CButtonWithBitmap::DrawItem(DRAWITEMSTRUCT* item)
     const bool pressed = item->itemState & ODS_SELECTED;
     const bool enabled = !(item->itemState & ODS_DISABLED);
 
-    CRect face = DrawFrame(dc, item->rcItem, pressed);
+    const CRect face = DrawFrame(dc, item->rcItem, pressed);
     CRect inner = face + CSize(pressed, pressed);
     inner.DeflateRect(0, 0, 1, 1);
     // The content stays where it is when the default button's outline comes and goes.
@@ -65,10 +66,7 @@ void CButtonWithBitmap::DrawItem(DRAWITEMSTRUCT* item)
     DrawBitmap(&dc, bitmap, enabled);
     DrawText(&dc, caption, text, /*calculate=*/FALSE, enabled);
     if (item->itemState & ODS_FOCUS)
-    {
-        face.DeflateRect(1, 1);
-        dc.DrawFocusRect(face);
-    }
+        dc.DrawFocusRect(Deflated(face, 1));
 }
 
 CRect CButtonWithBitmap::DrawFrame(CDC& dc, CRect rect, bool pressed) const

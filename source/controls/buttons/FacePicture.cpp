@@ -10,7 +10,7 @@ namespace
 void DropAlpha(CDC& dc, const CRect& area)
 {
     constexpr DWORD kAndWithBrush = 0x00A000C9;
-    const CBrush colourBits(RGB(255, 255, 255));
+    const CBrush colourBits(kWhite);
     const auto selection = dc.SelectObject(colourBits);
     dc.PatBlt(area, kAndWithBrush);
 }

@@ -3,6 +3,7 @@
 
 #include "controls/buttons/Superclass.h"
 #include "frame/Trace.h"
+#include "frame/helpers/Screen.h"
 #include "framework/Exception.h"
 #include "framework/MessageMap.h"
 
@@ -44,7 +45,7 @@ SHoverState g_lastHoverState;
 CTeskBitmapButton::CTeskBitmapButton() : m_hoverTimer(kHoverTimer)
 {
     ReadSystemColours();
-    sm_rgbBlack = RGB(0, 0, 0);
+    sm_rgbBlack = kBlack;
 }
 
 CTeskBitmapButton::~CTeskBitmapButton()
@@ -115,9 +116,7 @@ void CTeskBitmapButton::OnMouseMove(UINT flags, CPoint point)
 
 void CTeskBitmapButton::OnTimer(UINT_PTR id)
 {
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    m_hovered = GetWindowRect().PtInRect(cursor);
+    m_hovered = GetWindowRect().PtInRect(GetCursorOnScreen());
     m_mouseDown = m_mouseDown && ::GetKeyState(VK_LBUTTON) < 0;
 
     const SHoverState state{m_hovered, m_mouseDown};

@@ -2,6 +2,7 @@
 #include "controls/buttons/TeskBitmapButton.h"
 
 #include "controls/buttons/ButtonPictures.h"
+#include "frame/helpers/Shapes.h"
 #include "xui/Colours.h"
 
 COLORREF CTeskBitmapButton::sm_rgbLight;
@@ -49,7 +50,7 @@ COLORREF CTeskBitmapButton::ChooseColour(COLORREF own, int index, COLORREF syste
 {
     if (own != CLR_INVALID)
         return own;
-    return m_useSkinColours ? CXVisualColorManager::GetInstance()->GetColor(index) : system;
+    return m_useSkinColours ? XUIGetColor(index) : system;
 }
 
 DWORD CTeskBitmapButton::GetClrWindow() const
@@ -121,11 +122,11 @@ bool CTeskBitmapButton::MapTo3dColors(CBitmap* bitmap)
     const auto to3d = [this](COLORREF colour) {
         switch (colour)
         {
-        case RGB(0x80, 0x80, 0x80):
+        case kShadowGrey:
             return GetClrShadow();
-        case RGB(0xC0, 0xC0, 0xC0):
+        case kFaceGrey:
             return GetClrFace();
-        case RGB(0xFF, 0xFF, 0xFF):
+        case kWhite:
             return GetClrHiLight();
         default:
             return colour;
@@ -166,11 +167,7 @@ void CTeskBitmapButton::DrawFlat(CDC& dc, const DRAWITEMSTRUCT& item, const CBit
         dc.Draw3dRect(client, GetClrFace(), GetClrFace());
 
     if (!m_small)
-    {
-        CRect inner = client;
-        inner.DeflateRect(1, 1);
-        dc.Draw3dRect(inner, GetClrFace(), GetClrFace());
-    }
+        dc.Draw3dRect(Deflated(client, 1), GetClrFace(), GetClrFace());
     if (item.itemState & ODS_FOCUS)
         DrawFocus(dc, client);
 }

@@ -3,6 +3,7 @@
 
 #include "controls/ControlsIds.h"
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Fonts.h"
 #include "framework/MessageMap.h"
 #include "framework/Scope.h"
 
@@ -236,7 +237,7 @@ void CCustComboBox::FitListToItems()
     constexpr int kSampleWidth = 150;
     constexpr int kRowHeight = 20;
     // The names are drawn in the box's font. Where that is larger than the stock one, they would run into the samples.
-    m_nameWidth = std::max({kLeastNameWidth, WidestItem(*this, ::GetStockObject(DEFAULT_GUI_FONT)),
+    m_nameWidth = std::max({kLeastNameWidth, WidestItem(*this, GetStockGuiFont()),
                             WidestItem(*this, reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)))});
     SetItemHeight(0, kRowHeight);
     SetDroppedWidth(::GetSystemMetrics(SM_CXVSCROLL) + kMarkWidth + kGap + m_nameWidth + kGap + kSampleWidth);

@@ -1,5 +1,6 @@
 #include "controls/combos/CustComboBox.h"
 
+#include "frame/helpers/Fonts.h"
 #include "framework/DeviceContext.h"
 
 namespace
@@ -10,15 +11,10 @@ constexpr const wchar_t* kHebrewSample = L"\u05D8\u05D7\u05D6\u05D5 \u05D4\u05D3
 
 CFont CreateSampleFont(const CString& face)
 {
-    LOGFONT description{};
-    description.lfHeight = kSampleHeight;
+    LOGFONT description = DescribeFace(face, kSampleHeight);
     description.lfWeight = FW_NORMAL;
-    description.lfCharSet = DEFAULT_CHARSET;
     description.lfQuality = ANTIALIASED_QUALITY;
-    face.View().copy(description.lfFaceName, LF_FACESIZE - 1);
-    CFont font;
-    font.CreateFontIndirect(&description);
-    return font;
+    return FontFrom(description);
 }
 
 /// How far below the top of an area a text begins that is centred in it.

@@ -4,6 +4,7 @@
 #include "controls/buttons/Superclass.h"
 #include "controls/statics/Backdrop.h"
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Shapes.h"
 #include "framework/Exception.h"
 #include "framework/MessageMap.h"
 #include "framework/Module.h"
@@ -27,8 +28,8 @@ constexpr DWORD kPaintThroughMask = 0x00B8074A;
 /// A monochrome source takes these two colours of the target.
 void UseMaskColours(CDC& dc)
 {
-    dc.SetTextColor(RGB(0, 0, 0));
-    dc.SetBkColor(RGB(255, 255, 255));
+    dc.SetTextColor(kBlack);
+    dc.SetBkColor(kWhite);
 }
 
 void PaintThroughMask(CDC& dc, const CRect& area, HDC mask, COLORREF colour)
@@ -149,12 +150,10 @@ void CTeskStaticBitmap::OnPaint()
 
 void CTeskStaticBitmap::DrawFramed(CDC& dc, CDC& picture) const
 {
-    CRect frame = GetClientRect();
-    frame.DeflateRect(CFacePicture::kFrameWidth, CFacePicture::kFrameWidth);
+    const CRect frame = Deflated(GetClientRect(), CFacePicture::kFrameWidth);
     dc.BitBlt(CRect(CPoint(), frame.Size()), picture, {});
     dc.Draw3dRect(frame, GetColor(COLOR_3DHIGHLIGHT), GetColor(COLOR_3DSHADOW));
-    frame.DeflateRect(1, 1);
-    dc.Draw3dRect(frame, GetColor(COLOR_3DFACE), GetColor(COLOR_3DDKSHADOW));
+    dc.Draw3dRect(Deflated(frame, 1), GetColor(COLOR_3DFACE), GetColor(COLOR_3DDKSHADOW));
 }
 
 void CTeskStaticBitmap::DrawTransparent(CDC& dc, CDC& picture, CSize size)

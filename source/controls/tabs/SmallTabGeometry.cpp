@@ -1,5 +1,7 @@
 #include "controls/tabs/SmallTabGeometry.h"
 
+#include "frame/helpers/Shapes.h"
+
 #include <algorithm>
 
 namespace
@@ -113,9 +115,7 @@ SEdgeShifts ShiftsFor(ETeskSmallTabEdge edge)
 
 CRect SSmallTabGeometry::DisplayRect(CSize window) const
 {
-    CRect display = SplitOffStrip(CRect(CPoint(), window), edge).rest;
-    display.DeflateRect(kFrameWidth, kFrameWidth);
-    return display;
+    return Deflated(SplitOffStrip(CRect(CPoint(), window), edge).rest, kFrameWidth);
 }
 
 std::vector<CRect> SSmallTabGeometry::LayOut(const CRect& client, std::span<const SSmallTabContent> contents) const

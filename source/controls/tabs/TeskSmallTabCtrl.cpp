@@ -1,6 +1,8 @@
 #include "controls/tabs/TeskSmallTabCtrl.h"
 
 #include "controls/buttons/ButtonPictures.h"
+#include "frame/helpers/Fonts.h"
+#include "frame/helpers/Shapes.h"
 #include "framework/CommonControls.h"
 #include "framework/MessageMap.h"
 
@@ -49,14 +51,12 @@ BOOL CTeskSmallTabCtrl::Create(CWnd* parent, const RECT& rect, UINT id, ETeskSma
 
 void CTeskSmallTabCtrl::CreateTabFont(const CWnd& parent)
 {
-    constexpr LONG kUpward = 900;
-    constexpr LONG kDownward = 2700;
+    using enum ETextDirection;
     LOGFONT description{};
     if (const CFont* font = parent.GetFont(); !font || !font->GetLogFont(&description))
-        ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof description, &description);
-    const LONG turn = m_geometry.edge == ETeskSmallTabEdge::Left ? kUpward : kDownward;
-    description.lfEscapement = description.lfOrientation = m_geometry.IsVertical() ? turn : 0;
-    m_font.CreateFontIndirect(&description);
+        description = DescribeFont(GetStockGuiFont());
+    const ETextDirection onSide = m_geometry.edge == ETeskSmallTabEdge::Left ? Upward : Downward;
+    m_font = TurnedFontFrom(description, m_geometry.IsVertical() ? onSide : Across);
 }
 
 BOOL CTeskSmallTabCtrl::AddItem(CWnd* page, UINT bitmapId, CString toolTip)
@@ -148,12 +148,8 @@ void CTeskSmallTabCtrl::DrawPageFrame(CDC& dc) const
 {
     const COLORREF light = ::GetSysColor(COLOR_3DHIGHLIGHT);
     const COLORREF dark = ::GetSysColor(COLOR_3DSHADOW);
-    CRect outer = m_displayRect;
-    outer.InflateRect(SSmallTabGeometry::kFrameWidth, SSmallTabGeometry::kFrameWidth);
-    dc.Draw3dRect(outer, light, dark);
-    CRect inner = m_displayRect;
-    inner.InflateRect(1, 1);
-    dc.Draw3dRect(inner, dark, light);
+    dc.Draw3dRect(Inflated(m_displayRect, SSmallTabGeometry::kFrameWidth), light, dark);
+    dc.Draw3dRect(Inflated(m_displayRect, 1), dark, light);
 }
 
 void CTeskSmallTabCtrl::DrawTab(CDC& dc, int index) const

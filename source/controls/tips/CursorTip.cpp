@@ -52,13 +52,6 @@ bool CreateCursorTipWindow(CWnd& tip, CWnd* owner)
     return true;
 }
 
-CPoint GetCursorOnScreen()
-{
-    CPoint point;
-    ::GetCursorPos(&point);
-    return point;
-}
-
 int GetCursorOverhang()
 {
     const int height = ::GetSystemMetrics(SM_CYCURSOR);

@@ -1,7 +1,7 @@
 // What the tips that place themselves at the mouse cursor have in common.
 #pragma once
 
-#include "frame/helpers/WorkArea.h"
+#include "frame/helpers/Screen.h"
 #include "framework/DeviceContext.h"
 #include "framework/Wnd.h"
 
@@ -19,7 +19,6 @@ void DrawTipLines(CDC& dc, const CString& text, CPoint origin);
 /// Creates a hidden, bordered pop-up that the mouse passes through.
 bool CreateCursorTipWindow(CWnd& tip, CWnd* owner);
 
-CPoint GetCursorOnScreen();
 /// How far the cursor's picture reaches below its hot spot.
 int GetCursorOverhang();
 /// Whether the screen point is over the tip's owner. The desktop is everywhere.

@@ -1,7 +1,10 @@
 #include "controls/tips/DibToolTip.h"
 
 #include "controls/tips/TipSupport.h"
+#include "frame/helpers/Fonts.h"
+#include "frame/helpers/Pixels.h"
 #include "framework/MessageMap.h"
+#include "framework/PaletteSelection.h"
 #include "gdi/Convert.h"
 
 #include <algorithm>
@@ -11,13 +14,7 @@ namespace
 constexpr int kSmallestPictureArea = 80;
 constexpr int kSideMargin = 2;
 constexpr int kVerticalMargin = 3;
-constexpr int kMostPalettedBits = 8;
 constexpr const wchar_t* kEllipsis = L"...";
-
-HFONT CaptionFont()
-{
-    return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-}
 
 CString ShortenToFit(const CDC& dc, const CString& caption, int width)
 {
@@ -43,7 +40,7 @@ void CDibToolTip::SetDIB(const CRowIterator& image)
     m_picture.Detach();
     if (m_picture.Attach(image).Failed())
         return;
-    const bool paletted = m_picture.GetBPP() <= kMostPalettedBits;
+    const bool paletted = m_picture.GetBPP() <= kMostPaletteBits;
     m_palette.Attach(paletted ? MakePalFromDIB(m_picture) : nullptr);
 }
 
@@ -67,7 +64,7 @@ CRect CDibToolTip::GetTipSize(CDC* dc) const
 
 int CDibToolTip::CaptionHeight(const CDC& dc) const
 {
-    const CSelection font = dc.SelectObject(CaptionFont());
+    const CSelection font = dc.SelectObject(GetStockGuiFont());
     return m_systemShortens ? dc.GetTextMetrics().tmHeight : dc.GetTextExtent(m_caption).cy;
 }
 
@@ -98,7 +95,7 @@ void CDibToolTip::PaintCaption(CDC& dc, const CRect& tip) const
 {
     const int bottom = tip.bottom - kVerticalMargin;
     CRect band(kSideMargin, bottom - CaptionHeight(dc), tip.right - kSideMargin, bottom);
-    const CTipTextStyle style(dc, CaptionFont(), ::GetTextColor(dc));
+    const CTipTextStyle style(dc, GetStockGuiFont(), ::GetTextColor(dc));
     if (m_systemShortens)
     {
         dc.DrawText(m_caption, band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -111,11 +108,7 @@ void CDibToolTip::PaintCaption(CDC& dc, const CRect& tip) const
 void CDibToolTip::PaintPicture(CDC& dc, const CRect& tip) const
 {
     const CSavedDC saved(dc);
-    if (m_palette)
-    {
-        ::SelectPalette(dc, m_palette, /*forceBackground=*/FALSE);
-        ::RealizePalette(dc);
-    }
+    const CPaletteSelection palette(dc, &m_palette, /*forceBackground=*/false);
     const CRect source(CPoint(), m_picture.GetSize());
     const CPoint origin((tip.Width() - source.Width()) / 2 - 1,
                         (tip.Height() - CaptionHeight(dc) - source.Height()) / 2);

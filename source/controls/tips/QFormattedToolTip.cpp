@@ -2,6 +2,7 @@
 
 #include "controls/tips/CursorTip.h"
 #include "controls/tips/TipSupport.h"
+#include "frame/helpers/Fonts.h"
 #include "framework/MessageMap.h"
 #include "xui/Colours.h"
 #include "xui/Metrics.h"
@@ -90,13 +91,8 @@ void CQFormattedToolTip::UpdateColors()
 
 void CQFormattedToolTip::MakeFont()
 {
-    if (m_font)
-        return;
-    LOGFONT description{};
-    description.lfHeight = kFontHeight;
-    description.lfCharSet = DEFAULT_CHARSET;
-    ::lstrcpyn(description.lfFaceName, GetFontNameXUI(), LF_FACESIZE);
-    m_font.CreateFontIndirect(&description);
+    if (!m_font)
+        m_font = FontFrom(DescribeFace(GetFontNameXUI(), kFontHeight));
 }
 
 STipContent CQFormattedToolTip::MeasureContent() const

@@ -2,6 +2,7 @@
 #include "controls/tips/QFormattedToolTip.h"
 #include "controls/tips/TipPreferences.h"
 #include "controls/tips/TipSupport.h"
+#include "frame/helpers/Shapes.h"
 #include "framework/GdiPlus.h"
 #include "gdi/QDeviceContext.h"
 #include "gdi/canvas/QDC.h"
@@ -26,10 +27,9 @@ void FillTopToBottom(CDC& dc, const CRect& rect, COLORREF start, COLORREF end)
     graphics.FillRectangle(&brush, ToGdiPlus(rect));
 }
 
-void DrawFrameAround(CDC& dc, CRect rect, UINT edge)
+void DrawFrameAround(CDC& dc, const CRect& rect, UINT edge)
 {
-    rect.InflateRect(kFrameWidth, kFrameWidth);
-    dc.DrawEdge(rect, edge, BF_RECT);
+    dc.DrawEdge(Inflated(rect, kFrameWidth), edge, BF_RECT);
 }
 
 void DrawOpaque(CDC& dc, const CRowIterator& picture, const CRect& rect)

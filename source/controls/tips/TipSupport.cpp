@@ -1,5 +1,6 @@
 #include "controls/tips/TipSupport.h"
 
+#include "frame/helpers/Fonts.h"
 #include "framework/CommonControls.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ HFONT GetSharedTipFont()
 {
     const CToolTipCtrl* shared = GetSharedToolTipCtrl();
     const auto font = shared ? reinterpret_cast<HFONT>(shared->SendMessage(WM_GETFONT)) : nullptr;
-    return font ? font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    return font ? font : GetStockGuiFont();
 }
 
 void CollapseSharedToolTip(UINT flags)

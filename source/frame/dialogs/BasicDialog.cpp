@@ -1,8 +1,8 @@
 #include "frame/dialogs/BasicDialog.h"
 
+#include "frame/helpers/Numbers.h"
 #include "framework/Scope.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cwchar>
 
@@ -10,13 +10,12 @@ int CBasicDialog::GetInteger(int id, const wchar_t* format) const
 {
     if (CString(format).FindOneOf(L"xX") < 0)
         return static_cast<int>(GetDlgItemInt(id));
-    constexpr int kHexadecimal = 16;
-    return static_cast<int>(std::wcstoul(GetDlgItemText(id), nullptr, kHexadecimal));
+    return static_cast<int>(std::wcstoul(GetDlgItemText(id), nullptr, kHexadecimalBase));
 }
 
 int CBasicDialog::GetBoundedInteger(int id, int min, int max, const wchar_t* format) const
 {
-    return std::max(min, std::min(GetInteger(id, format), max));
+    return LimitTo(GetInteger(id, format), min, max);
 }
 
 BOOL CBasicDialog::LimitInteger(int id, int min, int max, const wchar_t* format)

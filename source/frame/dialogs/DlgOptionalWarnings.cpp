@@ -2,6 +2,7 @@
 
 #include "frame/FrameIds.h"
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Shapes.h"
 #include "framework/MessageMap.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ CDlgOptionalWarnings::CDlgOptionalWarnings(const CString& message, const CString
 {
     // Found now, so that the resource lock is not held while the user thinks.
     const CTeskResourceManager resources(kControlsModule);
-    m_lpDialogTemplate = FindTemplate();
+    InitModalIndirect(FindTemplate());
 }
 
 int CDlgOptionalWarnings::EscapeAnswer(UINT buttons)
@@ -160,8 +161,7 @@ void CDlgOptionalWarnings::MakeRoomForMessage()
 
 void CDlgOptionalWarnings::ApplyAlternativeLayout()
 {
-    CRect inside = GetClientRect();
-    inside.DeflateRect(kMargin, kMargin);
+    const CRect inside = Deflated(GetClientRect(), kMargin);
     if (m_buttons == MB_OK)
         MoveControl(IDC_WARNING_SECOND_OF_THREE, inside.BottomRight() - RectOf(IDC_WARNING_SECOND_OF_THREE).Size());
     else if (m_buttons == MB_YESNO)

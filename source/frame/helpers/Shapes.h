@@ -1,7 +1,18 @@
-// Distances and fitted rectangles.
+// Distances, margins and fitted rectangles.
 #pragma once
 
 #include "framework/Geometry.h"
+
+constexpr CRect Inflated(CRect rect, int margin)
+{
+    rect.InflateRect(margin, margin);
+    return rect;
+}
+
+constexpr CRect Deflated(const CRect& rect, int margin)
+{
+    return Inflated(rect, -margin);
+}
 
 double PointLength(POINT vector);
 

@@ -1,5 +1,6 @@
 #include "gridviews/grid/GridView.h"
 
+#include "frame/helpers/Shapes.h"
 #include "framework/DeviceContext.h"
 #include "framework/PaletteSelection.h"
 #include "xui/Colours.h"
@@ -72,9 +73,8 @@ void CGridView::DrawBorder(CDC& dc, const CRect& rect)
     const auto colour = [&](int system) {
         return m_skinned ? XUIGetColor(SkinColour::kGridBorder) : ::GetSysColor(system);
     };
-    CRect line = rect;
-    for (int i = 0; i < kBorderLines; ++i, line.DeflateRect(1, 1))
-        dc.Draw3dRect(line, colour(COLOR_BTNSHADOW), colour(COLOR_BTNHIGHLIGHT));
+    for (int line = 0; line < kBorderLines; ++line)
+        dc.Draw3dRect(Deflated(rect, line), colour(COLOR_BTNSHADOW), colour(COLOR_BTNHIGHLIGHT));
 }
 
 void CGridView::DrawBackground(CDC& dc, const CRect& rect)
@@ -89,9 +89,6 @@ void CGridView::DrawCell(CDC& dc, CPoint cell, const CRect& rect, bool selected,
     if (!selected)
         return;
     ::InvertRect(dc, rect);
-    if (!focused)
-        return;
-    CRect focus = rect;
-    focus.DeflateRect(kFocusInset, kFocusInset);
-    dc.DrawFocusRect(focus);
+    if (focused)
+        dc.DrawFocusRect(Deflated(rect, kFocusInset));
 }

@@ -1,5 +1,7 @@
 #include "gridviews/grid/MultiSelectHelper.h"
 
+#include "frame/helpers/Numbers.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -55,7 +57,7 @@ void CMultiSelectHelper::SetCurSel(int index)
 {
     SetAllSel(false);
     InvalidateItem(m_active);
-    m_anchor = m_active = std::max(std::min(index, Size() - 1), 0);
+    m_anchor = m_active = LimitTo(index, 0, Size() - 1);
     if (IsValidIndex(index) || (!m_allowNone && Size() > 0))
         SetFlag(m_active, true);
     InvalidateItem(m_active);

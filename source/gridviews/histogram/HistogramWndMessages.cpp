@@ -1,4 +1,5 @@
 // The chart's painting, cursor and tip.
+#include "frame/helpers/Pixels.h"
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 #include "gdi/QDeviceContext.h"
@@ -11,7 +12,7 @@
 namespace
 {
 constexpr DWORD kAlphaMask = 0xFF000000;
-constexpr COLORREF kMarginColour = RGB(255, 255, 255);
+constexpr COLORREF kMarginColour = kWhite;
 constexpr double kStrokeWidth = 0.5;
 /// A group whose maximum is nearer to 0 is scaled as if it were 1.
 constexpr double kSmallestMaximum = 1e-6;

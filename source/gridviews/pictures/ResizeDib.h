@@ -2,11 +2,9 @@
 // The status block may be null, and the destination may be the source.
 #pragma once
 
+#include "frame/helpers/Pixels.h"
 #include "gdi/RowIterator.h"
 #include "gdi/StatusControl.h"
-
-/// The type of a resource that holds a whole bitmap file.
-constexpr const wchar_t* kDibResourceType = L"DIB";
 
 /// Swaps left and right. After a stop (kTeskAborted) the destination keeps the rows written so far.
 CErrorAutoThrow MirrorDibRows(CStatusControl* parent, const CRowIterator& source, CRowIterator& destination);

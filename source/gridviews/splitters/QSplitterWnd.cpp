@@ -214,7 +214,7 @@ void CQSplitterWnd::OnPaint()
 {
     CPaintDC dc(this);
     // The panes are clipped away, which leaves the bar and the margins around them.
-    dc.FillSolidRect(GetClientRect(), CXVisualColorManager::GetInstance()->GetColor(SkinColour::kSplitterBar));
+    dc.FillSolidRect(GetClientRect(), XUIGetColor(SkinColour::kSplitterBar));
     if (m_first)
         m_first->UpdateWindow();
     if (!m_secondEnabled)

@@ -1,5 +1,6 @@
 #include "gridviews/thumbnails/GridArray.h"
 
+#include "frame/helpers/Pixels.h"
 #include "gdi/Convert.h"
 #include "gridviews/pictures/ResizeDib.h"
 
@@ -12,7 +13,6 @@ constexpr wchar_t kResourceMark = L'*';
 constexpr wchar_t kColourMark = L'|';
 
 constexpr int kSolidSide = 48;
-constexpr int kTrueColourBits = 24;
 constexpr int kGreyBits = 8;
 
 constexpr size_t kRoomStep = 2000;

@@ -1,5 +1,6 @@
 #include "gridviews/thumbnails/GridArrayElement.h"
 
+#include "frame/helpers/Pixels.h"
 #include "frame/helpers/Shapes.h"
 #include "framework/PaletteSelection.h"
 #include "gdi/Convert.h"
@@ -9,8 +10,6 @@ namespace
 {
 constexpr int kCaptionedInset = 3;
 constexpr int kSelectionFrameWidth = 3;
-constexpr int kTrueColourBits = 24;
-constexpr int kDeepestPaletteDevice = 8;
 
 /// The picture at that size; or as it is, for the device to stretch, when it cannot be resampled.
 CRowIterator Resampled(const CRowIterator& picture, CSize size)
@@ -27,16 +26,10 @@ CRowIterator Resampled(const CRowIterator& picture, CSize size)
 /// Raises CQException when the picture cannot be drawn.
 void DrawPicture(CDC& dc, const CRowIterator& picture, const CRect& place)
 {
-    const bool hasPalette = dc.GetDeviceCaps(BITSPIXEL) * dc.GetDeviceCaps(PLANES) <= kDeepestPaletteDevice;
+    const bool hasPalette = dc.GetDeviceCaps(BITSPIXEL) * dc.GetDeviceCaps(PLANES) <= kMostPaletteBits;
     const auto palette = hasPalette && !IsDIBGreyScaled(picture) ? MakeCPalFromDIB(picture) : nullptr;
     const CPaletteSelection selection(dc, palette.get());
     picture.DrawImage(dc, place, CRect(CPoint(), picture.GetSize()), SRCCOPY);
-}
-
-CRect Deflated(CRect rect, int margin)
-{
-    rect.DeflateRect(margin, margin);
-    return rect;
 }
 } // namespace
 

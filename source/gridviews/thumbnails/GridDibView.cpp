@@ -1,5 +1,7 @@
 #include "gridviews/thumbnails/GridDibView.h"
 
+#include "frame/helpers/Fonts.h"
+
 namespace
 {
 constexpr int kCaptionTenthsOfAPoint = 80;
@@ -11,8 +13,7 @@ CGridDibView::CGridDibView(bool showNames, CSize cellSize, CSize cellCount) : m_
     SetCellCount(cellCount.cx, cellCount.cy, kEveryCell);
     SetCellSize(cellSize.cx, cellSize.cy);
 
-    LOGFONT interfaceFont{};
-    ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof interfaceFont, &interfaceFont);
+    const LOGFONT interfaceFont = DescribeFont(GetStockGuiFont());
     m_captionFont.CreatePointFont(kCaptionTenthsOfAPoint, interfaceFont.lfFaceName, interfaceFont.lfWeight);
 }
 

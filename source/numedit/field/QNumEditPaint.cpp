@@ -1,11 +1,12 @@
 // The field's frame and meter.
 #include "numedit/field/QNumEdit.h"
 
+#include "frame/helpers/Numbers.h"
+#include "frame/helpers/Shapes.h"
 #include "framework/WinApp.h"
 #include "numedit/field/QneButton.h"
 #include "numedit/field/QneEdit.h"
 #include "numedit/field/QneSpinner.h"
-#include "numedit/painters/QneArithmetic.h"
 #include "xui/Colours.h"
 #include "xui/VisualManager.h"
 
@@ -37,6 +38,7 @@ SMeterColours SystemMeterColours()
 {
     constexpr COLORREF kCoarseBits = RGB(0xC0, 0xC0, 0xC0);
     constexpr COLORREF kTopBits = RGB(0x80, 0x80, 0x80);
+    constexpr COLORREF kWarningRed = RGB(255, 0, 0);
     const COLORREF filled = ::GetSysColor(COLOR_HIGHLIGHT);
     const auto isAlike = [filled](COLORREF colour) { return ((colour ^ filled) & kCoarseBits) == 0; };
     COLORREF empty = ::GetSysColor(COLOR_3DHIGHLIGHT);
@@ -44,7 +46,7 @@ SMeterColours SystemMeterColours()
         empty = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
     if (isAlike(empty))
         empty ^= kTopBits;
-    return {filled, empty, RGB(255, 0, 0)};
+    return {filled, empty, kWarningRed};
 }
 
 void DrawPlainMeter(CDC& dc, const CRect& rect, double value, const SQneValueModel& model, const SMeterColours& colours)
@@ -150,8 +152,7 @@ void CQNumEdit::DrawMeter(CDC& dc)
 void CQNumEdit::DrawFrame(CDC& dc) const
 {
     const CRect outer = GetClientRect();
-    CRect inner = outer;
-    inner.DeflateRect(1, 1);
+    const CRect inner = Deflated(outer, 1);
     if (IsRestyled())
     {
         dc.Draw3dRect(outer, XUIGetColor(COLOR_BTNSHADOW), XUIGetColor(COLOR_BTNHIGHLIGHT));

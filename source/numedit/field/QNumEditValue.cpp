@@ -2,9 +2,9 @@
 #include "numedit/field/QNumEdit.h"
 
 #include "frame/DragLoop.h"
+#include "frame/helpers/Numbers.h"
 #include "numedit/field/QneEdit.h"
 #include "numedit/field/QneSpinner.h"
-#include "numedit/painters/QneArithmetic.h"
 
 void CQNumEdit::SetMode(EQneMode mode)
 {

@@ -1,6 +1,6 @@
 #include "numedit/field/QneButton.h"
 
-#include "frame/helpers/WorkArea.h"
+#include "frame/helpers/Screen.h"
 #include "framework/DrawingManager.h"
 #include "framework/MessageMap.h"
 #include "numedit/field/QNumEdit.h"
@@ -105,8 +105,7 @@ void CQneButton::OnMouseMove(UINT, CPoint point)
 /// Takes the pointer along when the slider has to be moved onto the screen.
 CRect CQneButton::PlaceSlider(CQNumEdit& field, CPoint press) const
 {
-    CPoint pointer;
-    ::GetCursorPos(&pointer);
+    const CPoint pointer = GetCursorOnScreen();
     CRect rect = SQneSliderPlacement{.scale = field.Scale(),
                                      .value = field.GetDValue(),
                                      .horizontal = !m_painter || m_painter->IsHorizontal(),

@@ -1,9 +1,7 @@
 #include "numedit/field/QneGeometry.h"
 
-#include "frame/helpers/WorkArea.h"
-#include "numedit/painters/QneArithmetic.h"
-
-#include <algorithm>
+#include "frame/helpers/Numbers.h"
+#include "frame/helpers/Screen.h"
 
 namespace
 {
@@ -108,8 +106,8 @@ CRect SQneSliderPlacement::Rect() const
 CPoint FitRectToMonitorWorkArea(CRect& rect, CPoint point)
 {
     const CRect work = GetWorkAreaAt(point);
-    const CPoint shift(std::max(work.left, std::min(work.right - rect.Width(), rect.left)) - rect.left,
-                       std::max(work.top, std::min(work.bottom - rect.Height(), rect.top)) - rect.top);
+    const CPoint shift(LimitTo(rect.left, work.left, work.right - rect.Width()) - rect.left,
+                       LimitTo(rect.top, work.top, work.bottom - rect.Height()) - rect.top);
     rect.OffsetRect(shift);
     return shift;
 }

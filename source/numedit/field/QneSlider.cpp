@@ -1,6 +1,7 @@
 #include "numedit/field/QneSlider.h"
 
 #include "frame/DragLoop.h"
+#include "frame/helpers/Shapes.h"
 #include "framework/MessageMap.h"
 #include "numedit/field/QNumEdit.h"
 #include "numedit/field/QneButton.h"
@@ -55,9 +56,7 @@ void CQneSlider::Run(const CRect& rect)
 
 CRect CQneSlider::Track() const
 {
-    CRect track = GetClientRect();
-    track.DeflateRect(kQneSliderInset, kQneSliderInset);
-    return track;
+    return Deflated(GetClientRect(), kQneSliderInset);
 }
 
 void CQneSlider::DragTo(CPoint point)

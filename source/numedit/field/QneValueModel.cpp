@@ -1,6 +1,6 @@
 #include "numedit/field/QneValueModel.h"
 
-#include "numedit/painters/QneArithmetic.h"
+#include "frame/helpers/Numbers.h"
 
 #include <clocale>
 #include <cmath>
@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr int kDecimal = 10;
-constexpr int kHexadecimal = 16;
 constexpr int kDecimalsIndexInFormat = 3;
 constexpr std::wstring_view kDigits = L"0123456789";
 constexpr std::wstring_view kHexadecimalLetters = L"abcdefABCDEF";
@@ -96,7 +94,8 @@ double SQneValueModel::Parse(const CString& text) const
     if (text.IsEmpty())
         return minimum;
     // Negative numbers are shown, and so read, in two's complement.
-    return mode == kQneHexadecimal ? static_cast<int>(std::wcstoul(text, nullptr, kHexadecimal)) : ReadDecimal(text);
+    return mode == kQneHexadecimal ? static_cast<int>(std::wcstoul(text, nullptr, kHexadecimalBase))
+                                   : ReadDecimal(text);
 }
 
 CString SQneValueModel::Format(double number) const
@@ -128,7 +127,7 @@ bool SQneValueModel::IsValid(const CString& text, const SQneSymbols& symbols) co
             return false;
     }
     return !text.IsEmpty() &&
-           Contains(mode == kQneHexadecimal ? std::wcstol(text, nullptr, kHexadecimal) : ReadDecimal(text));
+           Contains(mode == kQneHexadecimal ? std::wcstol(text, nullptr, kHexadecimalBase) : ReadDecimal(text));
 }
 
 double SQneValueModel::WholeStep(double from, int count) const
@@ -147,5 +146,5 @@ int SQneValueModel::SpinnerPosition() const
     const int decimals = format.GetLength() > kDecimalsIndexInFormat ? format[kDecimalsIndexInFormat] - L'0' : 0;
     if (const int point = digits.Find(RuntimeDecimalPoint()); decimals > 0 && point >= 0)
         digits = digits.Left(point) + digits.Mid(point + 1, decimals);
-    return std::wcstol(digits, nullptr, kDecimal) % kSpinnerMiddle + kSpinnerMiddle;
+    return std::wcstol(digits, nullptr, kDecimalBase) % kSpinnerMiddle + kSpinnerMiddle;
 }

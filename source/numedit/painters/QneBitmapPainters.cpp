@@ -1,7 +1,9 @@
 #include "numedit/painters/QneBitmapPainters.h"
 
 #include "frame/Library.h"
+#include "frame/helpers/Pixels.h"
 #include "framework/Module.h"
+#include "framework/PaletteSelection.h"
 #include "numedit/painters/QneStrip.h"
 #include "xui/Colours.h"
 
@@ -10,7 +12,6 @@
 
 namespace
 {
-constexpr int kMostPaletteBits = 8;
 constexpr WORD kPaletteVersion = 0x300;
 /// The thumb is measured from where the pop-up slider puts its track, not from the rectangle.
 constexpr int kThumbOrigin = 3;
@@ -47,7 +48,7 @@ bool IsComplete(const std::vector<std::byte>& picture)
 /// The resource without its file header; empty when it is missing or cut short.
 std::vector<std::byte> LoadPicture(unsigned short id)
 {
-    const auto file = AfxLoadResource(MAKEINTRESOURCE(id), L"DIB", GetControlsResourceHandle());
+    const auto file = AfxLoadResource(MAKEINTRESOURCE(id), kDibResourceType, GetControlsResourceHandle());
     if (file.size() < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER))
         return {};
     std::vector<std::byte> picture(file.begin() + sizeof(BITMAPFILEHEADER), file.end());
@@ -100,11 +101,7 @@ CQneBitmapPainterHorz::~CQneBitmapPainterHorz() = default;
 void CQneBitmapPainterHorz::DrawPicture(CDC& dc, const CRect& rect) const
 {
     const CSavedDC saved(dc);
-    if (m_palette)
-    {
-        ::SelectPalette(dc, m_palette, /*background=*/FALSE);
-        ::RealizePalette(dc);
-    }
+    const CPaletteSelection palette(dc, &m_palette, /*forceBackground=*/false);
     ::SetStretchBltMode(dc, COLORONCOLOR);
     const BITMAPINFOHEADER& header = HeaderOf(m_picture);
     ::StretchDIBits(dc, rect.left, rect.top, rect.Width(), rect.Height(), 0, 0, header.biWidth,

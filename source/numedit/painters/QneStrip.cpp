@@ -1,6 +1,6 @@
 #include "numedit/painters/QneStrip.h"
 
-#include "numedit/painters/QneArithmetic.h"
+#include "frame/helpers/Numbers.h"
 
 #include <algorithm>
 

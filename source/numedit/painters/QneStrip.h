@@ -1,11 +1,10 @@
 // What the painters' source files share: placing a value along a strip, and filling the strip's columns.
 #pragma once
 
+#include "frame/helpers/Pixels.h"
 #include "framework/DeviceContext.h"
 
 constexpr int kFullChannel = 255;
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 /// Half the width of a slider's position mark.
 constexpr int kMarkReach = 2;
 

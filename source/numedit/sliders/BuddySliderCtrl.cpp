@@ -20,7 +20,6 @@ constexpr int kLeftTickInset = 9;
 constexpr int kRightTickInset = 10;
 /// A row of ticks begins and ends this much further in than the two end marks do.
 constexpr int kTickRowInset = 3;
-constexpr int kDecimal = 10;
 } // namespace
 
 void CBuddySliderCtrl::OnScroll(CWnd* bar)
@@ -69,7 +68,7 @@ BOOL CBuddySliderCtrl::FromEdit(CString& text, int* position)
 {
     if (text.IsEmpty())
         return FALSE;
-    *position = std::wcstol(text, nullptr, kDecimal);
+    *position = std::wcstol(text, nullptr, kDecimalBase);
     return TRUE;
 }
 
@@ -89,7 +88,7 @@ void CBuddySliderCtrl::Update()
 
 BOOL CBuddySliderCtrl::Edit(int position)
 {
-    position = std::max(std::min(position, GetRangeMax()), GetRangeMin());
+    position = LimitTo(position, GetRangeMin(), GetRangeMax());
     if (position == GetPos())
         return FALSE;
     SetPos(position);

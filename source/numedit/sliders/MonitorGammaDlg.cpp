@@ -1,6 +1,8 @@
 #include "numedit/sliders/MonitorGammaDlg.h"
 
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Pixels.h"
+#include "frame/helpers/Shapes.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
 #include "gdi/Color.h"
@@ -179,8 +181,7 @@ CRect CMonitorGammaDlg::PreviewFrame() const
 void CMonitorGammaDlg::OnPaint()
 {
     CPaintDC target(this);
-    CRect preview = PreviewFrame();
-    preview.DeflateRect(1, 1);
+    const CRect preview = Deflated(PreviewFrame(), 1);
     CMemDC buffer(target, preview);
     CDC& dc = buffer.GetDC();
 
@@ -199,7 +200,7 @@ void CMonitorGammaDlg::OnPaint()
         top = rect.bottom;
         // A monochrome pattern is drawn in the text and background colours.
         dc.SetTextColor(band.full);
-        dc.SetBkColor(RGB(0, 0, 0));
+        dc.SetBkColor(kBlack);
         dc.FillRect(rect, dither);
         rect.DeflateRect(patchInset.cx, patchInset.cy);
         dc.FillSolidRect(rect, GammaCorrectRGB(band.half, m_redGamma, m_greenGamma, m_blueGamma));

@@ -1,6 +1,7 @@
 #include "numedit/sliders/SliderBGW.h"
 
 #include "frame/Placeholder.h"
+#include "frame/helpers/Pixels.h"
 #include "framework/MessageMap.h"
 
 #include <algorithm>
@@ -30,9 +31,7 @@ constexpr std::array kTickLevels{0, 64, 128, 192, 255};
 constexpr int64_t kFarthestX = SHRT_MAX;
 
 constexpr COLORREF kTrackColour = RGB(160, 160, 160);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 } // namespace
 
 bool CSliderBGW::Create(CWnd* parent, int id, bool grey)

@@ -1,5 +1,7 @@
 #include "numedit/sliders/SliderCanvas.h"
 
+#include "frame/helpers/Pixels.h"
+
 #include <algorithm>
 
 namespace
@@ -8,7 +10,6 @@ constexpr int kChannelRounding = 4;
 constexpr int kThumbThickness = 8;
 constexpr int kThumbLength = 16;
 constexpr BYTE kLowerHighlightAlpha = 150;
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // GDI+ counts degrees clockwise from the right.
 constexpr float kRight = 0, kBottom = 90, kLeft = 180, kTop = 270, kHalfTurn = 180;

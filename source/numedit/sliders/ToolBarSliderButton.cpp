@@ -1,5 +1,6 @@
 #include "numedit/sliders/ToolBarSliderButton.h"
 
+#include "frame/helpers/Fonts.h"
 #include "framework/DeviceContext.h"
 #include "framework/FrameWnd.h"
 #include "framework/GdiPlus.h"
@@ -23,7 +24,6 @@ constexpr int kEndMargin = 2;
 constexpr int kSideMargin = 1;
 constexpr int kCaptionGap = 4;
 constexpr int kBorderRounding = 8;
-constexpr int kDownwardEscapement = 2700;
 
 /// Turns a vertical button's rectangle into a horizontal one's, and back.
 CRect Transposed(const CRect& rect, bool transpose)
@@ -63,11 +63,7 @@ void DrawRoundedBorder(CDC& dc, const CRect& rect)
 /// Draws a text from the top down, in the current font, with `at` as the top-right corner of its cell.
 void TextOutDownward(CDC& dc, CPoint at, const CString& text)
 {
-    LOGFONT description{};
-    ::GetObject(::GetCurrentObject(dc, OBJ_FONT), sizeof description, &description);
-    description.lfEscapement = description.lfOrientation = kDownwardEscapement;
-    CFont turned;
-    turned.CreateFontIndirect(&description);
+    const CFont turned = TurnedFontFrom(DescribeFont(::GetCurrentObject(dc, OBJ_FONT)), ETextDirection::Downward);
     const auto font = dc.SelectObject(&turned);
     dc.TextOut(at.x, at.y, text);
 }

@@ -1,5 +1,6 @@
 #include "numedit/sliders/ToolBarSliderCtrl.h"
 
+#include "frame/helpers/Numbers.h"
 #include "framework/MessageMap.h"
 #include "framework/bars/BasePane.h"
 #include "numedit/sliders/SliderCanvas.h"
@@ -8,7 +9,6 @@
 #include "xui/Colours.h"
 #include "xui/VisualManager.h"
 
-#include <algorithm>
 #include <cstdint>
 
 BEGIN_MESSAGE_MAP(CToolBarSliderCtrl, CSliderCtrl)
@@ -69,7 +69,7 @@ BOOL CToolBarSliderCtrl::OnMouseWheel(UINT, short delta, CPoint)
     int minimum = 0, maximum = 0;
     m_button.GetRange(minimum, maximum);
     const int64_t stepped = m_button.GetValue() + (delta > 0 ? kWheelStep : -kWheelStep);
-    const auto value = static_cast<int>(std::max<int64_t>(std::min<int64_t>(stepped, maximum), minimum));
+    const auto value = static_cast<int>(LimitTo(stepped, minimum, maximum));
     if (value != m_button.GetValue())
         m_button.SetValue(value, /*notify=*/TRUE);
     return TRUE;

@@ -12,7 +12,6 @@ constexpr COLORREF kShadow = RGB(3, 3, 3);
 constexpr COLORREF kDarkShadow = RGB(4, 4, 4);
 constexpr COLORREF kFace = RGB(5, 5, 5);
 constexpr COLORREF kWindow = RGB(6, 6, 6);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 using Colours = std::vector<COLORREF>;
 
