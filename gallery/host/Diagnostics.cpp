@@ -1,6 +1,6 @@
 #include "gallery/host/Diagnostics.h"
 
-#include <windows.h>
+#include "framework/Scope.h"
 
 #include <winternl.h>
 
@@ -40,24 +40,34 @@ const IMAGE_OPTIONAL_HEADER& HeaderOf(HMODULE module)
     return InModule<IMAGE_NT_HEADERS>(module, InModule<IMAGE_DOS_HEADER>(module, 0)->e_lfanew)->OptionalHeader;
 }
 
-/// A line for each caller: its module and the address in that file, as addr2line takes them.
-std::string DescribeCallers()
+/// A line for each function on the stack: its module and the address in that file, as addr2line takes them.
+std::string DescribeStack(CONTEXT context)
 {
+    constexpr int kDeepest = 32;
     std::string lines;
-    void* callers[24];
-    for (void* address : std::span(callers, ::CaptureStackBackTrace(0, std::size(callers), callers, nullptr)))
+    for (int depth = 0; depth < kDeepest; ++depth)
     {
-        HMODULE module = nullptr;
-        if (!address ||
-            !::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                  static_cast<const char*>(address), &module))
+        DWORD64 base = 0;
+        RUNTIME_FUNCTION* function = ::RtlLookupFunctionEntry(context.Rip, &base, nullptr);
+        if (!function && depth > 0)
             break;
-        char path[MAX_PATH], line[2 * MAX_PATH];
+        if (!function)
+        {
+            // A leaf, or a call through a wild pointer: only its return address is on the stack.
+            context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
+            context.Rsp += sizeof(DWORD64);
+            continue;
+        }
+        const auto module = reinterpret_cast<HMODULE>(base);
+        char path[MAX_PATH] = "\\", line[2 * MAX_PATH];
         ::GetModuleFileNameA(module, path, MAX_PATH);
         std::snprintf(line, sizeof line, "\n    at %s 0x%llx", std::strrchr(path, '\\') + 1,
-                      reinterpret_cast<DWORD_PTR>(address) - reinterpret_cast<DWORD_PTR>(module) +
-                          HeaderOf(module).ImageBase);
+                      context.Rip - base + HeaderOf(module).ImageBase);
         lines += line;
+
+        void* handlerData = nullptr;
+        DWORD64 frame = 0;
+        ::RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, context.Rip, function, &context, &handlerData, &frame, nullptr);
     }
     return lines;
 }
@@ -70,7 +80,7 @@ LONG CALLBACK OnFault(EXCEPTION_POINTERS* fault)
         char heading[80];
         std::snprintf(heading, sizeof heading, "%s (0x%08lX)",
                       code == EXCEPTION_ILLEGAL_INSTRUCTION ? "undefined behaviour" : "a crash", code);
-        g_abort((heading + DescribeCallers()).c_str());
+        g_abort((heading + DescribeStack(*fault->ContextRecord)).c_str());
     }
     return EXCEPTION_CONTINUE_SEARCH;
 }
@@ -80,7 +90,11 @@ void CheckAndFree(void* block)
 {
     static const auto heap = reinterpret_cast<HANDLE>(::_get_heap_handle());
     if (block && !::HeapValidate(heap, 0, block))
-        g_abort(("a heap block was overrun or deleted twice" + DescribeCallers()).c_str());
+    {
+        CONTEXT here;
+        ::RtlCaptureContext(&here);
+        g_abort(("a heap block was overrun or deleted twice" + DescribeStack(here)).c_str());
+    }
     std::free(block);
 }
 } // namespace
@@ -128,6 +142,15 @@ void RedirectImport(const wchar_t* module, const char* function, const void* rep
             ::VirtualProtect(slot, sizeof *slot, protection, &protection);
         }
     }
+}
+
+std::string StopAndDescribeThread(unsigned long id)
+{
+    const CUniqueHandle thread(::OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, id));
+    CONTEXT context{};
+    context.ContextFlags = CONTEXT_FULL;
+    ::SuspendThread(thread.get());
+    return ::GetThreadContext(thread.get(), &context) ? DescribeStack(context) : "";
 }
 
 void AbortOnFaults(void (*abort)(const char* description))

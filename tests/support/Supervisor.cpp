@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
 namespace
 {
 constexpr DWORD kTimeLimitMs = 60'000;
+constexpr const char* kOverTime = "the test ran over its time limit";
+const DWORD kTestThread = ::GetCurrentThreadId();
 
 HANDLE g_timeLimit = nullptr;
 bool g_countingGdiObjects = true;
@@ -39,7 +42,11 @@ public:
 private:
     void OnTestStart(const testing::TestInfo&) override
     {
-        const auto onTimeout = [](void*, BOOLEAN) { Abort("the test ran over its time limit"); };
+        const auto onTimeout = [](void*, BOOLEAN) {
+            // The stopped thread may hold a lock that describing it needs, so the next period ends the test anyway.
+            static std::atomic_flag tried;
+            Abort(tried.test_and_set() ? kOverTime : (kOverTime + StopAndDescribeThread(kTestThread)).c_str());
+        };
         ::CreateTimerQueueTimer(&g_timeLimit, nullptr, onTimeout, nullptr, kTimeLimitMs, kTimeLimitMs,
                                 WT_EXECUTEDEFAULT);
         g_countingGdiObjects = true;
