@@ -52,6 +52,13 @@ void PutOnClipboard(HWND owner, const CString& text)
     ::CloseClipboard();
 }
 
+/// CUser cannot hold one of these down.
+bool IsOnCaptionButton(CPoint point)
+{
+    const LRESULT part = ::SendMessage(::WindowFromPoint(point), WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+    return part == HTCLOSE || part == HTMINBUTTON || part == HTMAXBUTTON;
+}
+
 bool IsSystemDialog(HWND window)
 {
     return !CWnd::FromHandlePermanent(window) &&
@@ -141,7 +148,8 @@ CPoint CMonkey::PickPoint()
     area = area & CWnd::FromHandle(top)->GetWindowRect();
     if (area.IsRectEmpty())
         area = m_gallery.GetPage()->GetWindowRect();
-    return {area.left + Below(area.Width()), area.top + Below(area.Height())};
+    const CPoint point(area.left + Below(area.Width()), area.top + Below(area.Height()));
+    return IsOnCaptionButton(point) ? PickPoint() : point;
 }
 
 void CMonkey::MoveAnywhere()

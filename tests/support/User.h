@@ -21,6 +21,9 @@ enum class EButton
 ///     user.Start([&] { answer = dialog.DoModal(); });
 ///     user.Type(L"12{Enter}");
 ///     EXPECT_EQ(answer, IDOK);
+///
+/// The system's loop for a pressed caption button takes only mouse messages and never hands back; send
+/// WM_SYSCOMMAND instead.
 class CUser
 {
 public:
