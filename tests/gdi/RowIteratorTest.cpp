@@ -74,6 +74,8 @@ TEST(RowIteratorTest, ViewsSharePixelsAndOutliveTheirSource)
         view.Attach(source, CRect(11, 21, 99, 99));
         copy.Copy(view);
         source.GetRow(1)[1] = 0x40;
+        // Made again at the same size and format, it still does not write over what the view shows.
+        source.CreateGreyscale(3, 2);
         source.CreateRGB(3, 2);
     }
     EXPECT_EQ(view.GetRect(), CRect(11, 21, 13, 22));
