@@ -1,4 +1,5 @@
 #include "gallery/host/HostObject.h"
+#include "gallery/pages/grids/GridPages.h"
 #include "gridviews/thumbnails/GridDibView.h"
 #include "tests/gdi/TestImages.h"
 #include "tests/support/ControlTest.h"
@@ -282,5 +283,97 @@ TEST_F(GridDibViewTest, ShowsSelectsAndNamesTheElements)
     view.Invalidate();
     EXPECT_NE(PixelsOf(view, view.UiaGetCellRect(1)), secondByNumber);
     EXPECT_EQ(PixelsOf(view, view.UiaGetCellRect(0)), secondByNumber) << "the first is labelled 2";
+
+    view.AllowMultiSelect(/*multi=*/true, /*allowNone=*/false);
+    const auto clickWith = [&](WORD key, int index) {
+        user.MoveTo(view, view.UiaGetCellRect(index).CenterPoint());
+        user.HoldKey(key);
+        user.Press();
+        user.Release();
+        user.ReleaseKey(key);
+    };
+    user.Click(view, view.UiaGetCellRect(0).CenterPoint());
+    clickWith(VK_SHIFT, 2);
+    clickWith(VK_CONTROL, 1);
+    std::string framed;
+    for (int index = 0; index < 4; ++index)
+    {
+        const bool isFramed =
+            PixelAt(view, view.UiaGetCellRect(index).TopLeft() + CSize(1, 1)) == ::GetSysColor(COLOR_HIGHLIGHT);
+        framed += isFramed ? '#' : '.';
+    }
+    EXPECT_EQ(framed, "#.#.");
+}
+
+/// Whether the view shows the whole of its last cell.
+bool ShowsLast(CGridDibView& view)
+{
+    const CRect last = view.UiaGetCellRect(view.GetNumCells() - 1);
+    return (last & view.GetGridClientRect(CGridView::ScrollBarsAsShown)) == last;
+}
+
+TEST_F(GridDibViewTest, TwoHundredThumbnailsReflowAndEveryWayReachesTheLast)
+{
+    constexpr int kGridId = 1;
+    for (int i = 0; i < 200; ++i)
+        array.AddArrayElement(CString::Formatted(L"%d", i), L"Photo", RedPicture({34, 34}), L"", L"");
+    CGridDibView grid(/*showNames=*/true, CSize(40, 40), CSize(1, 1));
+    TStrip<CGridDibView> strip;
+    const int bar = ::GetSystemMetrics(SM_CXVSCROLL);
+    const struct
+    {
+        CGridDibView& view;
+        bool oneRow;
+        CRect place;
+    } views[] = {{grid, false, {0, 0, 204 + bar, 204}}, {strip, true, {0, 220, 404, 264 + bar}}};
+    for (const auto& [view, oneRow, place] : views)
+    {
+        SCOPED_TRACE(oneRow ? "one row" : "rows");
+        parent.AddPlaceholder(kGridId, place);
+        ASSERT_TRUE(view.Create(kGridId, &parent));
+        view.SetCellSize(40, 40);
+        view.SetAutoLayout(/*automatic=*/true, /*vertical=*/!oneRow, /*oneColumn=*/false);
+        view.SetArray(&array);
+        const DWORD barStyle = oneRow ? WS_HSCROLL : WS_VSCROLL;
+        EXPECT_TRUE(view.GetStyle() & barStyle);
+
+        // Room for every cell takes the bar away, and less brings it back with the cells reflowed.
+        view.MoveWindow(CRect(place.TopLeft(), oneRow ? CSize(8004, place.Height()) : CSize(604, 604)));
+        EXPECT_FALSE(view.GetStyle() & barStyle);
+        EXPECT_TRUE(ShowsLast(view));
+        view.MoveWindow(place);
+        EXPECT_TRUE(view.GetStyle() & barStyle);
+        EXPECT_EQ(view.UiaGetCellRect(oneRow ? 199 : 5).TopLeft(), oneRow ? CPoint(7962, 2) : CPoint(2, 42));
+
+        const CRect client = view.GetClientRect();
+        const CPoint thumbFrom =
+            oneRow ? CPoint(bar + 3, client.bottom + bar / 2) : CPoint(client.right + bar / 2, bar + 3);
+        const CPoint thumbTo = oneRow ? CPoint(client.right, thumbFrom.y) : CPoint(thumbFrom.x, client.bottom);
+        const std::pair<const char*, std::function<void()>> ways[] = {
+            {"wheel",
+             [&] {
+                 for (int notch = 0; notch < 200 && !ShowsLast(view); ++notch)
+                     user.Wheel(-WHEEL_DELTA);
+             }},
+            {"thumb", [&] { user.Drag(view, thumbFrom, thumbTo); }},
+            {"page down",
+             [&] {
+                 for (int page = 0; page < 50 && !ShowsLast(view); ++page)
+                     user.Type(L"{PageDown}");
+             }},
+            {"end", [&] { user.Type(L"{End}"); }},
+        };
+        for (const auto& [name, way] : ways)
+        {
+            SCOPED_TRACE(name);
+            view.SetCurSel(0);
+            view.SetFocus();
+            user.MoveTo(view);
+            ASSERT_FALSE(ShowsLast(view));
+            way();
+            EXPECT_TRUE(ShowsLast(view));
+        }
+        view.DestroyWindow();
+    }
 }
 } // namespace
