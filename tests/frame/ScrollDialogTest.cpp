@@ -42,17 +42,21 @@ protected:
 
 TEST_F(ScrollDialogTest, ATallDialogFitsTheWorkAreaWhenOpenedReopenedAndMoved)
 {
-    CScrolling unfitted(IDD_TEST_TALL, /*scrolling=*/FALSE);
-    unfitted.Create(IDD_TEST_TALL, &parent);
-    CScrolling dialog(IDD_TEST_TALL);
-    for (const char* opening : {"centred", "at its stored place"})
+    for (const UINT id : {IDD_TEST_TALL, IDD_TEST_TALL_RESIZABLE})
     {
-        SCOPED_TRACE(opening);
-        OpenAndReachTheEnd(dialog, dialog);
-        EXPECT_EQ(dialog.GetClientRect().Width(), unfitted.GetClientRect().Width());
-        dialog.SetWindowPos(nullptr, 40, workArea.top - 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        EXPECT_EQ(dialog.GetWindowRect().TopLeft(), CPoint(40, workArea.top));
-        user.Type(L"{Enter}");
+        SCOPED_TRACE(id);
+        CScrolling unfitted(id, /*scrolling=*/FALSE);
+        unfitted.Create(id, &parent);
+        CScrolling dialog(id);
+        for (const char* opening : {"centred", "at its stored place"})
+        {
+            SCOPED_TRACE(opening);
+            OpenAndReachTheEnd(dialog, dialog);
+            EXPECT_EQ(dialog.GetClientRect().Width(), unfitted.GetClientRect().Width());
+            dialog.SetWindowPos(nullptr, 40, workArea.top - 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            EXPECT_EQ(dialog.GetWindowRect().TopLeft(), CPoint(40, workArea.top));
+            user.Type(L"{Enter}");
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #include "frame/dialogs/ScrollDialog.h"
 
+#include "framework/DialogTemplate.h"
 #include "framework/MessageMap.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace
 {
@@ -107,8 +109,28 @@ BOOL CScrollDialog<T>::OnInitDialog()
     m_range = m_position = 0;
     T::OnInitDialog();
     m_content = this->GetClientRect().Size();
+    if constexpr (std::is_base_of_v<VPositionedDlg, T>)
+    {
+        // A resizable window is not created taller than the screen, and a restored place may be shorter still, so
+        // a dialog of its own is at least as tall as its template says.
+        if (!this->m_placementOff)
+            m_content.cy = std::max<int>(m_content.cy, DesignedClientHeight());
+    }
     m_initialisedWindow = this->m_hWnd;
+    // A restored place may need the bar at once, though it will see no WM_SIZE.
+    ResetScrollBar();
     return TRUE;
+}
+
+template <class T>
+int CScrollDialog<T>::DesignedClientHeight() const
+{
+    const DLGTEMPLATE* designed = this->FindTemplate();
+    if (!designed)
+        return 0;
+    CRect client(CPoint(), CDialogTemplate(designed).GetRect().Size());
+    ::MapDialogRect(this->m_hWnd, &client);
+    return client.Height();
 }
 
 template <class T>
@@ -149,8 +171,13 @@ template <class T>
 void CScrollDialog<T>::OnSize(UINT type, int width, int height)
 {
     T::OnSize(type, width, height);
-    if (!IsInCharge())
-        return;
+    if (IsInCharge())
+        ResetScrollBar();
+}
+
+template <class T>
+void CScrollDialog<T>::ResetScrollBar()
+{
     ScrollTo(0);
     m_range = std::max<int>((m_content.cy - this->GetClientRect().Height()) / kPixelsPerStep, 0);
     this->SetScrollRange(SB_VERT, 0, m_range, /*redraw=*/FALSE);

@@ -39,7 +39,11 @@ protected:
 
 private:
     bool IsInCharge() const { return m_scrolling && m_initialisedWindow == this->m_hWnd; }
+    /// The height of the client area in the template, in pixels.
+    int DesignedClientHeight() const;
     void ScrollTo(int position);
+    /// Back to the top, with a range for the present size.
+    void ResetScrollBar();
 
     // In steps of four pixels; 0 <= m_position <= m_range.
     int m_range = 0;
