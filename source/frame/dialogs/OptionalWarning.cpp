@@ -7,6 +7,7 @@
 #include "framework/WinApp.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 COptionalWarning::SWarningInfo* COptionalWarning::sm_pWarnings = nullptr;
@@ -42,12 +43,13 @@ HWND ActiveView()
     return frame ? HandleOf(frame->GetActiveView()) : nullptr;
 }
 
-INT_PTR RunPlainly(CDlgOptionalWarnings& dialog, UINT)
+std::optional<INT_PTR> RunPlainly(CDlgOptionalWarnings& dialog)
 {
     return dialog.DoModal();
 }
 
-INT_PTR RunWithViewDisabled(CDlgOptionalWarnings& dialog, UINT buttons)
+/// Nothing when the dialog failed, which the user then cannot have answered.
+std::optional<INT_PTR> RunWithViewDisabled(CDlgOptionalWarnings& dialog)
 {
     const HWND view = ActiveView();
     ::EnableWindow(view, FALSE);
@@ -59,7 +61,7 @@ INT_PTR RunWithViewDisabled(CDlgOptionalWarnings& dialog, UINT buttons)
     catch (...)
     {
         RTRACE(kTraceInfo, L"COptionalWarning::Present").Trace(L"Unhandled exception happened \n");
-        return CDlgOptionalWarnings::EscapeAnswer(buttons);
+        return std::nullopt;
     }
 }
 } // namespace
@@ -122,7 +124,7 @@ INT_PTR COptionalWarning::Present(EWarnType type, const wchar_t* caption, const 
     return Ask({type, caption, message, lockCheckBox, force, extraText, parent, layout}, RunWithViewDisabled);
 }
 
-INT_PTR COptionalWarning::Ask(const SRequest& request, INT_PTR (*run)(CDlgOptionalWarnings&, UINT))
+INT_PTR COptionalWarning::Ask(const SRequest& request, std::optional<INT_PTR> (*run)(CDlgOptionalWarnings&))
 {
     const SWarningInfo* info = GetInfo(request.type);
     if (!info || !(request.force || info->alwaysShow || Test(request.type)))
@@ -131,8 +133,10 @@ INT_PTR COptionalWarning::Ask(const SRequest& request, INT_PTR (*run)(CDlgOption
     CDlgOptionalWarnings dialog(request.message, request.caption, info->buttons, info->defaultAnswer,
                                 request.lockCheckBox || info->alwaysShow, request.extraText,
                                 request.parent ? request.parent : AfxGetMainWnd(), /*bitmap=*/nullptr, request.layout);
-    const INT_PTR answer = run(dialog, info->buttons);
-    if (dialog.IsDoNotShowAgainChecked() && answer != IDCANCEL)
+    const std::optional<INT_PTR> answer = run(dialog);
+    if (!answer)
+        return CDlgOptionalWarnings::EscapeAnswer(info->buttons);
+    if (dialog.IsDoNotShowAgainChecked() && *answer != IDCANCEL)
         Set(request.type, false);
-    return answer;
+    return *answer;
 }

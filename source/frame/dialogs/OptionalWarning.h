@@ -2,6 +2,8 @@
 
 #include "frame/dialogs/DlgOptionalWarnings.h"
 
+#include <optional>
+
 /// The key of a warning in the editor's table. The values are the editor's.
 enum class EWarnType : int
 {
@@ -56,5 +58,5 @@ protected:
 private:
     struct SRequest;
 
-    INT_PTR Ask(const SRequest& request, INT_PTR (*run)(CDlgOptionalWarnings&, UINT buttons));
+    INT_PTR Ask(const SRequest& request, std::optional<INT_PTR> (*run)(CDlgOptionalWarnings&));
 };
