@@ -53,6 +53,8 @@ struct ILongParameterAccess : IUnknown
 {
     virtual CErrorAutoThrow GetLong(int id, long* value) = 0;
     virtual CErrorAutoThrow SetLong(int id, long value, bool option) = 0;
+    /// The same as SetLong, for a caller that has an int.
+    virtual CErrorAutoThrow SetInt(int id, int value, bool option) = 0;
 };
 VELA_INTERFACE_ID(ILongParameterAccess, 0x41D2A29F, 0xA2AB, 0x4491, 0x92, 0x46, 0x03, 0xBC, 0x09, 0x88, 0x8A, 0xF4)
 

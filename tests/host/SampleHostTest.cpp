@@ -36,9 +36,13 @@ TEST_F(SampleRepositoryTest, AValueKeepsItsTypeAndGoesBackToItsDefault)
     EXPECT_TRUE(rects->SetRect(2, SQRECT(5, 6, 7, 8), false).Succeeded());
     EXPECT_FALSE(rects->SetRect(1, SQRECT(), false).Succeeded()) << "1 holds a number";
     EXPECT_FALSE(ints->SetInt(4, 0, false).Succeeded()) << "4 is not defined";
+    const CComQIPtr<ILongParameterAccess> longs(repository);
     long number = 0;
-    EXPECT_TRUE(CComQIPtr<ILongParameterAccess>(repository)->GetLong(1, &number).Succeeded());
+    EXPECT_TRUE(longs->GetLong(1, &number).Succeeded());
     EXPECT_EQ(number, 11);
+    EXPECT_TRUE(longs->SetInt(1, 12, false).Succeeded());
+    EXPECT_TRUE(longs->GetLong(1, &number).Succeeded());
+    EXPECT_EQ(number, 12);
 
     CComPtr<IParameterRepository> sub;
     CComQIPtr<IRepositoryAccess>(repository)->GetSubRepository(3, &sub);
@@ -51,7 +55,7 @@ TEST_F(SampleRepositoryTest, AValueKeepsItsTypeAndGoesBackToItsDefault)
     SQRECT rect;
     EXPECT_TRUE(rects->GetRect(2, &rect).Succeeded());
     EXPECT_EQ(rect, SQRECT(1, 2, 3, 4));
-    EXPECT_EQ(std::get<int>(sample->Peek(1)), 11) << "only the one value was reset";
+    EXPECT_EQ(std::get<int>(sample->Peek(1)), 12) << "only the one value was reset";
 
     repository->Reset();
     EXPECT_EQ(std::get<int>(sample->Peek(1)), 10);
