@@ -111,15 +111,23 @@ BOOL CScrollDialog<T>::OnInitDialog()
     m_content = this->GetClientRect().Size();
     if constexpr (std::is_base_of_v<VPositionedDlg, T>)
     {
-        // A resizable window is not created taller than the screen, and a restored place may be shorter still, so
-        // a dialog of its own is at least as tall as its template says.
-        if (!this->m_placementOff)
+        // A resizable window is not created taller than the screen, and its restored place is no taller than the
+        // work area, so a dialog of its own that is designed taller than that is as tall as its template says.
+        if (!this->m_placementOff && IsDesignedTallerThanTheScreen())
             m_content.cy = std::max<int>(m_content.cy, DesignedClientHeight());
     }
     m_initialisedWindow = this->m_hWnd;
     // A restored place may need the bar at once, though it will see no WM_SIZE.
     ResetScrollBar();
     return TRUE;
+}
+
+template <class T>
+bool CScrollDialog<T>::IsDesignedTallerThanTheScreen() const
+{
+    const CRect window = this->GetWindowRect();
+    const int frame = window.Height() - this->GetClientRect().Height();
+    return DesignedClientHeight() + frame > GetWorkAreaNear(window).Height();
 }
 
 template <class T>

@@ -41,6 +41,7 @@ private:
     bool IsInCharge() const { return m_scrolling && m_initialisedWindow == this->m_hWnd; }
     /// The height of the client area in the template, in pixels.
     int DesignedClientHeight() const;
+    bool IsDesignedTallerThanTheScreen() const;
     void ScrollTo(int position);
     /// Back to the top, with a range for the present size.
     void ResetScrollBar();
