@@ -3,6 +3,7 @@
 #include "controls/combos/ListFilling.h"
 #include "controls/combos/PretranslateComboBox.h"
 #include "framework/DeviceContext.h"
+#include "gallery/host/Diagnostics.h"
 #include "gallery/host/MadeUpFonts.h"
 #include "tests/support/ControlTest.h"
 
@@ -159,6 +160,29 @@ TEST_F(FontBoxTest, ListsEachScalableFaceOnceWithItsFirstFont)
     box.FillFonts();
     EXPECT_EQ(ItemsOf(box), L"|Quay|@Quay|Scripted|Harbour|港 Гавань");
     EXPECT_TRUE(DrawRow(box, 4) != DrawRow(box, box.AddString(L"? ??????"))) << "a name keeps its own letters";
+}
+
+TEST_F(FontBoxTest, FreesOnlyItsOwnRecordsAndOutlivesItsWindowsReports)
+{
+    parent.AddControl(WC_COMBOBOX, kId, kPlace, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+    auto box = std::make_unique<CCustComboBox>();
+    ASSERT_TRUE(box->SubclassDlgItem(kId, &parent));
+    LOGFONT hosts{};
+    const int added = box->AddString(L"Added by the host");
+    box->SetItemData(added, reinterpret_cast<DWORD_PTR>(&hosts));
+    box->SetCurSel(added);
+    LOGFONT font{};
+    font.lfHeight = 7;
+    EXPECT_EQ(box->GetSelFont(font), added);
+    EXPECT_EQ(font.lfHeight, 7);
+    box->FillFonts();
+    EXPECT_EQ(ItemsOf(*box), L"|Quay|Scripted|Harbour|港 Гавань");
+
+    // Detached, the window reports the end of its items to no object.
+    const HWND window = box->UnsubclassWindow();
+    box.reset();
+    ::DestroyWindow(window);
+    EXPECT_TRUE(IsHeapSound());
 }
 
 TEST_F(FontBoxTest, AScriptBoxStaysOneWhenItDropsDown)
