@@ -65,6 +65,13 @@ private:
         return CGalleryPage::OnInitDialog();
     }
 
+    /// Floats the tools, so that the picture shows bars of both kinds.
+    void PoseForScreenshot() override
+    {
+        CheckDlgButton(IDC_BARS_FLOAT, BST_CHECKED);
+        OnFloat();
+    }
+
     CRect TakePlace(int id)
     {
         GetDlgItem(id)->ShowWindow(SW_HIDE);
