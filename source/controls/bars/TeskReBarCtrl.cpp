@@ -64,11 +64,14 @@ bool CTeskReBarCtrl::MoveFocusByBands(int step)
     const int count = GetBandCount();
     for (int index = 0; dialog && index < count; ++index)
     {
-        if (BandChild(index) == dialog)
-        {
-            ::SetFocus(BandChild((index + step + count) % count));
-            return true;
-        }
+        if (BandChild(index) != dialog)
+            continue;
+        // A band of text alone cannot take the focus, which would then be nowhere.
+        HWND next = nullptr;
+        for (int band = index + step; !next; band += step)
+            next = BandChild((band % count + count) % count);
+        ::SetFocus(next);
+        return true;
     }
     return false;
 }

@@ -91,9 +91,15 @@ protected:
             band.cyMinChild = dialog.GetClientRect().Height();
             rebar.InsertBand(-1, &band);
         }
+        REBARBANDINFO caption{};
+        caption.fMask = RBBIM_STYLE | RBBIM_TEXT;
+        caption.fStyle = RBBS_BREAK;
+        caption.lpText = const_cast<wchar_t*>(L"Text alone");
+        rebar.InsertBand(1, &caption);
     }
 
     CTeskReBarCtrl rebar;
+    /// In bands 0, 2 and 3; band 1 has no window.
     std::array<CDialog, 3> dialogs;
 };
 
@@ -105,9 +111,7 @@ TEST_F(TeskReBarCtrlTest, CtrlTabGoesRoundTheBands)
         const wchar_t* keys;
         int to;
     } cases[] = {
-        {0, L"{Ctrl+Tab}", 1},
-        {2, L"{Ctrl+Tab}", 0},
-        {0, L"{Ctrl+Shift+Tab}", 2},
+        {0, L"{Ctrl+Tab}", 1}, {1, L"{Ctrl+Shift+Tab}", 0}, {2, L"{Ctrl+Tab}", 0}, {0, L"{Ctrl+Shift+Tab}", 2},
         {1, L"{Tab}", 1},
     };
     for (const auto& c : cases)
