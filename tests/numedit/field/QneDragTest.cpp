@@ -1,5 +1,6 @@
 #include "tests/numedit/field/FieldTest.h"
 
+#include "numedit/painters/QnePainters.h"
 #include "xui/VisualManager.h"
 
 namespace
@@ -139,6 +140,40 @@ TEST_F(QneDragTest, ThePopUpStaysOnTheScreenAndTakesThePointerAlong)
     user.MoveTo(*Slider(), CPoint(54, 10));
     user.Release();
     EXPECT_EQ(Text(), L"74");
+}
+
+TEST_F(QneDragTest, ThePopUpShowsTheOtherChannelsAndAPicture)
+{
+    // As a colour dialog wires them: the red field's value is the green ramp's red.
+    int red = 0;
+    CQnePainterLinkedGreenHorz greenRamp;
+    greenRamp.SetRed(&red);
+    CQnePainterBrushSizeHorz brushSizes;
+    CQNumEdit& redField = Show({.maximum = 255, .value = 0});
+    constexpr UINT kGreen = kAfter + 1;
+    parent.AddPlaceholder(kGreen, CRect(200, 150, 302, 180));
+    CQNumEdit green;
+    ASSERT_TRUE(green.Create(kGreen, &parent, 0, 255, 255, &greenRamp));
+    parent.onNotification = [&](const SNotification& heard) -> std::optional<LRESULT> {
+        if (heard.SenderId() == kField && heard.Name() == L"EN_CHANGE")
+            red = redField.GetValue();
+        return {};
+    };
+    user.Type(L"{Tab}200");
+
+    const auto holdArrow = [&](CPoint probe) {
+        user.MoveTo(*green.GetButtonControl());
+        user.Press();
+        const CQneSlider* slider = green.GetButtonControl()->GetSlider();
+        const COLORREF colour = slider ? PixelAt(*slider, probe) : CLR_INVALID;
+        user.Release();
+        return colour;
+    };
+    // The ramp starts at the track's left edge, where green is 0; the mark is at the other end.
+    EXPECT_EQ(holdArrow(CPoint(3, 10)), RGB(200, 0, 0));
+    green.SetPainter(&brushSizes);
+    // The picture ends in its largest dab, drawn in the button text colour.
+    EXPECT_EQ(holdArrow(CPoint(97, 7)), ::GetSysColor(COLOR_BTNTEXT));
 }
 
 TEST_F(QneDragTest, AnUprightPainterGetsAnUprightPopUp)
