@@ -57,7 +57,9 @@ TEST_F(LibraryTest, ANestedDialogLeavesTheOuterOnesTemplateAlone)
     CFontOccManager manager;
     _AFX_OCC_DIALOG_INFO outer, inner;
     const DLGTEMPLATE* outerTemplate = manager.PreCreateDialog(&outer, Template(L"FONT_LOGICAL"));
-    for (const wchar_t* name : {L"FONT_LOGICAL", L"FONT_OTHER_CASE"})
+    // The inner dialog whose template is kept comes first: a manager with room for a single copy would free the
+    // outer one when that dialog is made.
+    for (const wchar_t* name : {L"FONT_OTHER_CASE", L"FONT_LOGICAL"})
     {
         manager.PreCreateDialog(&inner, Template(name));
         manager.PostCreateDialog(&inner);
