@@ -49,8 +49,18 @@ public:
     template <class... Args>
     void Trace(const wchar_t* format, const Args&... args) const
     {
-        if (!GetTraceSwitches().IsOutputEnabled())
-            return;
+        if (GetTraceSwitches().IsOutputEnabled())
+            Write(format, args...);
+    }
+
+    /// What comes before the message; nothing for a level that is never written.
+    std::optional<CString> Heading() const;
+
+private:
+    /// Apart from Trace, so that a trace with the switch off is only the test of a flag.
+    template <class... Args>
+    [[gnu::noinline]] void Write(const wchar_t* format, const Args&... args) const
+    {
         try
         {
             if (const std::optional<CString> heading = Heading())
@@ -62,10 +72,6 @@ public:
         }
     }
 
-    /// What comes before the message; nothing for a level that is never written.
-    std::optional<CString> Heading() const;
-
-private:
     const wchar_t* m_function = nullptr;
     const wchar_t* m_file = nullptr;
     const wchar_t* m_level = nullptr;
