@@ -1,4 +1,5 @@
 #include "benchmarks/Benchmark.h"
+#include "frame/Trace.h"
 #include "framework/MessageMap.h"
 
 #include <stdexcept>
@@ -8,6 +9,7 @@ namespace
 constexpr UINT kPing = WM_APP + 1;
 constexpr int kWindowsAlive = 1000;
 constexpr int kMessagesPerRound = 100'000;
+constexpr int kTracesPerRound = 1'000'000;
 
 class CPinged : public CWnd
 {
@@ -62,5 +64,30 @@ SComparison Dispatch()
     return Compare([&] { Ping(windows[kWindowsAlive / 2]); }, [&] { Ping(plain); });
 }
 
+/// What a trace may cost while the switch is off: one test of a flag, behind a call that takes the same arguments.
+[[gnu::noinline]] void TestOneFlag(const volatile bool& flag, const wchar_t* format, const CString& text, int number)
+{
+    if (flag)
+        ::OutputDebugString(CString::Formatted(format, text, number));
+}
+
+SComparison TraceSwitchedOff()
+{
+    if (GetTraceSwitches().IsOutputEnabled())
+        throw std::runtime_error("debug output is on");
+    const CString text(L'x', 200);
+    const volatile bool off = false;
+    return Compare(
+        [&] {
+            for (int i = 0; i < kTracesPerRound; ++i)
+                RTRACE(kTraceInfo, L"TraceSwitchedOff").Trace(L"%s %d\n", text, i);
+        },
+        [&] {
+            for (int i = 0; i < kTracesPerRound; ++i)
+                TestOneFlag(off, L"%s %d\n", text, i);
+        });
+}
+
 const SBenchmark kDispatch("framework/dispatch", 1.5, Dispatch);
+const SBenchmark kTraceSwitchedOff("framework/trace-off", 1.5, TraceSwitchedOff);
 } // namespace
