@@ -196,5 +196,5 @@ void AfxReportException(std::exception_ptr exception, const MSG& message) noexce
     catch (...)
     {
     }
-    ::OutputDebugString(L"An exception left a message handler and could not be reported.\n");
+    ::OutputDebugStringA(kUnreportedExceptionLine);
 }

@@ -67,5 +67,8 @@ VELA_PLATFORM_API HWND AfxGetPopupOwner(const CWnd* parent);
 VELA_PLATFORM_API bool AfxProcessMessage(MSG& message);
 /// Idles until there is a message, also one that was sent and never reaches the queue.
 VELA_PLATFORM_API void AfxWaitForMessage();
-/// Hands an exception that must go no further to the application object.
+/// Hands an exception that must go no further to the application object. Without one, or when it fails, the
+/// debugger is told with this line.
+inline constexpr const char* kUnreportedExceptionLine =
+    "An exception left a message handler and could not be reported.\n";
 VELA_PLATFORM_API void AfxReportException(std::exception_ptr exception, const MSG& message) noexcept;

@@ -1,12 +1,14 @@
 // Runs the tests so that nothing goes wrong unnoticed: a fault, a hang, a damaged heap or a leaked GDI object.
 #include "tests/support/Supervisor.h"
 
+#include "framework/WinApp.h"
 #include "gallery/host/Diagnostics.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace
@@ -17,6 +19,18 @@ const DWORD kTestThread = ::GetCurrentThreadId();
 
 HANDLE g_timeLimit = nullptr;
 bool g_countingGdiObjects = true;
+std::atomic_bool g_exceptionUnreported = false;
+
+/// A test without the fixture has no application object, so the framework can only tell the debugger of an
+/// exception that left a handler.
+LONG CALLBACK WatchDebugOutput(EXCEPTION_POINTERS* exception)
+{
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    if (record.ExceptionCode == DBG_PRINTEXCEPTION_C && record.NumberParameters >= 2 &&
+        std::strcmp(reinterpret_cast<const char*>(record.ExceptionInformation[1]), kUnreportedExceptionLine) == 0)
+        g_exceptionUnreported = true;
+    return EXCEPTION_CONTINUE_SEARCH;
+}
 
 [[noreturn]] void Abort(const char* reason)
 {
@@ -57,6 +71,7 @@ private:
     {
         ::DeleteTimerQueueTimer(nullptr, g_timeLimit, nullptr);
         EXPECT_TRUE(IsHeapSound()) << "the test damaged the heap";
+        EXPECT_FALSE(g_exceptionUnreported.exchange(false)) << "an exception left a message handler";
         const int leaked = g_countingGdiObjects ? CountGdiObjects() - m_gdiObjects : 0;
         if (leaked > 0 && m_secondRun)
             ADD_FAILURE() << "the test leaks " << leaked << " GDI object(s) each time it runs";
@@ -84,6 +99,7 @@ int main(int count, char** arguments)
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     AbortOnFaults(Abort);
+    ::AddVectoredExceptionHandler(/*first=*/FALSE, WatchDebugOutput);
     testing::InitGoogleTest(&count, arguments);
     auto* supervisor = new CSupervisor;
     testing::UnitTest::GetInstance()->listeners().Append(supervisor);
