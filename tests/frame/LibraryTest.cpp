@@ -52,6 +52,42 @@ TEST_F(LibraryTest, OnlyTheLogicalDialogFontIsSubstituted)
     EXPECT_EQ(FaceOf(other), L"MS SHELL DLG 2");
 }
 
+TEST_F(LibraryTest, OnlyTheLogicalFaceWrittenExactlyIsReplaced)
+{
+    CFontOccManager manager;
+    DLGTEMPLATE replacement{};
+    const struct
+    {
+        const wchar_t* name;
+        DLGTEMPLATE* newTemplate;
+        const wchar_t* face; ///< null when the template is passed on as it is
+    } cases[] = {
+        {L"FONT_LOGICAL", nullptr, L"Segoe UI"},
+        {L"FONT_OTHER_CASE", nullptr, nullptr},
+        {L"FONT_SHELL_DLG", nullptr, nullptr},
+        {L"FONT_NONE", nullptr, nullptr},
+        // Another manager has replaced the template already.
+        {L"FONT_LOGICAL", &replacement, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(&c - cases);
+        _AFX_OCC_DIALOG_INFO info;
+        info.m_pNewTemplate = c.newTemplate;
+        const DLGTEMPLATE* original = Template(c.name);
+        const DLGTEMPLATE* used = manager.PreCreateDialog(&info, original);
+        CString face;
+        WORD pointSize = 0;
+        EXPECT_EQ(used == original, !c.face);
+        if (c.face)
+        {
+            EXPECT_TRUE(CDialogTemplate(used).GetFont(face, pointSize));
+            EXPECT_EQ(std::pair(face, pointSize), std::pair(CString(c.face), WORD{8}));
+        }
+        manager.PostCreateDialog(&info);
+    }
+}
+
 TEST_F(LibraryTest, ANestedDialogLeavesTheOuterOnesTemplateAlone)
 {
     CFontOccManager manager;
