@@ -1,5 +1,7 @@
 #include "frame/RegisteredMessages.h"
 
+#include <initializer_list>
+
 const UINT kHistogramBinChangeMessage = ::RegisterWindowMessage(kHistogramBinChangeName);
 const UINT kDisableSkinBackgroundMessage = ::RegisterWindowMessage(kDisableSkinBackgroundName);
 
