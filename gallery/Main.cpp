@@ -1,4 +1,5 @@
-// VelaGallery.exe [--list | --link URL | --page NAME [--screenshot FILE]]
+// VelaGallery.exe [--list | --link URL | [--bare-host] [--page NAME [--screenshot FILE]]]
+// --bare-host plays an editor that registers neither preferences nor a taskbar.
 #include "framework/WinApp.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/LinkScheme.h"
@@ -20,6 +21,7 @@ constexpr int kExitUsage = 2;
 struct SOptions
 {
     bool list = false;
+    bool bareHost = false;
     CString link;
     CString page;
     CString screenshot;
@@ -35,6 +37,8 @@ SOptions ParseOptions(std::span<wchar_t*> arguments)
         const bool hasValue = i + 1 < arguments.size();
         if (option == L"--list")
             options.list = true;
+        else if (option == L"--bare-host")
+            options.bareHost = true;
         else if (option == L"--link" && hasValue)
             options.link = arguments[++i];
         else if (option == L"--page" && hasValue)
@@ -141,6 +145,8 @@ int RunGallery(const SOptions& options)
     const bool unattended = !options.screenshot.IsEmpty();
     CGalleryApp app(unattended);
     const CSampleHost host;
+    if (options.bareHost)
+        CSampleHost::WithdrawServices();
     if (!CSampleHost::HasLanguageLibrary())
         AfxMessageBox(L"VelaControlsRC.DLL was not found in " + CSampleHost::ProgramFolder() +
                       L".\n\nThe library's own dialogs, texts and pictures will be missing.");
