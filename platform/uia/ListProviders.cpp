@@ -197,7 +197,7 @@ HRESULT CUiaItemProvider::get_BoundingRectangle(UiaRect* bounds)
 {
     return Answer(bounds, [&] {
         const CRect rect = VisibleRect();
-        return UiaRect(rect.left, rect.top, rect.Width(), rect.Height());
+        return UiaRect{double(rect.left), double(rect.top), double(rect.Width()), double(rect.Height())};
     });
 }
 

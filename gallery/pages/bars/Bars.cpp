@@ -8,6 +8,7 @@
 #include "xui/Metrics.h"
 #include "xui/VisualManager.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace

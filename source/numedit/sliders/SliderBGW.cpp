@@ -5,6 +5,7 @@
 #include "framework/MessageMap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 IMPLEMENT_DYNAMIC(CSliderBGW, CWnd)
