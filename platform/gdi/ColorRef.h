@@ -39,9 +39,7 @@ public:
     {
         m_alpha = alpha < 0 ? std::nullopt : std::optional(WidenSample(std::min<int>(alpha, UCHAR_MAX)));
     }
-    void SetAlpha16(WORD alpha) { m_alpha = alpha; }
 
-    COLORREF GetColorRef() const { return RGB(GetR08(), GetG08(), GetB08()); }
     /// 0 to 255, or kNoAlpha.
     int GetAlpha() const { return m_alpha ? GetA08() : kNoAlpha; }
     /// Fails for a colour that did not come from a palette.

@@ -11,8 +11,6 @@ class VELA_PLATFORM_API CQPath
 public:
     /// Forgets the figures so far.
     void BeginPath() { m_figures.clear(); }
-    /// A path can be drawn at any time, so calling this is optional.
-    void EndPath() {}
 
     /// Starts a figure.
     void MoveTo(double x, double y);
