@@ -11,6 +11,8 @@ VELA_CONTROLS_API bool GetNewFilename(CString& name, CWnd* parent, const wchar_t
 /// Whether a name is not empty and has none of \ / : * ? " < > |. Blanks count as characters.
 VELA_CONTROLS_API bool CheckNewFilename(const CString& name, bool showMessage);
 
+/// Checks a name that the user gave a new file before it is used. It keeps nothing, and tells the user of a fault
+/// in a message box.
 class VELA_CONTROLS_API CFilenameChecker
 {
 public:

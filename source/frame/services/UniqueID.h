@@ -24,6 +24,9 @@ class CGetUniqueID;
 extern template class VELA_CONTROLS_API TUnknownVelaImpl<IGetUniqueID>;
 extern template class VELA_CONTROLS_API TUnknownImpl<CGetUniqueID, IGetUniqueID>;
 
+/// The library's IGetUniqueID: numbers count up from 1, and a name keeps its number until it is removed. The one
+/// instance is made on first use and holds a reference on itself until the process ends; GetUniqueIDService hands it
+/// out. It has no window and sends nothing.
 class VELA_CONTROLS_API CGetUniqueID : public TUnknownImpl<CGetUniqueID, IGetUniqueID>,
                                        public TDynamicInterfaceSingleton<CGetUniqueID, IGetUniqueID>
 {
