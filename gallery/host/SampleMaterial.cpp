@@ -25,6 +25,9 @@ CErrorAutoThrow HandOutPart(const std::optional<CString>& name, IQGLMaterialPart
     return name ? kTeskSuccess : kTeskMissingObject;
 }
 
+/// The colour of a material that has none.
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
 DWORD SwapRedAndBlue(DWORD colour)
 {
     return RGB(GetBValue(colour), GetGValue(colour), GetRValue(colour));
@@ -72,7 +75,7 @@ CErrorAutoThrow CSampleMaterial::SetColor(COLORREF colour)
 
 void CSampleMaterial::GetColor(COLORREF* colour)
 {
-    *colour = m_colours.empty() ? RGB(0, 0, 0) : SwapRedAndBlue(m_colours.front());
+    *colour = m_colours.empty() ? kBlack : SwapRedAndBlue(m_colours.front());
 }
 
 void CSampleMaterial::GetColorSet(const DWORD** colours, bool* uniform, int* width, int* height)

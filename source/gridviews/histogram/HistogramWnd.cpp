@@ -2,6 +2,7 @@
 #include "gridviews/histogram/HistogramWnd.h"
 
 #include "frame/Placeholder.h"
+#include "frame/helpers/Pixels.h"
 #include "framework/WinApp.h"
 #include "gdi/Color.h"
 #include "gdi/canvas/QDC.h"
@@ -37,7 +38,7 @@ CQPath PathThrough(std::span<const double> values, bool area)
 }
 } // namespace
 
-CHistogramWnd::CHistogramWnd() : m_chartCursor(CWinApp::LoadCursor(IDC_HISTOGRAM_CURSOR)) {}
+CHistogramWnd::CHistogramWnd() : m_background(kWhite), m_chartCursor(CWinApp::LoadCursor(IDC_HISTOGRAM_CURSOR)) {}
 
 CHistogramWnd::~CHistogramWnd() = default;
 

@@ -117,8 +117,8 @@ private:
     double m_verticalParameter = 0;
 
     std::unique_ptr<CQDC> m_canvas;
-    CRect m_chartRect; ///< where the canvas was rendered for
-    COLORREF m_background = RGB(255, 255, 255);
+    CRect m_chartRect;     ///< where the canvas was rendered for
+    COLORREF m_background; ///< white until Create gives the host's
     bool m_dirty = true;
 
     HCURSOR m_chartCursor;
