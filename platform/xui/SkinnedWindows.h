@@ -18,7 +18,8 @@ public:
     BOOL OnInitDialog() override;
 };
 
-/// A combo box whose edit field and list have the skin's colours, whatever dialog it is in.
+/// A combo box whose edit field and list have the skin's colours, whatever dialog it is in. Its parent hears every
+/// notification that a combo box sends, CBN_KILLFOCUS too.
 class VELA_PLATFORM_API CXUIComboBox : public CComboBox
 {
     DECLARE_DYNAMIC(CXUIComboBox)

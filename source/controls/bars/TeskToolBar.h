@@ -5,6 +5,7 @@
 
 /// A tool bar that keeps a shape of several rows and columns when it is docked, by then reporting itself as
 /// horizontal whichever edge it lies along. Floating, it has a caption button only while there is room for one.
+/// Its buttons send their commands to its owner as WM_COMMAND, as those of any tool bar do; it sends nothing else.
 class VELA_CONTROLS_API CTeskToolBar : public CMFCToolBar
 {
 public:

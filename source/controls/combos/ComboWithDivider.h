@@ -6,7 +6,7 @@
 /// A combo box whose list has a fixed head, a double line, and a tail that is kept sorted.
 ///
 /// Give its window an owner-draw style, and not CBS_SORT. Without CBS_HASSTRINGS each item's data points to its text,
-/// which is borrowed.
+/// which is borrowed. It sends its parent what any combo box sends.
 class VELA_CONTROLS_API CComboWithDivider : public CComboBox
 {
 public:

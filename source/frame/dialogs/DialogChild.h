@@ -39,7 +39,7 @@ private:
 };
 
 /// A child dialog that acts as one control: its parent gets every WM_COMMAND before it does, and its controls are
-/// enabled and disabled with it.
+/// enabled and disabled with it. The parent may destroy the dialog while it handles one.
 class VELA_CONTROLS_API CDialogControl : public CDialog
 {
     DECLARE_DYNAMIC(CDialogControl)
