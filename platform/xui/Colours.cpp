@@ -1,6 +1,7 @@
 #include "xui/Colours.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
