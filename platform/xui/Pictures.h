@@ -13,7 +13,8 @@ namespace WICUtility
 VELA_PLATFORM_API HBITMAP LoadPNG(HINSTANCE module, UINT id, const COLORMAP* map = nullptr, int mapCount = 0);
 } // namespace WICUtility
 
-/// A picture with an alpha channel that can also draw itself as disabled: grey and faint.
+/// A picture with an alpha channel that can also draw itself as disabled: grey and faint. It owns both bitmaps, the
+/// picture and its disabled look, and frees them with itself.
 class VELA_PLATFORM_API CXToolbarImage
 {
 public:
