@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/tips/ToolTipWnd.h"
+#include "framework/Scope.h"
 #include "framework/Wnd.h"
 #include "gridviews/grid/GridGeometry.h"
 #include "gridviews/grid/MultiSelectHelper.h"
@@ -232,7 +233,7 @@ private:
     /// Marks a drag. The grid itself does not scroll on the timer's ticks.
     void BeginAutoscroll();
     void EndAutoscroll();
-    bool IsInAutoscroll() const { return m_autoscrollTimer != 0; }
+    bool IsInAutoscroll() const { return m_autoscrollTimer.IsRunning(); }
 
     SGridGeometry m_geometry;
     CSize m_border{2, 2};
@@ -252,8 +253,9 @@ private:
     CPoint m_lastHotPoint{-100, -100};
 
     // These two are the same timer: starting one sets the other's period, and stopping one stops both.
-    UINT_PTR m_autoscrollTimer = 0;
-    UINT_PTR m_tipTimer = 0;
+    static constexpr UINT_PTR kTimer = 1;
+    CWindowTimer m_autoscrollTimer{kTimer};
+    CWindowTimer m_tipTimer{kTimer};
     int m_tipTicks = 0;
     CRect m_tipRect; ///< the mouse is at rest while it stays in here
     CToolTipWnd m_tip;

@@ -3,7 +3,6 @@
 
 namespace
 {
-constexpr UINT_PTR kTimer = 1;
 constexpr UINT kAutoscrollPeriodMs = 200;
 constexpr int kTickThatShowsTip = 1;
 constexpr int kLastTickWithTip = 10;
@@ -20,20 +19,19 @@ CRect RestingRect(CPoint point)
 void CGridView::BeginAutoscroll()
 {
     if (!IsInAutoscroll())
-        m_autoscrollTimer = SetTimer(kTimer, kAutoscrollPeriodMs);
+        m_autoscrollTimer.Start(m_hWnd, kAutoscrollPeriodMs);
 }
 
 void CGridView::EndAutoscroll()
 {
-    if (IsInAutoscroll())
-        KillTimer(std::exchange(m_autoscrollTimer, 0));
+    m_autoscrollTimer.Stop();
 }
 
 void CGridView::TrackToolTip(CPoint point)
 {
     if (!m_tipRect.IsRectEmpty() && !m_tipRect.PtInRect(point))
         HideToolTip(/*keepRect=*/false);
-    if (m_tipTimer)
+    if (m_tipTimer.IsRunning())
         return;
 
     m_tipTicks = 0;
@@ -42,7 +40,7 @@ void CGridView::TrackToolTip(CPoint point)
     const bool isOnCell = IsValidCell(cell) && IsVisibleCell(cell) && rect.PtInRect(point);
     m_tipRect = isOnCell ? rect & RestingRect(point) : CRect();
     if (!m_tipRect.IsRectEmpty())
-        m_tipTimer = SetTimer(kTimer, ::GetDoubleClickTime());
+        m_tipTimer.Start(m_hWnd, ::GetDoubleClickTime());
 }
 
 void CGridView::OnTimer(UINT_PTR id)
@@ -91,8 +89,7 @@ void CGridView::HideToolTip(bool keepRect)
         m_tip.HideTip();
     if (!keepRect)
         m_tipRect.SetRectEmpty();
-    if (m_tipTimer)
-        KillTimer(std::exchange(m_tipTimer, 0));
+    m_tipTimer.Stop();
 }
 
 void CGridView::OnShowWindow(BOOL show, UINT)
