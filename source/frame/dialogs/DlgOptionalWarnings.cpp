@@ -19,7 +19,7 @@ struct SButton
 struct SButtonSet
 {
     bool isQuestion;
-    std::array<SButton, 3> buttons;
+    std::array<SButton, CDlgOptionalWarnings::kMostButtons> buttons;
 };
 
 constexpr int kButtonControls[] = {IDC_WARNING_FIRST_OF_TWO, IDC_WARNING_SECOND_OF_TWO, IDC_WARNING_FIRST_OF_THREE,

@@ -18,6 +18,9 @@ class VELA_CONTROLS_API CDlgOptionalWarnings : public CDialog
 public:
     /// `buttons` is MB_OK, MB_YESNO or another of the six sets. With extra text, the message is a printf format for
     /// that one string. The bitmap is borrowed, and not drawn.
+    /// A set has up to this many buttons.
+    static constexpr size_t kMostButtons = 3;
+
     CDlgOptionalWarnings(const CString& message, const CString& caption, UINT buttons, int defaultAnswer,
                          bool lockCheckBox, const CString& extraText, CWnd* parent, HBITMAP* bitmap,
                          EWarnLayout layout);
@@ -56,5 +59,5 @@ private:
     int m_defaultAnswer;
     HBITMAP* m_bitmap;
     EWarnLayout m_layout;
-    std::array<int, 3> m_answers{};
+    std::array<int, kMostButtons> m_answers{};
 };

@@ -53,18 +53,21 @@ constexpr double Sqr(double x)
     return x * x;
 }
 
+constexpr int kDegreesPerHalfTurn = 180;
+constexpr int kDegreesPerTurn = 360;
+
 constexpr double DegreesToRadians(double degrees)
 {
-    return degrees * std::numbers::pi / 180;
+    return degrees * std::numbers::pi / kDegreesPerHalfTurn;
 }
 
 constexpr double RadiansToDegrees(double radians)
 {
-    return radians / std::numbers::pi * 180;
+    return radians / std::numbers::pi * kDegreesPerHalfTurn;
 }
 
 /// Takes whole turns off an angle until it is less than one turn from the base. An angle below the base stays below.
 constexpr int NormalizeAngle(int degrees, int base)
 {
-    return static_cast<int>(base + (static_cast<long long>(degrees) - base) % 360);
+    return static_cast<int>(base + (static_cast<long long>(degrees) - base) % kDegreesPerTurn);
 }
