@@ -1,6 +1,7 @@
 // The histogram's painting, and pointing and dragging over it.
-#include "framework/MessageMap.h"
 #include "gridviews/histogram/HistogramCtrl.h"
+
+#include "framework/MessageMap.h"
 #include "gridviews/histogram/HistogramPlot.h"
 #include "xui/Colours.h"
 

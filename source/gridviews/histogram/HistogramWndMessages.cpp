@@ -1,10 +1,11 @@
 // The chart's painting, cursor and tip.
+#include "gridviews/histogram/HistogramWnd.h"
+
 #include "frame/helpers/Pixels.h"
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 #include "gdi/QDeviceContext.h"
 #include "gdi/canvas/QDC.h"
-#include "gridviews/histogram/HistogramWnd.h"
 
 #include <algorithm>
 #include <cmath>
