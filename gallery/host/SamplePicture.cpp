@@ -32,6 +32,19 @@ constexpr float kSunRadius = 0.036f;
 constexpr float kShoreY = 0.64f;
 constexpr SColour kHaze{250, 196, 160};
 constexpr SColour kSunlight{255, 226, 150};
+// The sky from the top down, its clouds and the sun.
+constexpr SColour kZenith{30, 82, 170};
+constexpr SColour kUpperSky{128, 176, 224};
+constexpr SColour kDusk{255, 178, 120};
+constexpr SColour kLitCloud{255, 232, 208};
+constexpr SColour kShadedCloud{196, 140, 160};
+constexpr SColour kSunGlow{255, 248, 214};
+constexpr SColour kSunDisc{255, 255, 246};
+// The lake and the meadow.
+constexpr SColour kDeepWater{16, 74, 116};
+constexpr SColour kGlitter{255, 236, 176};
+constexpr SColour kShadedGrass{14, 48, 18};
+constexpr SColour kLitGrass{150, 178, 54};
 /// From the furthest to the nearest.
 constexpr std::array kRidges{SRidge{0.53f, 0.34f, 2.3f, 0, {104, 106, 164}, {226, 168, 176}},
                              SRidge{0.59f, 0.24f, 1.9f, 0, {58, 76, 128}, {132, 116, 150}},
@@ -127,16 +140,16 @@ private:
     SColour Sky(float y) const
     {
         const float fromSun = SquaredDistanceFromSun(y);
-        SColour colour = Mix(Mix({30, 82, 170}, {128, 176, 224}, y / 0.26f), {255, 178, 120}, (y - 0.16f) / 0.28f);
+        SColour colour = Mix(Mix(kZenith, kUpperSky, y / 0.26f), kDusk, (y - 0.16f) / 0.28f);
         colour = Mix(colour, kSunlight, 1 / (1 + 45 * fromSun));
 
         const float nearness = 1 / (0.62f - y);
         const float cloud = Rough(m_x * nearness * 1.5f + 11, nearness * 4.5f, 5);
-        const SColour cloudColour = Mix({255, 232, 208}, {196, 140, 160}, (cloud - 0.58f) * 5);
+        const SColour cloudColour = Mix(kLitCloud, kShadedCloud, (cloud - 0.58f) * 5);
         colour = Mix(colour, cloudColour, std::min((cloud - 0.52f) * 5, 0.9f) * std::min(1.0f, (0.42f - y) * 6));
 
-        colour = Mix(colour, {255, 248, 214}, 1.2f / (1 + 420 * fromSun));
-        return Mix(colour, {255, 255, 246}, Inside(kSunRadius - std::sqrt(fromSun)));
+        colour = Mix(colour, kSunGlow, 1.2f / (1 + 420 * fromSun));
+        return Mix(colour, kSunDisc, Inside(kSunRadius - std::sqrt(fromSun)));
     }
 
     SColour Slope(int index, float y) const
@@ -169,17 +182,16 @@ private:
         const float nearness = 1 / (out + 0.09f);
         const float ripple = Rough(m_x * nearness * 3, nearness * 26, 2) - 0.5f;
         const SColour mirrored = Land(std::max(0.0f, kShoreY - out * 1.25f + ripple * (0.012f + out * 0.3f)));
-        const SColour water = Mix(mirrored, {16, 74, 116}, 0.22f + out * 1.1f);
+        const SColour water = Mix(mirrored, kDeepWater, 0.22f + out * 1.1f);
         const float beside = (m_x - kSunX) / (0.02f + out * 0.22f);
-        return Mix(water, {255, 236, 176}, (ripple * 3 + 0.3f) * std::min(1.0f, out * 9) / (1 + beside * beside));
+        return Mix(water, kGlitter, (ripple * 3 + 0.3f) * std::min(1.0f, out * 9) / (1 + beside * beside));
     }
 
     SColour Meadow(float y) const
     {
         const float depth = y - m_meadowTop;
         const float blades = Noise(m_x * 300 + 5 * Noise(m_x * 30, y * 30), y * 36);
-        const SColour grass =
-            Mix({14, 48, 18}, {150, 178, 54}, blades * 0.55f + Noise(m_x * 9, y * 22) * 0.5f - depth * 2);
+        const SColour grass = Mix(kShadedGrass, kLitGrass, blades * 0.55f + Noise(m_x * 9, y * 22) * 0.5f - depth * 2);
 
         // A flower may grow somewhere in each cell of a grid.
         constexpr float kCell = 0.022f;
