@@ -26,6 +26,8 @@ struct SGdiHandleEntry
 };
 constexpr size_t kGdiTableOffsetInPeb = 0xF8;
 constexpr size_t kGdiTableRows = 65536;
+/// A handle is its row, with the row's count of reuses in the word above.
+constexpr int kHandleUniqueShift = 16;
 
 void (*g_abort)(const char*) = nullptr;
 
@@ -109,7 +111,8 @@ int CountGdiObjects()
     int count = 0;
     for (size_t row = 0; row < table.size(); ++row)
     {
-        const auto handle = reinterpret_cast<HGDIOBJ>(row | static_cast<size_t>(table[row].unique) << 16);
+        const auto handle =
+            reinterpret_cast<HGDIOBJ>(row | static_cast<size_t>(table[row].unique) << kHandleUniqueShift);
         count += table[row].type != 0 && (table[row].type != kDeviceContext || ::GetObjectType(handle) != OBJ_DC);
     }
     return count;

@@ -2,6 +2,11 @@
 
 #include <shobjidl.h>
 
+namespace
+{
+constexpr ULONGLONG kPercent = 100;
+} // namespace
+
 CSampleTaskbar::CSampleTaskbar() = default;
 CSampleTaskbar::~CSampleTaskbar() = default;
 
@@ -23,7 +28,7 @@ void CSampleTaskbar::EndProgress(HWND mainWindow, int state)
 
 void CSampleTaskbar::SetProgress(HWND mainWindow, ULONGLONG done, ULONGLONG total)
 {
-    m_percentage = total ? static_cast<int>(done * 100 / total) : 0;
+    m_percentage = total ? static_cast<int>(done * kPercent / total) : 0;
     if (ITaskbarList3* taskbar = Taskbar())
         taskbar->SetProgressValue(mainWindow, done, total);
 }
