@@ -18,8 +18,6 @@ public:
     int GetRangeMin() const { return Ask(TBM_GETRANGEMIN); }
     int GetRangeMax() const { return Ask(TBM_GETRANGEMAX); }
     void SetRange(int low, int high, BOOL redraw = FALSE);
-    void SetLineSize(int size) { Ask(TBM_SETLINESIZE, 0, size); }
-    void SetPageSize(int size) { Ask(TBM_SETPAGESIZE, 0, size); }
     void SetTicFreq(int interval) { Ask(TBM_SETTICFREQ, interval); }
     CRect GetThumbRect() const;
     CRect GetChannelRect() const;
@@ -35,8 +33,6 @@ public:
         return CWnd::Create(UPDOWN_CLASS, nullptr, style, rect, parent, id);
     }
 
-    int GetPos32() const { return Ask(UDM_GETPOS32); }
-    void SetPos32(int position) { Ask(UDM_SETPOS32, 0, position); }
     void SetRange32(int low, int high) { Ask(UDM_SETRANGE32, low, high); }
 };
 

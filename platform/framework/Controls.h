@@ -72,7 +72,6 @@ public:
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     void ReplaceSel(const wchar_t* text, BOOL canUndo = FALSE) { Ask(EM_REPLACESEL, canUndo, text); }
     void LimitText(int length) { Ask(EM_LIMITTEXT, length); }
-    void SetReadOnly(BOOL readOnly = TRUE) { Ask(EM_SETREADONLY, readOnly); }
 };
 
 class VELA_PLATFORM_API CListBox : public COwnerDrawControl
@@ -123,9 +122,7 @@ public:
     DWORD GetEditSel() const { return Ask(CB_GETEDITSEL); }
     void SetEditSel(int start, int end) { Ask(CB_SETEDITSEL, 0, MAKELPARAM(start, end)); }
     /// Index -1 is the selection field.
-    int GetItemHeight(int index) const { return Ask(CB_GETITEMHEIGHT, index); }
     int SetItemHeight(int index, int height) { return Ask(CB_SETITEMHEIGHT, index, height); }
     int SetDroppedWidth(int width) { return Ask(CB_SETDROPPEDWIDTH, width); }
-    bool GetDroppedState() const { return Ask(CB_GETDROPPEDSTATE); }
     void ShowDropDown(BOOL show = TRUE) { Ask(CB_SHOWDROPDOWN, show); }
 };

@@ -35,13 +35,6 @@ public:
     Handle Detach() { return static_cast<Handle>(CGdiObject::Detach()); }
 };
 
-class CPen : public TGdiObject<HPEN>
-{
-public:
-    CPen() = default;
-    CPen(int style, int width, COLORREF colour) { Attach(::CreatePen(style, width, colour)); }
-};
-
 class CBrush : public TGdiObject<HBRUSH>
 {
 public:
@@ -84,7 +77,6 @@ VELA_PLATFORM_API CSize GetBitmapSize(HBITMAP bitmap);
 class CRgn : public TGdiObject<HRGN>
 {
 public:
-    bool CreateRectRgnIndirect(const RECT* rect) { return Attach(::CreateRectRgnIndirect(rect)); }
     bool CreatePolygonRgn(const POINT* points, int count, int fillMode)
     {
         return Attach(::CreatePolygonRgn(points, count, fillMode));

@@ -27,8 +27,6 @@ public:
     /// Unpacks the position that a mouse message carries.
     constexpr explicit CPoint(LPARAM packed) : POINT{static_cast<short>(packed), static_cast<short>(packed >> 16)} {}
 
-    constexpr void Offset(int dx, int dy) { *this = CPoint(x + dx, y + dy); }
-
     constexpr bool operator==(const CPoint& other) const { return x == other.x && y == other.y; }
     constexpr CPoint operator+(SIZE size) const { return CPoint(x + size.cx, y + size.cy); }
     constexpr CPoint operator+(POINT other) const { return CPoint(x + other.x, y + other.y); }
@@ -56,7 +54,6 @@ public:
     constexpr CPoint BottomRight() const { return CPoint(right, bottom); }
     constexpr CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    constexpr bool IsRectNull() const { return *this == CRect(); }
     constexpr bool PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 
     constexpr void SetRect(int l, int t, int r, int b) { *this = CRect(l, t, r, b); }
@@ -64,7 +61,6 @@ public:
     constexpr void OffsetRect(int dx, int dy) { SetRect(left + dx, top + dy, right + dx, bottom + dy); }
     constexpr void OffsetRect(POINT by) { OffsetRect(by.x, by.y); }
     constexpr void OffsetRect(SIZE by) { OffsetRect(by.cx, by.cy); }
-    constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
     constexpr void InflateRect(int l, int t, int r, int b) { SetRect(left - l, top - t, right + r, bottom + b); }
     constexpr void InflateRect(int dx, int dy) { InflateRect(dx, dy, dx, dy); }
     constexpr void DeflateRect(int l, int t, int r, int b) { InflateRect(-l, -t, -r, -b); }

@@ -164,7 +164,6 @@ public:
     void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
     void UpdateWindow();
     void RedrawWindow(const RECT* rect = nullptr, UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-    void SetRedraw(BOOL redraw = TRUE) { SendMessage(WM_SETREDRAW, redraw); }
     void ScrollWindow(int dx, int dy) { ::ScrollWindow(m_hWnd, dx, dy, nullptr, nullptr); }
     int GetScrollPos(int bar) const { return ::GetScrollPos(m_hWnd, bar); }
     void SetScrollPos(int bar, int position, BOOL redraw = TRUE) { ::SetScrollPos(m_hWnd, bar, position, redraw); }
