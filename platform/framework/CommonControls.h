@@ -3,6 +3,7 @@
 
 #include "framework/Controls.h"
 
+/// The system's track bar. Its parent hears of each move with WM_HSCROLL or WM_VSCROLL.
 class VELA_PLATFORM_API CSliderCtrl : public CSystemControl
 {
     DECLARE_DYNAMIC(CSliderCtrl)
@@ -23,6 +24,7 @@ public:
     CRect GetChannelRect() const;
 };
 
+/// The system's up-down control. Its parent hears UDN_DELTAPOS, and WM_VSCROLL or WM_HSCROLL.
 class VELA_PLATFORM_API CSpinButtonCtrl : public CSystemControl
 {
     DECLARE_DYNAMIC(CSpinButtonCtrl)
@@ -36,6 +38,7 @@ public:
     void SetRange32(int low, int high) { Ask(UDM_SETRANGE32, low, high); }
 };
 
+/// The system's progress bar. It sends nothing.
 class VELA_PLATFORM_API CProgressCtrl : public CSystemControl
 {
     DECLARE_DYNAMIC(CProgressCtrl)
@@ -45,6 +48,8 @@ public:
     void SetPos(int position) { Ask(PBM_SETPOS, position); }
 };
 
+/// The system's tool-tip window, owned by the window that Create names. It asks for the text of a tool added with
+/// LPSTR_TEXTCALLBACK with TTN_GETDISPINFO, sent where AddTool says.
 class VELA_PLATFORM_API CToolTipCtrl : public CSystemControl
 {
     DECLARE_DYNAMIC(CToolTipCtrl)

@@ -30,17 +30,23 @@ protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
+/// The id that a dialog template gives a static text that nobody asks for by id.
+constexpr UINT kUnnamedStaticId = 0xFFFF;
+
+/// The system's static text or picture. Its parent hears what the system sends, STN_CLICKED with SS_NOTIFY.
 class VELA_PLATFORM_API CStatic : public COwnerDrawControl
 {
     DECLARE_DYNAMIC(CStatic)
 
 public:
-    BOOL Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF)
+    BOOL Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent, UINT id = kUnnamedStaticId)
     {
         return CWnd::Create(WC_STATIC, text, style, rect, parent, id);
     }
 };
 
+/// The system's push button, check box or radio button. Its parent hears what the system sends: BN_CLICKED and,
+/// with BS_NOTIFY, the focus.
 class VELA_PLATFORM_API CButton : public COwnerDrawControl
 {
     DECLARE_DYNAMIC(CButton)
@@ -57,6 +63,7 @@ public:
     void SetState(BOOL pushed) { Ask(BM_SETSTATE, pushed); }
 };
 
+/// The system's edit box. Its parent hears what the system sends: EN_CHANGE, EN_SETFOCUS, EN_KILLFOCUS and the rest.
 class VELA_PLATFORM_API CEdit : public CSystemControl
 {
     DECLARE_DYNAMIC(CEdit)
@@ -74,6 +81,8 @@ public:
     void LimitText(int length) { Ask(EM_LIMITTEXT, length); }
 };
 
+/// The system's list box. An item's data is the caller's: the list frees nothing that it points to. Its parent hears
+/// what the system sends, LBN_SELCHANGE with LBS_NOTIFY.
 class VELA_PLATFORM_API CListBox : public COwnerDrawControl
 {
     DECLARE_DYNAMIC(CListBox)
@@ -97,6 +106,8 @@ public:
     int SetTopIndex(int index) { return Ask(LB_SETTOPINDEX, index); }
 };
 
+/// The system's combo box. An item's data is the caller's: the box frees nothing that it points to. Its parent hears
+/// what the system sends: CBN_SELCHANGE, CBN_DROPDOWN and the rest.
 class VELA_PLATFORM_API CComboBox : public COwnerDrawControl
 {
     DECLARE_DYNAMIC(CComboBox)

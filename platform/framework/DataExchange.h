@@ -3,6 +3,8 @@
 
 #include "framework/Wnd.h"
 
+/// One exchange between a dialog and its controls: from the members to the controls, or back with validation.
+/// The dialog is borrowed. A failed validation focuses the control and raises CUserException.
 class VELA_PLATFORM_API CDataExchange
 {
 public:

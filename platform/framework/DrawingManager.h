@@ -20,6 +20,7 @@ private:
     CDC& m_dc;
 };
 
+/// Drawing that several kinds of window share.
 struct VELA_PLATFORM_API AFX_GLOBAL_DATA
 {
     /// Has a window's parent draw what lies behind the window, or behind a part of its client area.

@@ -10,6 +10,7 @@
 
 class CDC;
 
+/// Owns one GDI object, which it deletes when it ends or takes another. Moving it passes the object on.
 class VELA_PLATFORM_API CGdiObject
 {
 public:
@@ -45,6 +46,7 @@ public:
     bool CreatePatternBrush(HBITMAP pattern) { return Attach(::CreatePatternBrush(pattern)); }
 };
 
+/// An owned font.
 class VELA_PLATFORM_API CFont : public TGdiObject<HFONT>
 {
 public:
@@ -57,6 +59,7 @@ public:
     bool GetLogFont(LOGFONT* description) const { return ::GetObject(m_hObject, sizeof *description, description); }
 };
 
+/// An owned bitmap.
 class VELA_PLATFORM_API CBitmap : public TGdiObject<HBITMAP>
 {
 public:
@@ -90,6 +93,7 @@ public:
     bool CreatePalette(const LOGPALETTE* palette) { return Attach(::CreatePalette(palette)); }
 };
 
+/// Owns an image list, which it destroys when it ends or takes another.
 class VELA_PLATFORM_API CImageList
 {
 public:

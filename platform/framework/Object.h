@@ -6,6 +6,8 @@
 class CArchive;
 class CObject;
 
+/// The description of a class that DECLARE_DYNAMIC gives it: its name, its base and how to make one. There is one
+/// for each class, and it lasts as long as the module.
 struct VELA_PLATFORM_API CRuntimeClass
 {
     const char* m_lpszClassName;
@@ -19,6 +21,7 @@ struct VELA_PLATFORM_API CRuntimeClass
     bool IsDerivedFrom(const CRuntimeClass* base) const;
 };
 
+/// The root of the classes that can say what they are, and be stored in an archive. Not copyable.
 class VELA_PLATFORM_API CObject
 {
 public:

@@ -17,6 +17,7 @@ enum TeskErrorCode : int
     kTeskFileNotFound = 201,
 };
 
+/// The exception that a failed status raises, thrown by value. Its message, in English, names the code.
 class VELA_PLATFORM_API CQException : public std::exception
 {
 public:

@@ -2,6 +2,8 @@
 
 #include "framework/Controls.h"
 
+/// The system's rebar. The bands' child windows are the caller's; the rebar only places them. Its parent hears what
+/// the system sends, such as RBN_HEIGHTCHANGE.
 class VELA_PLATFORM_API CReBarCtrl : public CSystemControl
 {
     DECLARE_DYNAMIC(CReBarCtrl)
