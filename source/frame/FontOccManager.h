@@ -7,7 +7,8 @@
 #include <map>
 
 /// Shows dialogs whose template asks for "MS Shell Dlg 2" in the system's dialog font, "Segoe UI". The host makes
-/// one and hands it to AfxEnableControlContainer.
+/// one, keeps it for as long as dialogs are made, and hands it to AfxEnableControlContainer, which borrows it.
+/// It sends nothing.
 class VELA_CONTROLS_API CFontOccManager : public COccManager
 {
 public:

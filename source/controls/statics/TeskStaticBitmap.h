@@ -5,7 +5,8 @@
 #include "framework/Controls.h"
 
 /// Shows a picture in the middle of its area, flat or in a raised frame, and embossed while it is disabled.
-/// Set the style before the picture, which is prepared once, for the size that the control then has.
+/// Set the style before the picture, which is prepared once, for the size that the control then has. It owns the
+/// picture and sends nothing.
 class VELA_CONTROLS_API CTeskStaticBitmap : public CStatic
 {
     DECLARE_DYNAMIC(CTeskStaticBitmap)

@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-/// Shows the skin's turning wheel while the host waits. Its window needs the style SS_BITMAP.
+/// Shows the skin's turning wheel while the host waits. Its window needs the style SS_BITMAP. It owns the pictures
+/// of the wheel and sends nothing.
 class VELA_CONTROLS_API CWaitingControl : public CStatic
 {
     DECLARE_DYNAMIC(CWaitingControl)
