@@ -123,7 +123,7 @@ bool CQNumEdit::Build(const SCreation& creation)
         !CreateChildren(creation.editStyle, creation.painter ? creation.painter : &m_defaultPainter))
         return false;
     if (m_showMeter)
-        m_sliderWidth = creation.sliderWidth == -1 ? kDefaultSliderWidth : creation.sliderWidth;
+        m_sliderWidth = creation.sliderWidth == kChooseSliderWidth ? kDefaultSliderWidth : creation.sliderWidth;
 
     SetDRange(creation.minimum, creation.maximum, /*adjust=*/false, /*notify=*/false);
     creation.showValue();

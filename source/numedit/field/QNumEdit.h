@@ -28,6 +28,9 @@ class VELA_CONTROLS_API CQNumEdit : public CWnd
 
 public:
     static constexpr int kDefaultSliderWidth = 100;
+    /// A slider width that asks for kDefaultSliderWidth.
+    static constexpr int kChooseSliderWidth = -1;
+    static constexpr int kDefaultMeterHeight = 4;
 
     CQNumEdit();
     /// With 0 the derived class supplies the three child objects.
@@ -35,16 +38,17 @@ public:
     ~CQNumEdit() override;
 
     /// Takes the place of the parent's child with that id. The painter is borrowed, and null gives a plain bar.
-    /// A slider width of -1 is the default one. Creation sends nothing, whatever `notify` says.
+    /// Creation sends nothing, whatever `notify` says.
     virtual bool Create(UINT id, CWnd* parent, double minimum, double maximum, double value,
-                        VQnePainter* painter = nullptr, int sliderWidth = -1, int meterHeight = 4, int timeoutMs = 0,
-                        EQneType type = kQneLinear, EQneMode mode = kQneTwoDecimals, bool showMeter = true,
-                        bool notify = false, XUIControlStyle style = XUIControlStyle::Classic);
+                        VQnePainter* painter = nullptr, int sliderWidth = kChooseSliderWidth,
+                        int meterHeight = kDefaultMeterHeight, int timeoutMs = 0, EQneType type = kQneLinear,
+                        EQneMode mode = kQneTwoDecimals, bool showMeter = true, bool notify = false,
+                        XUIControlStyle style = XUIControlStyle::Classic);
     /// This form takes the placeholder's font rather than the parent's. Without a spin button there is no meter.
     virtual bool Create(UINT id, CWnd* parent, int minimum, int maximum, int value, VQnePainter* painter = nullptr,
-                        int sliderWidth = -1, int meterHeight = 4, int timeoutMs = 0, EQneType type = kQneLinear,
-                        EQneMode mode = kQneWhole, bool showMeter = true, bool notify = false,
-                        XUIControlStyle style = XUIControlStyle::Classic, bool showSpinner = true);
+                        int sliderWidth = kChooseSliderWidth, int meterHeight = kDefaultMeterHeight, int timeoutMs = 0,
+                        EQneType type = kQneLinear, EQneMode mode = kQneWhole, bool showMeter = true,
+                        bool notify = false, XUIControlStyle style = XUIControlStyle::Classic, bool showSpinner = true);
     BOOL DestroyWindow() override;
 
     // The value
