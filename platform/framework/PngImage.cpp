@@ -11,6 +11,9 @@
 
 namespace
 {
+/// A decoded picture is blue, green, red and alpha, a byte each.
+constexpr WORD kBitsPerPixel = sizeof(RGBQUAD) * CHAR_BIT;
+
 CComPtr<IWICBitmapSource> OpenPng(std::span<const std::byte> file)
 {
     CComPtr<IStream> stream;
@@ -46,7 +49,7 @@ CBitmap DecodePng(std::span<const std::byte> file)
     format.bmiHeader.biWidth = static_cast<LONG>(width);
     format.bmiHeader.biHeight = -static_cast<LONG>(height);
     format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biBitCount = kBitsPerPixel;
     const UINT stride = width * sizeof(RGBQUAD);
     void* pixels = nullptr;
     CBitmap bitmap;
@@ -66,7 +69,7 @@ BOOL CPngImage::Load(UINT id, HINSTANCE module)
 std::span<RGBQUAD> CPngImage::GetPixels() const
 {
     BITMAP description{};
-    if (!GetBitmap(&description) || !description.bmBits || description.bmBitsPixel != 32)
+    if (!GetBitmap(&description) || !description.bmBits || description.bmBitsPixel != kBitsPerPixel)
         return {};
     return {static_cast<RGBQUAD*>(description.bmBits), static_cast<size_t>(description.bmWidth) * description.bmHeight};
 }
