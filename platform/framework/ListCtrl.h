@@ -2,7 +2,7 @@
 
 #include "framework/Controls.h"
 
-/// The system's list view.
+/// The system's list view. Its parent hears what the system sends, such as LVN_ITEMCHANGED and NM_DBLCLK.
 class VELA_PLATFORM_API CListCtrl : public CSystemControl
 {
     DECLARE_DYNAMIC(CListCtrl)

@@ -2,7 +2,8 @@
 
 #include "framework/Controls.h"
 
-/// A push button that draws itself, in steps that a subclass can replace one by one.
+/// A push button that draws itself, in steps that a subclass can replace one by one. The window is the system's
+/// owner-draw button, so its parent hears BN_CLICKED as from any other.
 class VELA_PLATFORM_API CMFCButton : public CButton
 {
     DECLARE_DYNCREATE(CMFCButton)

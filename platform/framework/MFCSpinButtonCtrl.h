@@ -2,7 +2,8 @@
 
 #include "framework/CommonControls.h"
 
-/// An upright spin button that the visual manager draws.
+/// An upright spin button that the visual manager draws. The system's control does the rest, so its buddy and
+/// parent hear what the system sends: UDN_DELTAPOS and WM_VSCROLL.
 class VELA_PLATFORM_API CMFCSpinButtonCtrl : public CSpinButtonCtrl
 {
     DECLARE_DYNAMIC(CMFCSpinButtonCtrl)

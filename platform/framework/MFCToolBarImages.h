@@ -2,7 +2,7 @@
 
 #include "framework/Gdi.h"
 
-/// Pictures of one size, of which one colour may be left undrawn.
+/// Pictures of one size, of which one colour may be left undrawn. It keeps copies of the pictures that it is given.
 class VELA_PLATFORM_API CMFCToolBarImages
 {
 public:

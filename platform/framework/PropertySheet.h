@@ -20,7 +20,9 @@ private:
     CString CreateIn(CWnd& sheet);
 };
 
-/// A modal dialog with a tab for each of its pages, OK and Cancel. It takes the size of its largest page.
+/// A modal dialog with a tab for each of its pages, OK and Cancel. It takes the size of its largest page. The pages
+/// are borrowed; their windows are the sheet's children, made as it opens and gone with it. It sends its owner
+/// nothing.
 class VELA_PLATFORM_API CMFCPropertySheet : public CDialog
 {
     DECLARE_DYNAMIC(CMFCPropertySheet)

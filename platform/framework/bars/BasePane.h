@@ -17,7 +17,8 @@ constexpr DWORD CBRS_ORIENT_VERT = CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT;
 constexpr DWORD CBRS_ALIGN_ANY = CBRS_ORIENT_HORZ | CBRS_ORIENT_VERT;
 
 /// A bar that is docked along an edge of a window, or floats in a mini frame of its own. The program says where:
-/// there is no docking by drag. A docked pane has a rule along the edge that faces the rest of the window.
+/// there is no docking by drag. A docked pane has a rule along the edge that faces the rest of the window. The pane
+/// itself sends nothing; what a kind of pane sends, its class says.
 class VELA_PLATFORM_API CBasePane : public CWnd
 {
     DECLARE_DYNAMIC(CBasePane)
