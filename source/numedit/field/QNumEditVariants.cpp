@@ -16,15 +16,3 @@ CQNumEditEx::CQNumEditEx() : CQNumEdit(/*createChildren=*/FALSE)
     m_alwaysRestyled = true;
     SetUIStyle(XUIControlStyle::Restyled);
 }
-
-void CQNumEditDefinedIncrements::SetMultiplierValues(double plainStep, double ctrlStep)
-{
-    m_plainStep = plainStep;
-    m_ctrlStep = ctrlStep;
-}
-
-void CQNumEditDefinedIncrementsEx::SetMultiplierValues(double plainStep, double ctrlStep)
-{
-    m_plainStep = plainStep;
-    m_ctrlStep = ctrlStep;
-}

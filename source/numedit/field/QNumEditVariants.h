@@ -12,38 +12,35 @@ public:
     CQNumEditEx();
 };
 
-/// A field that steps by two amounts of the host's choosing, without rounding to whole numbers.
-class VELA_CONTROLS_API CQNumEditDefinedIncrements : public CQNumEdit
+/// Steps by two amounts of the host's choosing, without rounding to whole numbers, in either look of field.
+template <class Field>
+class TQneDefinedIncrements : public Field
 {
-    DECLARE_DYNAMIC(CQNumEditDefinedIncrements)
-
 public:
     void IncValue(int count) override { SetNewValue(count, m_ctrlStep); }
     void IntIncValue(int count) override { SetNewValue(count, m_plainStep); }
     /// A step of 0 is the spinner increment.
-    virtual void SetMultiplierValues(double plainStep, double ctrlStep);
+    virtual void SetMultiplierValues(double plainStep, double ctrlStep)
+    {
+        m_plainStep = plainStep;
+        m_ctrlStep = ctrlStep;
+    }
 
-private:
-    void SetNewValue(int count, double step) { StepExactly(count, step); }
+protected:
+    void SetNewValue(int count, double step) { this->StepExactly(count, step); }
 
     double m_plainStep = 0;
     double m_ctrlStep = 0;
 };
 
+/// A field that steps by two amounts of the host's choosing, without rounding to whole numbers.
+class VELA_CONTROLS_API CQNumEditDefinedIncrements : public TQneDefinedIncrements<CQNumEdit>
+{
+    DECLARE_DYNAMIC(CQNumEditDefinedIncrements)
+};
+
 /// The same steps in a restyled field.
-class VELA_CONTROLS_API CQNumEditDefinedIncrementsEx : public CQNumEditEx
+class VELA_CONTROLS_API CQNumEditDefinedIncrementsEx : public TQneDefinedIncrements<CQNumEditEx>
 {
     DECLARE_DYNAMIC(CQNumEditDefinedIncrementsEx)
-
-public:
-    void IncValue(int count) override { SetNewValue(count, m_ctrlStep); }
-    void IntIncValue(int count) override { SetNewValue(count, m_plainStep); }
-    /// A step of 0 is the spinner increment.
-    virtual void SetMultiplierValues(double plainStep, double ctrlStep);
-
-protected:
-    void SetNewValue(int count, double step) { StepExactly(count, step); }
-
-    double m_plainStep = 0;
-    double m_ctrlStep = 0;
 };
