@@ -58,6 +58,7 @@ int GetCursorOverhang()
     ICONINFO cursor{};
     if (!::GetIconInfo(::GetCursor(), &cursor))
         return height;
+    // The information comes with copies of the cursor's bitmaps, which are ours to free.
     CBitmap mask;
     CBitmap colours;
     mask.Attach(cursor.hbmMask);
