@@ -26,6 +26,8 @@ CTeskResourceManager::CTeskResourceManager(HINSTANCE resources) : m_saved(LockAn
 
 CTeskResourceManager::~CTeskResourceManager()
 {
+    // Releasing the lock first is safe: scopes are made on the user-interface thread only, so no other scope can come
+    // between.
     CConnectLanguage::Instance().FreeResLock();
     AfxSetResourceHandle(m_saved);
 }
