@@ -66,8 +66,12 @@ protected:
 private:
     void SetOverLink(bool over);
 
-    COLORREF m_linkColour = RGB(0, 0, 238);
-    COLORREF m_visitedColour = RGB(85, 26, 139);
+    /// The colours that readers know links by: blue before the first visit, purple after it.
+    static constexpr COLORREF kUnvisitedColour = RGB(0, 0, 238);
+    static constexpr COLORREF kVisitedColour = RGB(85, 26, 139);
+
+    COLORREF m_linkColour = kUnvisitedColour;
+    COLORREF m_visitedColour = kVisitedColour;
     COLORREF m_hoverColour = ::GetSysColor(COLOR_HIGHLIGHT);
     BOOL m_overLink = FALSE;
     BOOL m_visited = FALSE;
