@@ -3,7 +3,10 @@
 #include "gallery/GalleryIds.h"
 #include "gallery/host/Diagnostics.h"
 
+#include <shellapi.h>
+
 #include <cstring>
+#include <numeric>
 
 namespace
 {
@@ -20,17 +23,132 @@ constexpr const wchar_t* kPastedTexts[] = {L"",           L"nan",        L"-inf"
                                            L"one\r\ntwo", L"Слой 画像",  L"..\\.."};
 constexpr int kLongTextLength = 30'000;
 
-/// Stands in for the calls that start another program. A result over 32 means success.
+/// Stands in for the calls that start another program or show a browser of files, which are never made. The results
+/// say that the program started, and that the browser was cancelled.
 INT_PTR WINAPI PretendToStart()
 {
     return 42;
 }
 
-/// Stands in for the file and folder browsers, whose caches of GDI objects would count as our leak.
+BOOL WINAPI PretendToStartProcess(const void*, void*, void*, void*, BOOL, DWORD, void*, const void*, void*,
+                                  PROCESS_INFORMATION* started)
+{
+    *started = {};
+    return TRUE;
+}
+
+BOOL WINAPI PretendToExecute(SHELLEXECUTEINFOW* request)
+{
+    request->hInstApp = reinterpret_cast<HINSTANCE>(PretendToStart());
+    request->hProcess = nullptr;
+    return TRUE;
+}
+
+/// Also keeps out the browsers' caches of GDI objects, which would count as our leak.
 void* WINAPI PretendToCancel()
 {
     return nullptr;
 }
+
+std::vector<CString> g_writesRefused;
+
+/// The system's own function, which the program's calls no longer reach once they are redirected.
+template <class Function>
+Function* Real(Function*, const char* name)
+{
+    return reinterpret_cast<Function*>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), name)));
+}
+
+/// Drive C is the prefix's own. The rest of the disk belongs to the machine.
+bool IsInPrefix(const wchar_t* path)
+{
+    wchar_t full[MAX_PATH];
+    const DWORD length = ::GetFullPathNameW(path, MAX_PATH, full, nullptr);
+    return length > 0 && length < MAX_PATH && ::_wcsnicmp(full, L"C:\\", 3) == 0;
+}
+
+bool MayChange(const wchar_t* path)
+{
+    if (!path || IsInPrefix(path))
+        return true;
+    g_writesRefused.emplace_back(path);
+    ::SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+}
+
+HANDLE WINAPI OpenInPrefix(const wchar_t* path, DWORD access, DWORD sharing, SECURITY_ATTRIBUTES* security,
+                           DWORD disposition, DWORD attributes, HANDLE model)
+{
+    constexpr DWORD kChanging = GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA | DELETE;
+    const bool changes = (access & kChanging) || disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING;
+    if (changes && !MayChange(path))
+        return INVALID_HANDLE_VALUE;
+    return Real(::CreateFileW, "CreateFileW")(path, access, sharing, security, disposition, attributes, model);
+}
+
+BOOL WINAPI DeleteInPrefix(const wchar_t* path)
+{
+    return MayChange(path) && Real(::DeleteFileW, "DeleteFileW")(path);
+}
+
+BOOL WINAPI MoveInPrefix(const wchar_t* from, const wchar_t* to, DWORD flags)
+{
+    return MayChange(from) && MayChange(to) && Real(::MoveFileExW, "MoveFileExW")(from, to, flags);
+}
+
+BOOL WINAPI MoveWithoutFlagsInPrefix(const wchar_t* from, const wchar_t* to)
+{
+    return MoveInPrefix(from, to, 0);
+}
+
+BOOL WINAPI CopyInPrefix(const wchar_t* from, const wchar_t* to, BOOL failIfThere)
+{
+    return MayChange(to) && Real(::CopyFileW, "CopyFileW")(from, to, failIfThere);
+}
+
+BOOL WINAPI MakeFolderInPrefix(const wchar_t* path, SECURITY_ATTRIBUTES* security)
+{
+    return MayChange(path) && Real(::CreateDirectoryW, "CreateDirectoryW")(path, security);
+}
+
+BOOL WINAPI RemoveFolderInPrefix(const wchar_t* path)
+{
+    return MayChange(path) && Real(::RemoveDirectoryW, "RemoveDirectoryW")(path);
+}
+
+/// The shell's operations on files take lists of paths; they are refused outright.
+int WINAPI RefuseFileOperation(SHFILEOPSTRUCTW* operation)
+{
+    g_writesRefused.emplace_back(operation->pFrom ? operation->pFrom : L"");
+    operation->fAnyOperationsAborted = TRUE;
+    return ERROR_ACCESS_DENIED;
+}
+
+/// What may leave the process, and what happens instead, in every module of ours: a new page needs nothing here.
+const struct
+{
+    const char* function;
+    const void* standIn;
+} kWaysOut[] = {
+    {"ShellExecuteW", reinterpret_cast<const void*>(PretendToStart)},
+    {"ShellExecuteExW", reinterpret_cast<const void*>(PretendToExecute)},
+    {"WinExec", reinterpret_cast<const void*>(PretendToStart)},
+    {"CreateProcessW", reinterpret_cast<const void*>(PretendToStartProcess)},
+    {"CreateProcessA", reinterpret_cast<const void*>(PretendToStartProcess)},
+    {"SHBrowseForFolderW", reinterpret_cast<const void*>(PretendToCancel)},
+    {"GetOpenFileNameW", reinterpret_cast<const void*>(PretendToCancel)},
+    {"GetSaveFileNameW", reinterpret_cast<const void*>(PretendToCancel)},
+    {"CreateFileW", reinterpret_cast<const void*>(OpenInPrefix)},
+    {"DeleteFileW", reinterpret_cast<const void*>(DeleteInPrefix)},
+    {"MoveFileW", reinterpret_cast<const void*>(MoveWithoutFlagsInPrefix)},
+    {"MoveFileExW", reinterpret_cast<const void*>(MoveInPrefix)},
+    {"CopyFileW", reinterpret_cast<const void*>(CopyInPrefix)},
+    {"CreateDirectoryW", reinterpret_cast<const void*>(MakeFolderInPrefix)},
+    {"RemoveDirectoryW", reinterpret_cast<const void*>(RemoveFolderInPrefix)},
+    {"SHFileOperationW", reinterpret_cast<const void*>(RefuseFileOperation)},
+};
+constexpr const wchar_t* kOurModules[] = {L"VelaControls.dll", L"VelaPlatform.dll", /*the program=*/nullptr};
 
 BOOL CALLBACK CollectVisible(HWND window, LPARAM windows)
 {
@@ -68,10 +186,11 @@ bool IsSystemDialog(HWND window)
 
 CMonkey::CMonkey(CUser& user, CGalleryWindow& gallery, unsigned seed) : m_user(user), m_gallery(gallery), m_random(seed)
 {
-    for (const char* function : {"ShellExecuteW", "WinExec", "CreateProcessW"})
-        RedirectImport(L"VelaControls.dll", function, reinterpret_cast<const void*>(PretendToStart));
-    RedirectImport(L"VelaControls.dll", "SHBrowseForFolderW", reinterpret_cast<const void*>(PretendToCancel));
-    RedirectImport(/*module=*/nullptr, "GetOpenFileNameW", reinterpret_cast<const void*>(PretendToCancel));
+    for (const wchar_t* module : kOurModules)
+    {
+        for (const auto& [function, standIn] : kWaysOut)
+            RedirectImport(module, function, standIn);
+    }
     // Or a key would soon turn the page.
     gallery.GetDlgItem(IDC_PAGE_LIST)->EnableWindow(FALSE);
 }
@@ -99,8 +218,11 @@ void CMonkey::Act()
         {3, [&] { Paste(); }},
         {1, [&] { Resize(); }},
         {2, [&] { ::ReleaseCapture(); }},
+        {1, [&] { SwitchAway(); }},
+        {2, [&] { LetGoFarAway(); }},
     };
-    int chosen = Below(100);
+    int chosen = Below(std::accumulate(std::begin(actions), std::end(actions), 0,
+                                       [](int sum, const auto& action) { return sum + action.weight; }));
     for (const auto& action : actions)
     {
         if ((chosen -= action.weight) < 0)
@@ -226,9 +348,58 @@ void CMonkey::Paste()
 
 void CMonkey::Resize()
 {
-    const CRect screen = GetWorkAreaNear(m_gallery.GetWindowRect());
-    m_gallery.MoveWindow(CRect(screen.TopLeft(), CSize(Below(screen.Width()), Below(screen.Height()))));
+    if (Below(4) == 0)
+    {
+        // The page's client area is empty while the window is down on the taskbar.
+        m_gallery.ShowWindow(SW_MINIMIZE);
+        m_user.Settle();
+        m_gallery.ShowWindow(SW_RESTORE);
+    }
+    else
+    {
+        const CRect screen = GetWorkAreaNear(m_gallery.GetWindowRect());
+        m_gallery.MoveWindow(CRect(screen.TopLeft(), CSize(Below(screen.Width()), Below(screen.Height()))));
+    }
     m_user.Settle();
+}
+
+/// Another program comes to the front, and takes the mouse, as when the user switches to it in mid-drag.
+void CMonkey::SwitchAway()
+{
+    const CRect screen = GetWorkAreaNear(m_gallery.GetWindowRect());
+    const HWND other = ::CreateWindowEx(WS_EX_TOOLWINDOW, WC_STATIC, L"", WS_POPUP | WS_VISIBLE, screen.left,
+                                        screen.top, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ::SetForegroundWindow(other);
+    ::SetCapture(other);
+    m_user.Settle();
+    ::DestroyWindow(other);
+    m_gallery.SetForegroundWindow();
+    m_user.Settle();
+}
+
+/// Only a pop-up of its own may hold the mouse when no button is down and it is far from every window of ours: one
+/// that is open over the page waits for a click outside it.
+void CMonkey::LetGoFarAway()
+{
+    ReleaseButton();
+    const CRect screen(CPoint(), CSize(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
+    const CRect gallery = m_gallery.GetWindowRect();
+    const CPoint corners[] = {{screen.right - 1, screen.bottom - 1}, {screen.right - 1, 0}, {0, screen.bottom - 1}};
+    const auto away = std::ranges::find_if(corners, [&](CPoint corner) { return !gallery.PtInRect(corner); });
+    if (away == std::end(corners))
+        return;
+    m_user.MoveToScreen(*away);
+    const HWND holder = ::GetCapture();
+    if (holder && m_gallery.IsWindowEnabled() && ::GetAncestor(holder, GA_ROOT) == m_gallery.m_hWnd)
+    {
+        throw std::runtime_error("the mouse stays captured by " + CWnd::FromHandle(holder)->GetClassName().ToUtf8() +
+                                 " " + std::to_string(::GetDlgCtrlID(holder)));
+    }
+}
+
+std::vector<CString> CMonkey::TakeWritesRefused()
+{
+    return std::exchange(g_writesRefused, {});
 }
 
 bool CMonkey::CloseModalWindows()

@@ -20,6 +20,11 @@ public:
     [[nodiscard]] bool CloseEverything();
     /// Closes only what has the gallery disabled, so that a drag goes on.
     [[nodiscard]] bool CloseModalWindows();
+    /// Lets go of the mouse away from the gallery, and throws when a window of the page keeps it captured.
+    void LetGoFarAway();
+
+    /// The files outside the Wine prefix that a monkey was kept from changing since the last call.
+    static std::vector<CString> TakeWritesRefused();
 
 private:
     int Below(int limit) { return std::uniform_int_distribution(0, std::max(limit, 1) - 1)(m_random); }
@@ -42,6 +47,7 @@ private:
     void TypeText();
     void Paste();
     void Resize();
+    void SwitchAway();
 
     CUser& m_user;
     CGalleryWindow& m_gallery;

@@ -6,6 +6,8 @@
 #include "tests/support/ControlTest.h"
 #include "tests/support/Supervisor.h"
 
+#include <shellapi.h>
+
 #include <cstdlib>
 
 namespace
@@ -24,7 +26,18 @@ unsigned Setting(const char* name, unsigned fallback)
     return text ? std::strtoul(text, nullptr, 10) : fallback;
 }
 
-class MonkeyTest : public testing::TestWithParam<size_t>
+/// The gallery, and a user at it.
+class CGalleryUnderTest
+{
+protected:
+    CLeftoverCheck leftovers;
+    CTestApp app;
+    CSampleHost host;
+    CUser user;
+    CGalleryWindow gallery{/*keepSettings=*/false};
+};
+
+class MonkeyTest : public testing::TestWithParam<size_t>, protected CGalleryUnderTest
 {
 protected:
     /// Repeats a visit for as long as it adds GDI objects.
@@ -50,19 +63,52 @@ protected:
             RestartTimeLimit();
             monkey.Act();
         }
+        if (!HasFailure())
+            monkey.LetGoFarAway();
         monkey.StartDrag();
         ASSERT_TRUE(monkey.CloseModalWindows()) << "a modal window cannot be closed";
         gallery.ClosePage();
         ASSERT_TRUE(monkey.CloseEverything()) << "a message loop does not end";
         EXPECT_EQ(::GetCapture(), nullptr) << "the mouse stays captured";
+        for (const CString& path : CMonkey::TakeWritesRefused())
+            ADD_FAILURE() << "the page tried to change a file outside the Wine prefix: " << path.ToUtf8();
     }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
 };
+
+class MonkeyWaysOutTest : public testing::Test, protected CGalleryUnderTest
+{
+};
+
+TEST_F(MonkeyWaysOutTest, StartNoProgramAndChangeOnlyTheFilesOfThePrefix)
+{
+    ASSERT_TRUE(gallery.Open(GetPages().front().name));
+    const CMonkey monkey(user, gallery, /*seed=*/0);
+
+    // Starting a program that is not there would fail.
+    wchar_t missingProgram[] = L"Z:\\no\\such\\program.exe";
+    EXPECT_GT(reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, L"open", missingProgram, nullptr, nullptr, SW_SHOW)),
+              INT_PTR{HINSTANCE_ERROR});
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    EXPECT_TRUE(
+        ::CreateProcessW(nullptr, missingProgram, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+
+    const CString outside = L"Z:\\tmp\\monkey-may-not-write-here.txt";
+    const CString inside = L"C:\\windows\\temp\\monkey-may-write-here.txt";
+    const auto open = [](const CString& path, DWORD access, DWORD disposition) {
+        const HANDLE file = ::CreateFileW(path, access, 0, nullptr, disposition, 0, nullptr);
+        return file != INVALID_HANDLE_VALUE && ::CloseHandle(file);
+    };
+    EXPECT_FALSE(open(outside, GENERIC_WRITE, CREATE_ALWAYS));
+    EXPECT_FALSE(::DeleteFileW(outside));
+    wchar_t program[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+    EXPECT_TRUE(open(program, GENERIC_READ, OPEN_EXISTING));
+    EXPECT_TRUE(open(inside, GENERIC_WRITE, CREATE_ALWAYS));
+    EXPECT_TRUE(::DeleteFileW(inside));
+    EXPECT_EQ(CMonkey::TakeWritesRefused(), (std::vector<CString>{outside, outside}));
+}
 
 TEST_P(MonkeyTest, Survives)
 {
