@@ -99,11 +99,21 @@ BOOL CTeskSmallTabCtrl::SelectTab(int index)
     if (index < 0 || index >= TabCount())
         return FALSE;
     if (m_selected != kNoTab)
-        m_tabs[m_selected].page->ShowWindow(SW_HIDE);
+        HidePage(*m_tabs[m_selected].page);
     m_selected = index;
     m_tabs[index].page->ShowWindow(SW_SHOW);
     Invalidate();
     return TRUE;
+}
+
+/// The focus does not stay in a hidden page, where keys would go unseen and the system's dialog code, looking for a
+/// mnemonic, would search the visible windows for it for ever.
+void CTeskSmallTabCtrl::HidePage(CWnd& page)
+{
+    const HWND focus = ::GetFocus();
+    if (focus && (focus == page.m_hWnd || ::IsChild(page, focus)))
+        SetFocus();
+    page.ShowWindow(SW_HIDE);
 }
 
 int CTeskSmallTabCtrl::TabAt(CPoint point) const

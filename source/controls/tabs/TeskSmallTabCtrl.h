@@ -55,6 +55,7 @@ private:
     int TabCount() const { return static_cast<int>(m_tabs.size()); }
     SmallTabOutline OutlineOf(int index) const { return m_geometry.Outline(m_tabs[index].rect, index == m_selected); }
     int TabAt(CPoint point) const;
+    void HidePage(CWnd& page);
     void CreateTabFont(const CWnd& parent);
     void DrawTab(CDC& dc, int index) const;
     void DrawPageFrame(CDC& dc) const;

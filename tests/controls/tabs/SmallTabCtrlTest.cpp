@@ -100,6 +100,22 @@ TEST_F(SmallTabCtrlTest, WhereTabsOverlapTheSelectedOneIsOnTop)
     }
 }
 
+TEST_F(SmallTabCtrlTest, TakesTheFocusOutOfThePageThatItHides)
+{
+    Show(Top, Straight);
+    tabs.SelectTab(0);
+    CEdit inPage;
+    inPage.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &pages[0], kId + 1);
+    CWnd& besideTabs = parent.AddControl(WC_EDIT, kId + 2, CRect(300, 20, 350, 40));
+
+    inPage.SetFocus();
+    tabs.SelectTab(1);
+    EXPECT_EQ(::GetFocus(), tabs.m_hWnd);
+    besideTabs.SetFocus();
+    tabs.SelectTab(0);
+    EXPECT_EQ(::GetFocus(), besideTabs.m_hWnd);
+}
+
 TEST_F(SmallTabCtrlTest, RefusesBadIndicesAndPagesAndNamesItsTabsInToolTips)
 {
     Show(Top, Straight);
