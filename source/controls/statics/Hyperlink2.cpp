@@ -200,15 +200,18 @@ void CHyperlink2::SetOverLink(bool over)
 void CHyperlink2::OnMouseMove(UINT flags, CPoint point)
 {
     CStatic::OnMouseMove(flags, point);
-    // The capture is how the link learns that the mouse has left.
-    if (!m_overLink)
+    // The capture is how the link learns that the mouse has left. A click takes it again before the mouse is known
+    // to be over the link, so a first move may come from outside.
+    const bool inside = GetClientRect().PtInRect(point);
+    if (!m_overLink && inside)
     {
         SetCapture();
         SetOverLink(true);
     }
-    else if (!GetClientRect().PtInRect(point))
+    else if (!inside)
     {
-        ::ReleaseCapture();
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
         SetOverLink(false);
     }
 }

@@ -92,6 +92,16 @@ TEST_F(HyperlinkTest, ChangesColourUnderTheMouseOpensItsTargetAndTurnsVisited)
     EXPECT_TRUE(app.messageBoxes.empty());
 }
 
+TEST_F(HyperlinkTest, LetsGoOfTheMouseAtTheFirstMoveAwayAfterAClick)
+{
+    Show(L"vela-test:layers");
+    user.Click(link);
+    EXPECT_EQ(TakeRecord(), L"[vela-test:layers]");
+    user.MoveTo(parent, CPoint(5, 5));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_FALSE(link.OverLink());
+}
+
 TEST_F(HyperlinkTest, LosingTheMouseToAnotherWindowEndsTheHover)
 {
     Show(L"Help");
