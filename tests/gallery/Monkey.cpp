@@ -170,11 +170,14 @@ void PutOnClipboard(HWND owner, const CString& text)
     ::CloseClipboard();
 }
 
-/// CUser cannot hold one of these down.
-bool IsOnCaptionButton(CPoint point)
+/// The system's loops for a pressed caption button, and for the right button on a caption, take only mouse
+/// messages, so CUser cannot run them.
+bool TakesOnlyMouseInput(CPoint point, EButton button)
 {
     const LRESULT part = ::SendMessage(::WindowFromPoint(point), WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
-    return part == HTCLOSE || part == HTMINBUTTON || part == HTMAXBUTTON;
+    if (part == HTCLOSE || part == HTMINBUTTON || part == HTMAXBUTTON)
+        return true;
+    return button == EButton::Right && (part == HTCAPTION || part == HTSYSMENU);
 }
 
 bool IsSystemDialog(HWND window)
@@ -256,7 +259,7 @@ void CMonkey::CancelSystemDialogs()
         throw std::runtime_error("a dialog of the system cannot be cancelled");
 }
 
-CPoint CMonkey::PickPoint()
+CPoint CMonkey::PickPoint(EButton button)
 {
     constexpr int kMargin = 3;
     const std::vector<HWND> popups = OpenPopups();
@@ -271,7 +274,7 @@ CPoint CMonkey::PickPoint()
     if (area.IsRectEmpty())
         area = m_gallery.GetPage()->GetWindowRect();
     const CPoint point(area.left + Below(area.Width()), area.top + Below(area.Height()));
-    return IsOnCaptionButton(point) ? PickPoint() : point;
+    return TakesOnlyMouseInput(point, button) ? PickPoint(button) : point;
 }
 
 void CMonkey::MoveAnywhere()
@@ -293,7 +296,7 @@ void CMonkey::Click(EButton button)
     // The other buttons are also clicked in the middle of a drag.
     if (button == EButton::Left)
         ReleaseButton();
-    m_user.MoveToScreen(PickPoint());
+    m_user.MoveToScreen(PickPoint(button));
     m_user.Press(button);
     m_user.Release(button);
 }

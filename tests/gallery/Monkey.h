@@ -36,7 +36,8 @@ private:
 
     std::vector<HWND> OpenPopups() const;
     void CancelSystemDialogs();
-    CPoint PickPoint();
+    /// A point on the page or on what it opens, where a press of the button comes back.
+    CPoint PickPoint(EButton button = EButton::Left);
     void MoveAnywhere();
     void ReleaseButton();
     void Click(EButton button);
