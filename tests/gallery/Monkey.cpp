@@ -81,7 +81,7 @@ HANDLE WINAPI OpenInPrefix(const wchar_t* path, DWORD access, DWORD sharing, SEC
                            DWORD disposition, DWORD attributes, HANDLE model)
 {
     constexpr DWORD kChanging = GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA | DELETE;
-    const bool changes = (access & kChanging) || disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING;
+    const bool changes = (access & kChanging) || disposition != OPEN_EXISTING;
     if (changes && !MayChange(path))
         return INVALID_HANDLE_VALUE;
     return Real(::CreateFileW, "CreateFileW")(path, access, sharing, security, disposition, attributes, model);
