@@ -400,6 +400,18 @@ void CMonkey::LetGoFarAway()
     }
 }
 
+std::string CMonkey::DescribePopups() const
+{
+    std::string described;
+    for (const HWND popup : OpenPopups())
+    {
+        const CWnd* window = CWnd::FromHandle(popup);
+        described += " [" + window->GetClassName().ToUtf8() + " \"" + window->GetWindowText().ToUtf8() + "\"" +
+                     (window->IsWindowEnabled() ? "" : ", disabled") + "]";
+    }
+    return described.empty() ? " none" : described;
+}
+
 std::vector<CString> CMonkey::TakeWritesRefused()
 {
     return std::exchange(g_writesRefused, {});

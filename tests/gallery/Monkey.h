@@ -4,6 +4,7 @@
 #include "tests/support/User.h"
 
 #include <random>
+#include <string>
 #include <vector>
 
 /// Random mouse and keyboard input on the gallery's page and on whatever the page opens.
@@ -22,6 +23,9 @@ public:
     [[nodiscard]] bool CloseModalWindows();
     /// Lets go of the mouse away from the gallery, and throws when a window of the page keeps it captured.
     void LetGoFarAway();
+
+    /// The windows open over the gallery, for a message.
+    std::string DescribePopups() const;
 
     /// The files outside the Wine prefix that a monkey was kept from changing since the last call.
     static std::vector<CString> TakeWritesRefused();

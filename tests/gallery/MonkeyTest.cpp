@@ -66,7 +66,7 @@ protected:
         if (!HasFailure())
             monkey.LetGoFarAway();
         monkey.StartDrag();
-        ASSERT_TRUE(monkey.CloseModalWindows()) << "a modal window cannot be closed";
+        ASSERT_TRUE(monkey.CloseModalWindows()) << "a modal window cannot be closed; open:" << monkey.DescribePopups();
         gallery.ClosePage();
         ASSERT_TRUE(monkey.CloseEverything()) << "a message loop does not end";
         EXPECT_EQ(::GetCapture(), nullptr) << "the mouse stays captured";
