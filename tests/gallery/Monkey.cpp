@@ -366,14 +366,15 @@ void CMonkey::Resize()
     m_user.Settle();
 }
 
-/// Another program comes to the front, and takes the mouse, as when the user switches to it in mid-drag.
+/// Another program comes to the front, as when the user switches to it in mid-drag. It does not take the mouse: a
+/// window of this thread that did so while a progress popup was up stopped the popup's work for good under Wine,
+/// most likely by leaving the system's loop for moving the popup waiting for a release that went elsewhere.
 void CMonkey::SwitchAway()
 {
     const CRect screen = GetWorkAreaNear(m_gallery.GetWindowRect());
     const HWND other = ::CreateWindowEx(WS_EX_TOOLWINDOW, WC_STATIC, L"", WS_POPUP | WS_VISIBLE, screen.left,
                                         screen.top, 1, 1, nullptr, nullptr, nullptr, nullptr);
     ::SetForegroundWindow(other);
-    ::SetCapture(other);
     m_user.Settle();
     ::DestroyWindow(other);
     m_gallery.SetForegroundWindow();
