@@ -9,10 +9,12 @@ add_library(vela_options INTERFACE)
 target_compile_options(vela_options INTERFACE
   $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Werror -fno-keep-inline-dllexport
     -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=>)
-target_compile_definitions(vela_options INTERFACE
-  UNICODE _UNICODE NOMINMAX STRICT WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
-target_link_libraries(vela_options INTERFACE
+# A host compiles the headers with the same definitions, which the installed package hands on.
+set(VELA_DEFINITIONS UNICODE _UNICODE NOMINMAX STRICT WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
+set(VELA_SYSTEM_LIBRARIES
   comctl32 comdlg32 gdiplus imm32 msimg32 ole32 oleaut32 shell32 shlwapi uuid uxtheme windowscodecs)
+target_compile_definitions(vela_options INTERFACE ${VELA_DEFINITIONS})
+target_link_libraries(vela_options INTERFACE ${VELA_SYSTEM_LIBRARIES})
 
 # vela_target(<target> [<header to precompile>...])
 function(vela_target target)

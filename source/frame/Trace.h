@@ -1,6 +1,7 @@
 // Diagnostic lines for the debugger, and the switch that turns them on.
 #pragma once
 
+#include "frame/Api.h"
 #include "framework/Scope.h"
 #include "framework/String.h"
 
@@ -32,10 +33,10 @@ private:
 };
 
 /// The switches of this process, read at the first call.
-CTraceSwitches& GetTraceSwitches();
+VELA_CONTROLS_API CTraceSwitches& GetTraceSwitches();
 
 /// Writes a line: `RTRACE(kTraceInfo, L"CGauge::Load").Trace(L"%d marks\n", count)`. The texts are borrowed.
-class RTRACE
+class VELA_CONTROLS_API RTRACE
 {
 public:
     RTRACE() = default;

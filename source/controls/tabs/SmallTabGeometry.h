@@ -1,6 +1,7 @@
 // Where the tabs of a small tab control lie, and what shape they have. All in the control's client coordinates.
 #pragma once
 
+#include "frame/Api.h"
 #include "framework/Geometry.h"
 
 #include <array>
@@ -32,7 +33,7 @@ struct SSmallTabContent
 };
 
 /// The geometry of one control's tabs. A tab's rectangle holds its content; the outline reaches beyond it.
-struct SSmallTabGeometry
+struct VELA_CONTROLS_API SSmallTabGeometry
 {
     /// The room for the pages, inside their frame.
     CRect DisplayRect(CSize window) const;
