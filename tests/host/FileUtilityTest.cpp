@@ -1,3 +1,4 @@
+#include "examples/editor/PictureFiles.h"
 #include "framework/Module.h"
 #include "gallery/host/SampleFileUtility.h"
 #include "tests/gdi/TestImages.h"
@@ -21,7 +22,7 @@ protected:
     }
 
     const std::filesystem::path path = std::filesystem::temp_directory_path() / L"файл.picture";
-    const CComPtr<IFileUtility> files = MakeFileUtility();
+    CComPtr<IFileUtility> files = MakeFileUtility();
     CRowIterator image;
 };
 
@@ -55,6 +56,34 @@ TEST_F(FileUtilityTest, ABadFileLeavesTheImage)
     EXPECT_EQ(files->ReadImageFile(L"C:\\no such file.png", image), kTeskFileNotFound);
     EXPECT_EQ(Read(L"TRUNCATED_PNG"), kTeskBadArgument);
     EXPECT_EQ(Read(L"NO_PICTURE"), kTeskBadArgument);
+    EXPECT_EQ(ArgbsOf(image), Argbs{kOpaqueWhite});
+}
+TEST_F(FileUtilityTest, TheExampleEditorsReaderGivesColoursWithAlphaOnlyWhereAFileCanHaveIt)
+{
+    files = new CPictureFiles;
+    using enum EQPixelFormat;
+    const struct
+    {
+        const wchar_t* file;
+        EQPixelFormat format;
+        Argbs pixels;
+    } cases[] = {
+        {L"COLOUR_PNG", Rgb24, {0xFFC08040, 0xFF102030}},      {L"COLOUR_BMP", Rgb24, {0xFFC08040, 0xFF102030}},
+        {L"DEEP_PNG", Rgb24, {0xFFC08040, 0xFF102030}},        {L"PALETTE_PNG", Rgb24, {0xFFC08040, 0xFF102030}},
+        {L"ALPHA_PNG", Rgba32, {0xFFC08040, 0x80102030}},      {L"GREY_JPEG", Rgb24, {0xFF808080, 0xFF808080}},
+        {L"HIGH_COLOUR_BMP", Rgb24, {0xFFFF0000, 0xFF0000FF}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(Read(c.file), kTeskSuccess);
+        EXPECT_EQ(image.GetPixelFormat(), c.format);
+        EXPECT_EQ(ArgbsOf(image), c.pixels);
+    }
+
+    image = ImageOf(EQPixelFormat::Rgb24, 1, {kOpaqueWhite});
+    EXPECT_EQ(files->ReadImageFile(L"C:\\no such file.png", image), kTeskFileNotFound);
+    EXPECT_EQ(Read(L"TRUNCATED_PNG"), kTeskBadArgument);
     EXPECT_EQ(ArgbsOf(image), Argbs{kOpaqueWhite});
 }
 } // namespace
