@@ -25,10 +25,14 @@ function(vela_consumer name folder)
   include(ExternalProject)
   set(package ${PROJECT_BINARY_DIR}/package)
   if(NOT TARGET vela_package)
-    add_custom_target(vela_package
+    vela_glob(headers ${PROJECT_SOURCE_DIR}/source/*.h ${PROJECT_SOURCE_DIR}/platform/*.h)
+    add_custom_command(OUTPUT ${package}/installed
       COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${package} --config $<CONFIG>
-      DEPENDS VelaControls VelaPlatform VelaControlsRC
+      COMMAND ${CMAKE_COMMAND} -E touch ${package}/installed
+      DEPENDS VelaControls VelaPlatform VelaControlsRC ${headers} ${PROJECT_BINARY_DIR}/cmake_install.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/VelaControlsConfig.cmake
       COMMENT "Installing the package into ${package}")
+    add_custom_target(vela_package DEPENDS ${package}/installed)
   endif()
   ExternalProject_Add(${name}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/${folder}

@@ -119,7 +119,7 @@ prepare_template() {
         ) 8>&-
         stop_worker "$work"
         cp "$settings" "$work/prefix/"
-        rm -rf "$template" "$wine_dir"/gallery-* "$wine_dir"/run
+        rm -rf "$template" "$wine_dir"/gallery-* "$wine_dir"/run-*
         mv "$work/prefix" "$template"
     fi
     exec 8>&-
