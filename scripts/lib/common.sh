@@ -9,7 +9,9 @@ wine_dir=$root/build/wine
 # Without winedbg.exe=d a crashed program exits with 0 about half the time.
 export WINEDLLOVERRIDES=${VELA_DLLOVERRIDES:-"mscoree,mshtml=;winemenubuilder.exe=;winedbg.exe=d"}
 export WINEDEBUG=${VELA_WINEDEBUG:--all} WINESERVER=$wineserver LANG=C.UTF-8
-export FONTCONFIG_FILE=$root/scripts/lib/fonts.conf
+# Made by prepare_template, with the fonts that Wine sees.
+font_dir=$root/build/fonts
+export FONTCONFIG_FILE=$font_dir/fonts.conf
 unset LC_ALL WINEARCH
 # Wine takes a locale that this machine has not installed from LC_ALL alone.
 [[ -z ${VELA_LANG:-} ]] || { export LC_ALL=$VELA_LANG; } 2>/dev/null
@@ -99,26 +101,45 @@ close_workers() {
     rm -rf "$VELA_WORKERS"
 }
 
-# The prefix that all others are cloned from. It is made again when its settings change.
+# The fonts of scripts/lib/fonts.txt, as links in a folder that the font configuration names.
+prepare_fonts() {
+    local file
+    rm -rf "$font_dir"
+    mkdir -p "$font_dir/files"
+    while read -r file; do
+        [[ -f $file ]] || fail "the font $file is missing"
+        ln -s "$file" "$font_dir/files/"
+    done < <(grep -v '^#' "$root/scripts/lib/fonts.txt")
+    sed "s|@FOLDER@|$font_dir|g" "$root/scripts/lib/fonts.conf" >"$FONTCONFIG_FILE"
+}
+
+# The prefix that all others are cloned from. It is made again when its settings or its fonts change, for Wine keeps
+# the fonts that it has seen in the prefix's registry.
 prepare_template() {
-    local template=$wine_dir/template settings=$root/scripts/lib/prefix.reg work=$VELA_WORKERS/template
+    local template=$wine_dir/template work=$VELA_WORKERS/template input current=true
+    local inputs=("$root"/scripts/lib/{prefix.reg,fonts.conf,fonts.txt})
     exec 8>"$wine_dir/template.lock"
     flock 8
-    if ! cmp -s "$settings" "$template/prefix.reg"; then
+    for input in "${inputs[@]}"; do
+        cmp -s "$input" "$template/${input##*/}" || current=false
+    done
+    [[ -f $FONTCONFIG_FILE ]] || current=false
+    if ! $current; then
         say "Preparing a Wine prefix in build/wine"
+        prepare_fonts
         mkdir -p "$work/prefix"
         (
             start_display "$work"
             export WINEPREFIX=$work/prefix DISPLAY=:$(<"$work/display")
             "$wine" wineboot -i &>/dev/null
             cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-            "$wine" regedit /S "$settings"
+            "$wine" regedit /S "$root/scripts/lib/prefix.reg"
             "$wineserver" -w
             # Wine links the user's folders to the real home folder; ours stay inside the prefix.
             find "$WINEPREFIX/drive_c/users" -type l -exec sh -c 'rm "$1" && mkdir "$1"' - {} \;
         ) 8>&-
         stop_worker "$work"
-        cp "$settings" "$work/prefix/"
+        cp "${inputs[@]}" "$work/prefix/"
         rm -rf "$template" "$wine_dir"/gallery-* "$wine_dir"/run-*
         mv "$work/prefix" "$template"
     fi
