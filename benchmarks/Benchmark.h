@@ -20,9 +20,11 @@ void PumpMessages();
 /// A workload that finds its result wrong throws.
 struct SBenchmark
 {
-    SBenchmark(const char* name, double bound, SComparison (*run)());
+    SBenchmark(const char* name, double bound, SComparison (*run)(), const char* knownMiss = nullptr);
 
     const char* name;
     double bound; ///< the most that ours / peer may be
     SComparison (*run)();
+    /// Why ours misses its bound, for a miss that is known and accepted: it is reported but fails no run.
+    const char* knownMiss;
 };

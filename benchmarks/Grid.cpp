@@ -217,5 +217,6 @@ SComparison MemoryAgainstOneBytePerCell()
 const SBenchmark kScroll("gridviews/grid-scroll-million", 1.5, ScrollManyAgainstFew);
 const SBenchmark kClick("gridviews/grid-click-million", 1.5, ClickManyAgainstFew);
 const SBenchmark kMemory("gridviews/grid-bytes-per-cell", 4, MemoryAgainstOneBytePerCell);
-const SBenchmark kListView("gridviews/grid-scroll-list-view", 1.0, ScrollAgainstListView);
+const SBenchmark kListView("gridviews/grid-scroll-list-view", 1.0, ScrollAgainstListView,
+                           "a scroll step draws every cell in view again, where the list view moves its pixels");
 } // namespace

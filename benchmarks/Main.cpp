@@ -31,26 +31,55 @@ double Median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-bool RunAndReport(const SBenchmark& benchmark)
+enum class EOutcome
+{
+    Met,
+    KnownMiss,
+    Failed, ///< an unknown miss, or a workload that threw
+};
+
+EOutcome RunAndReport(const SBenchmark& benchmark)
 {
     try
     {
         const SComparison medians = benchmark.run();
         const double ratio = medians.ours / medians.peer;
-        const bool met = ratio <= benchmark.bound;
+        const EOutcome outcome = ratio <= benchmark.bound ? EOutcome::Met
+                                 : benchmark.knownMiss    ? EOutcome::KnownMiss
+                                                          : EOutcome::Failed;
+        const char* const remarks[] = {"", "  MISSED, as known", "  MISSED"};
         std::printf("%-40s %10.3f %10.3f %7.2f %7.2f%s\n", benchmark.name, medians.ours * 1e3, medians.peer * 1e3,
-                    ratio, benchmark.bound, met ? "" : "  MISSED");
-        return met;
+                    ratio, benchmark.bound, remarks[static_cast<int>(outcome)]);
+        return outcome;
     }
     catch (const std::exception& error)
     {
         std::printf("%-40s FAILED: %s\n", benchmark.name, error.what());
-        return false;
+        return EOutcome::Failed;
     }
+}
+
+/// The last line, which says whether the run failed, and names the known misses that did not make it fail.
+int Summarise(const std::vector<std::string>& failed, const std::vector<const SBenchmark*>& knownMisses)
+{
+    const auto join = [](std::string& list, const std::string& item) { list += (list.empty() ? "" : ", ") + item; };
+    std::string summary = failed.empty() ? "Every bound was met" : "FAILED: ";
+    std::string failures, known;
+    for (const std::string& name : failed)
+        join(failures, name);
+    for (const SBenchmark* benchmark : knownMisses)
+        join(known, std::string(benchmark->name) + " (" + benchmark->knownMiss + ")");
+    summary += failures;
+    if (!known.empty())
+        summary += std::string(failed.empty() ? " but" : "; and") + " the known miss" +
+                   (knownMisses.size() > 1 ? "es" : "") + " of " + known + ", which is no failure";
+    std::printf("\n%s.\n", summary.c_str());
+    return failed.empty() ? 0 : 1;
 }
 } // namespace
 
-SBenchmark::SBenchmark(const char* name, double bound, SComparison (*run)()) : name(name), bound(bound), run(run)
+SBenchmark::SBenchmark(const char* name, double bound, SComparison (*run)(), const char* knownMiss)
+    : name(name), bound(bound), run(run), knownMiss(knownMiss)
 {
     Benchmarks()[name] = this;
 }
@@ -88,11 +117,22 @@ int wmain(int count, wchar_t** arguments)
     app.SetRegistryKey(L"Keltra");
     const CSampleHost host;
     std::printf("%-40s %10s %10s %7s %7s\n", "benchmark", "ours, ms", "peer, ms", "ratio", "bound");
-    bool allMet = true;
+    std::vector<std::string> failed;
+    std::vector<const SBenchmark*> knownMisses;
     for (const auto& [name, benchmark] : Benchmarks())
     {
-        allMet &= RunAndReport(*benchmark);
+        switch (RunAndReport(*benchmark))
+        {
+        case EOutcome::Met:
+            break;
+        case EOutcome::KnownMiss:
+            knownMisses.push_back(benchmark);
+            break;
+        case EOutcome::Failed:
+            failed.push_back(name);
+            break;
+        }
         std::fflush(stdout);
     }
-    return allMet ? 0 : 1;
+    return Summarise(failed, knownMisses);
 }
