@@ -52,6 +52,8 @@ BEGIN_MESSAGE_MAP(CWelcomePage, CGalleryPage)
     ON_BN_CLICKED(IDC_WELCOME_CREATE, &CWelcomePage::OnCreateImage)
 END_MESSAGE_MAP()
 
-const TPageEntry<CWelcomePage> kEntry({EPageGroup::Start, L"welcome", L"Welcome",
-                                       L"The controls and dialogs of a raster image editor, in one DLL."});
+const TPageEntry<CWelcomePage> kEntry(
+    {EPageGroup::Start, L"welcome", L"Welcome",
+     L"The controls and dialogs of a raster image editor, in three DLLs: the library, its language resources and "
+     L"its platform."});
 } // namespace
