@@ -312,6 +312,51 @@ bool ShowsLast(CGridDibView& view)
     return (last & view.GetGridClientRect(CGridView::ScrollBarsAsShown)) == last;
 }
 
+TEST_F(GridDibViewTest, SetArrayAloneTakesTheArraysNewSizeInEveryLayout)
+{
+    constexpr int kGridId = 1;
+    CGridDibView grid(/*showNames=*/true, CSize(40, 40), CSize(1, 1)), fixed(/*showNames=*/true, CSize(40, 40), {2, 2});
+    TStrip<CGridDibView> strip;
+    const int bar = ::GetSystemMetrics(SM_CXVSCROLL);
+    const struct
+    {
+        const char* layout;
+        CGridDibView& view;
+        bool automatic, down;
+        CRect place;
+        CPoint lastOf30, lastOf3;
+    } views[] = {
+        {"automatic, down", grid, true, true, {0, 0, 204 + bar, 204}, {4, 5}, {2, 0}},
+        {"automatic, across", strip, true, false, {0, 220, 404, 264 + bar}, {29, 0}, {2, 0}},
+        {"fixed: one column", fixed, false, true, {0, 0, 204 + bar, 204}, {0, 29}, {0, 2}},
+    };
+    for (const auto& v : views)
+    {
+        SCOPED_TRACE(v.layout);
+        parent.AddPlaceholder(kGridId, v.place);
+        ASSERT_TRUE(v.view.Create(kGridId, &parent));
+        v.view.SetCellSize(40, 40);
+        v.view.SetAutoLayout(v.automatic, /*vertical=*/v.down, /*oneColumn=*/false);
+        v.view.SetArray(&array);
+        for (const auto& [size, last] : {std::pair(30, v.lastOf30), std::pair(3, v.lastOf3)})
+        {
+            SCOPED_TRACE(size);
+            array.ClearArray();
+            for (int i = 0; i < size; ++i)
+                array.AddArrayElement(CString::Formatted(L"%d", i), L"Photo", RedPicture({34, 34}), L"", L"");
+            v.view.SetArray(&array);
+            EXPECT_TRUE(v.view.IsValidCell(last));
+            const CSize cell = v.view.GetCellSize();
+            EXPECT_EQ(v.view.UiaGetCellRect(size - 1).TopLeft(), CPoint(2 + cell.cx * last.x, 2 + cell.cy * last.y));
+            v.view.SetFocus();
+            user.Type(L"{End}");
+            EXPECT_EQ(v.view.GetCurSel(), size - 1);
+            EXPECT_TRUE(ShowsLast(v.view));
+        }
+        v.view.DestroyWindow();
+    }
+}
+
 TEST_F(GridDibViewTest, TwoHundredThumbnailsReflowAndEveryWayReachesTheLast)
 {
     constexpr int kGridId = 1;
