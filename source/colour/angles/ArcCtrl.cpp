@@ -1,6 +1,7 @@
 #include "colour/angles/ArcCtrl.h"
 
 #include "colour/angles/AngleArithmetic.h"
+#include "frame/helpers/Shapes.h"
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 
@@ -112,6 +113,8 @@ void CArcCtrl::UpdateAllControlHits()
         m_hits[kind] = HitFromAngle(angles[entity], entity, m_inRampsShown, OuterRadius(), InnerRadius());
     }
     RenderRingDIB();
+    if (m_hWnd)
+        InvalidateHandles();
 }
 
 void CArcCtrl::Draw(CDC* dc, CRect* clip)
@@ -124,25 +127,63 @@ void CArcCtrl::Draw(CDC* dc, CRect* clip)
     DrawIndicator(*dc, m_endOut, EArcEntity::EndOut);
 }
 
+CRect CArcCtrl::SHandleShape::Bounds() const
+{
+    if (isDisc)
+        return disc;
+    CRect bounds(bar[0], bar[0]);
+    for (const CPoint corner : bar)
+        bounds = bounds | CRect(corner, CSize(1, 1));
+    return bounds;
+}
+
+CArcCtrl::SHandleShape CArcCtrl::HandleShape(int angle, EArcEntity entity) const
+{
+    const SRingGeometry ring = Geometry();
+    const double fromRight = angle + kTopFromRight;
+    SHandleShape shape;
+    if (entity == EArcEntity::Centre)
+    {
+        const CPoint middle = PolarToCartesian(ring.centre, fromRight, (ring.outer + ring.inner) / 2);
+        shape.isDisc = true;
+        shape.disc = CRect(middle.x - kCentreHandleRadius, middle.y - kCentreHandleRadius,
+                           middle.x + kCentreHandleRadius, middle.y + kCentreHandleRadius);
+        return shape;
+    }
+    const double before = fromRight - kRampHandleHalfAngle;
+    const double after = fromRight + kRampHandleHalfAngle;
+    shape.bar = {
+        PolarToCartesian(ring.centre, before, ring.inner + 1), PolarToCartesian(ring.centre, before, ring.outer - 1),
+        PolarToCartesian(ring.centre, after, ring.outer - 1), PolarToCartesian(ring.centre, after, ring.inner + 1)};
+    return shape;
+}
+
 void CArcCtrl::DrawIndicator(CDC& dc, int angle, EArcEntity entity) const
 {
     TGdiObject<HPEN> pen;
     pen.Attach(::CreatePen(PS_SOLID, 1, kHandleOutline));
     const auto outline = dc.SelectObject(pen);
-    const SRingGeometry ring = Geometry();
-    const double fromRight = angle + kTopFromRight;
-    if (entity == EArcEntity::Centre)
+    const SHandleShape shape = HandleShape(angle, entity);
+    if (shape.isDisc)
+        ::Ellipse(dc, shape.disc.left, shape.disc.top, shape.disc.right, shape.disc.bottom);
+    else
+        dc.Polygon(shape.bar);
+}
+
+void CArcCtrl::InvalidateHandles()
+{
+    const std::array handles{std::pair(m_startOut, EArcEntity::StartOut), std::pair(m_centre, EArcEntity::Centre),
+                             std::pair(m_endOut, EArcEntity::EndOut)};
+    for (int i = 0; i < std::ssize(handles); ++i)
     {
-        const CPoint middle = PolarToCartesian(ring.centre, fromRight, (ring.outer + ring.inner) / 2);
-        ::Ellipse(dc, middle.x - kCentreHandleRadius, middle.y - kCentreHandleRadius, middle.x + kCentreHandleRadius,
-                  middle.y + kCentreHandleRadius);
-        return;
+        if (!m_shownHandles[i].IsRectEmpty())
+            InvalidateRect(m_shownHandles[i], TRUE);
+        // A pixel more on each side holds the outline's last pixels.
+        m_shownHandles[i] =
+            m_rampsUnset ? CRect() : Inflated(HandleShape(handles[i].first, handles[i].second).Bounds(), 1);
+        if (!m_shownHandles[i].IsRectEmpty())
+            InvalidateRect(m_shownHandles[i], TRUE);
     }
-    const double before = fromRight - kRampHandleHalfAngle;
-    const double after = fromRight + kRampHandleHalfAngle;
-    dc.Polygon(std::array{
-        PolarToCartesian(ring.centre, before, ring.inner + 1), PolarToCartesian(ring.centre, before, ring.outer - 1),
-        PolarToCartesian(ring.centre, after, ring.outer - 1), PolarToCartesian(ring.centre, after, ring.inner + 1)});
 }
 
 void CArcCtrl::ProcessLButtonDown(UINT, CPoint point)

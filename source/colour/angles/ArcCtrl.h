@@ -58,7 +58,21 @@ private:
     void Move(EArcEntity entity, int angle, EArcDirection direction);
     /// Puts the in-ramps into the wedge, measures the grips again and repaints.
     void UpdateAllControlHits();
+    /// A handle: a disc for the centre, a bar across the ring for an out-ramp.
+    struct SHandleShape
+    {
+        bool isDisc = false;
+        CRect disc;
+        std::array<CPoint, 4> bar{};
+
+        CRect Bounds() const;
+    };
+
+    /// The one geometry of a handle, for drawing it and for repainting where it was.
+    SHandleShape HandleShape(int angle, EArcEntity entity) const;
     void DrawIndicator(CDC& dc, int angle, EArcEntity entity) const;
+    /// Repaints where the handles were and where they are.
+    void InvalidateHandles();
     void EndDrag();
     /// The last thing a handler does: the notify window may destroy this one.
     void SendChanging() const;
@@ -72,4 +86,5 @@ private:
     EArcEntity m_active = EArcEntity::None;
     std::array<SEntityHit, kArcEntityCount> m_hits{};
     bool m_dragging = false;
+    std::array<CRect, 3> m_shownHandles{};
 };

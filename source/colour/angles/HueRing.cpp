@@ -4,6 +4,8 @@
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CHueRing, CStatic)
 
 BEGIN_MESSAGE_MAP(CHueRing, CStatic)
@@ -20,6 +22,17 @@ constexpr int kLargestLevel = UCHAR_MAX;
 constexpr int kLargestOrigin = 360;
 constexpr int kLargestWedgeAngle = 360;
 constexpr int kThinnestRing = 2;
+
+std::vector<CRect> RectanglesOf(HRGN region)
+{
+    const DWORD size = ::GetRegionData(region, 0, nullptr);
+    std::vector<BYTE> data(size);
+    auto* header = reinterpret_cast<RGNDATA*>(data.data());
+    if (size < sizeof(RGNDATAHEADER) || !::GetRegionData(region, size, header))
+        return {};
+    const auto* first = reinterpret_cast<const RECT*>(header->Buffer);
+    return {first, first + header->rdh.nCount};
+}
 } // namespace
 
 CRect SRingGeometry::OuterClip() const
@@ -49,6 +62,7 @@ bool CHueRing::Create(CWnd* parent, int id)
     m_background = ::GetSysColor(COLOR_BTNFACE);
     const CColorRef fill(m_background);
     m_ring.Destroy();
+    m_picture.Forget();
     if (m_ring.CreateRGB(2 * m_outer, 2 * m_outer, &fill).Failed())
         return false;
     RenderRingDIB();
@@ -121,8 +135,9 @@ void CHueRing::RenderRingDIB()
 {
     if (!m_ring.IsAttached())
         return;
-    m_picture.Paint(m_ring, m_outer, m_inner, m_look, m_wedge, ::GetSysColor(COLOR_BTNFACE));
-    InvalidateRect(nullptr, TRUE);
+    CRect changed = m_picture.Paint(m_ring, m_outer, m_inner, m_look, m_wedge, ::GetSysColor(COLOR_BTNFACE));
+    changed.OffsetRect(Geometry().Picture().TopLeft());
+    InvalidateRect(changed, TRUE);
 }
 
 SRingGeometry CHueRing::Geometry() const
@@ -130,18 +145,32 @@ SRingGeometry CHueRing::Geometry() const
     return {.centre = GetClientRect().CenterPoint(), .outer = m_outer, .inner = m_inner};
 }
 
-void CHueRing::Draw(CDC* dc, CRect*)
+void CHueRing::Draw(CDC* dc, CRect* clip)
 {
-    const int side = 2 * m_outer;
+    const CRect picture = Geometry().Picture();
+    // Only the part that is repainted is handed over; it has the same pixels.
+    const CRect part = clip ? picture & *clip : picture;
+    CRect source = part;
+    source.OffsetRect(-picture.left, -picture.top);
     // A picture that cannot be drawn leaves the face showing.
-    m_ring.DrawImage(dc->GetSafeHdc(), Geometry().Picture(), CRect(0, 0, side, side), SRCCOPY).Ignore();
+    m_ring.DrawImage(dc->GetSafeHdc(), part, source, SRCCOPY).Ignore();
 }
 
 void CHueRing::OnPaint()
 {
+    // Each part of what is asked for is buffered on its own: a drag step asks for a few small ones around the ring.
+    CRgn update;
+    update.Attach(::CreateRectRgn(0, 0, 0, 0));
+    ::GetUpdateRgn(m_hWnd, update, FALSE);
     CPaintDC paint(this);
     if (!m_ring.IsAttached())
         return;
+    for (CRect part : RectanglesOf(update))
+        PaintPart(paint, part);
+}
+
+void CHueRing::PaintPart(CDC& paint, CRect& part)
+{
     const SRingGeometry ring = Geometry();
     CRgn shown;
     CRgn hole;
@@ -149,17 +178,16 @@ void CHueRing::OnPaint()
     hole.Attach(::CreateEllipticRgnIndirect(ring.InnerClip()));
     ::CombineRgn(shown, shown, hole, RGN_XOR);
 
-    CRect clip = paint.GetClipBox();
-    CMemDC buffer(paint, clip);
+    CMemDC buffer(paint, part);
     CDC& dc = buffer.GetDC();
-    dc.FillSolidRect(clip, ::GetSysColor(COLOR_BTNFACE));
-    // Only the ring is drawn, but the whole box is copied, so that a ring grown thinner leaves nothing behind.
+    dc.FillSolidRect(part, ::GetSysColor(COLOR_BTNFACE));
+    // Only the ring is drawn, but the whole part is copied, so that a ring grown thinner leaves nothing behind.
     const CSavedDC saved(dc);
     POINT origin{};
     ::GetViewportOrgEx(dc, &origin);
     ::OffsetRgn(shown, origin.x, origin.y);
     ::SelectClipRgn(dc, shown);
-    Draw(&dc, &clip);
+    Draw(&dc, &part);
 }
 
 void CHueRing::OnLButtonDown(UINT flags, CPoint point)

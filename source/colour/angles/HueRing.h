@@ -49,7 +49,7 @@ public:
     /// Previews the tables, 360 entries each, from now on. They are copied.
     void RingFromAdjustmentTable(const int* hue, const int* saturation, const int* lightness);
 
-    /// Draws the ring's picture on a buffer in client coordinates. The clip rectangle is not used.
+    /// Draws the ring's picture on a buffer in client coordinates: what lies in the clip rectangle, or all of it.
     virtual void Draw(CDC* dc, CRect* clip);
     // Hooks for a derived control, called before the default handling of each message.
     virtual void ProcessMouseMove(UINT flags, CPoint point);
@@ -57,7 +57,7 @@ public:
     virtual void ProcessLButtonUp(UINT flags, CPoint point);
 
 protected:
-    /// Makes the picture again and repaints the whole control.
+    /// Makes the picture again and repaints what changed of it.
     void RenderRingDIB();
     /// The one geometry of painting and hit testing.
     SRingGeometry Geometry() const;
@@ -82,6 +82,7 @@ private:
 
     template <class Value>
     bool Change(Value& field, Value value);
+    void PaintPart(CDC& paint, CRect& part);
 
     SHueRingLook m_look;
     SWedge m_wedge;

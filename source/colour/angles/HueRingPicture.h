@@ -47,14 +47,17 @@ struct SWedge
 };
 
 /// Paints a hue ring, both boundary circles included, centred in a 24-bit image of twice the outer radius. The
-/// colours of the whole ring are kept between calls and made again only when the radii or the look change, so that
-/// moving the wedge costs one pass without trigonometry.
+/// colours of the whole ring are kept between calls and made again only when the radii or the look change; a change
+/// of the wedge alone rewrites only the degrees that it shows or hides.
 class CHueRingPicture
 {
 public:
-    /// The image must be of 2R by 2R pixels.
-    void Paint(CRowIteratorBands& image, int outer, int inner, const SHueRingLook& look, SWedge wedge,
-               COLORREF background);
+    /// The image must be of 2R by 2R pixels, and hold what the last call painted unless Forget was called since.
+    /// Returns the part of the image that changed.
+    CRect Paint(CRowIteratorBands& image, int outer, int inner, const SHueRingLook& look, SWedge wedge,
+                COLORREF background);
+    /// The next call paints the whole image.
+    void Forget() { m_painted = false; }
 
 private:
     struct SRingPixel
@@ -65,12 +68,27 @@ private:
         RGBTRIPLE colour;
     };
 
-    void Measure(int outer, int inner);
-    void Colour(const SHueRingLook& look);
+    /// The pixels whose angles lie in one whole degree.
+    struct SDegree
+    {
+        std::vector<int> pixels; ///< indexes into m_pixels
+        CRect bounds;            ///< in the image
+    };
+
+    /// True when the radii changed.
+    bool Measure(int outer, int inner);
+    /// True when the colours changed.
+    bool Colour(const SHueRingLook& look);
+    void PaintAll(CRowIteratorBands& image, SWedge wedge, RGBTRIPLE face) const;
+    CRect PaintChanges(CRowIteratorBands& image, SWedge wedge, RGBTRIPLE face) const;
 
     std::vector<SRingPixel> m_pixels; ///< row by row
+    std::vector<SDegree> m_degrees;   ///< 0 to 360
     int m_outer = -1;
     int m_inner = -1;
     SHueRingLook m_look;
     bool m_coloured = false;
+    bool m_painted = false;
+    SWedge m_paintedWedge;
+    COLORREF m_paintedBackground = 0;
 };
