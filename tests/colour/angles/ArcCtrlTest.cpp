@@ -131,4 +131,25 @@ TEST_F(ArcCtrlTest, SettersMoveTheShorterWayAndAnUnchangedAngleMovesNothing)
     EXPECT_EQ(Angles(), "90 91 100 110 120");
     EXPECT_EQ(parent.TakeNotifications(), "") << "setters send nothing";
 }
+TEST_F(ArcCtrlTest, TheNotifyWindowMayEndTheArcWhileItIsTold)
+{
+    for (const UINT ending : {WM_ARCCTRL_CHANGING, WM_ARCCTRL_CHANGED})
+    {
+        SCOPED_TRACE(ending);
+        if (!arc.GetSafeHwnd())
+        {
+            parent.AddPlaceholder(kId, CRect(CPoint(20, 20), CSize(200, 200)));
+            ASSERT_TRUE(arc.Create(&parent, kId));
+        }
+        arc.SetRamps(40, 60, 140, 120);
+        parent.onNotification = [&](const SNotification& heard) -> std::optional<LRESULT> {
+            if (heard.message == ending)
+                arc.DestroyWindow();
+            return std::nullopt;
+        };
+        DragAround(90, {100, 110});
+        EXPECT_EQ(arc.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(::GetCapture(), nullptr);
+    }
+}
 } // namespace
