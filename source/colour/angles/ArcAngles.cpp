@@ -11,6 +11,20 @@ namespace
 constexpr std::array kRampOrder{EArcEntity::StartIn, EArcEntity::StartOut, EArcEntity::EndOut, EArcEntity::EndIn};
 constexpr int kRampCount = static_cast<int>(kRampOrder.size());
 
+/// Sums of angles are taken this wide, since a host may set any int.
+using Wide = long long;
+
+/// What is left of an angle after whole turns, with the angle's sign, as the rules state it.
+int TurnRemainder(Wide degrees)
+{
+    return static_cast<int>(degrees % kDegreesPerTurn);
+}
+
+int Half(Wide sum)
+{
+    return static_cast<int>(sum / 2);
+}
+
 /// Half the width of a grip, in degrees: the centre's and the ramps'.
 constexpr int kCentreGripHalfAngle = 4;
 constexpr int kRampGripHalfAngle = 3;
@@ -47,11 +61,11 @@ EArcEntity InRampOf(EArcEntity outRamp)
 
 void TurnWholeArc(SArcAngles& angles, int centre)
 {
-    int turn = centre - angles[EArcEntity::Centre];
+    Wide turn = Wide{centre} - angles[EArcEntity::Centre];
     if (turn < 0)
         turn += kDegreesPerTurn;
     for (int& angle : angles.of)
-        angle = (angle + turn) % kDegreesPerTurn;
+        angle = TurnRemainder(angle + turn);
 }
 
 /// True when the first entity of the chain was run into.
@@ -93,20 +107,20 @@ bool AngularRangeSpans(int from, int to, EArcDirection direction, int x)
 
 int AngularIncrement(int angle, int step, EArcDirection direction)
 {
-    return (direction == EArcDirection::Up ? angle + step : angle + kDegreesPerTurn - step) % kDegreesPerTurn;
+    return TurnRemainder(direction == EArcDirection::Up ? Wide{angle} + step : Wide{angle} + kDegreesPerTurn - step);
 }
 
 EArcDirection ShorterWay(int from, int to)
 {
-    const int down = (from + kDegreesPerTurn - to) % kDegreesPerTurn;
-    const int up = (to + kDegreesPerTurn - from) % kDegreesPerTurn;
+    const int down = TurnRemainder(Wide{from} + kDegreesPerTurn - to);
+    const int up = TurnRemainder(Wide{to} + kDegreesPerTurn - from);
     return down > up ? EArcDirection::Up : EArcDirection::Down;
 }
 
 EArcDirection DragDirection(int entityAngle, int mouseAngle)
 {
-    const int up = (mouseAngle + kDegreesPerTurn - entityAngle) % kDegreesPerTurn;
-    const int down = (entityAngle + kDegreesPerTurn - mouseAngle) % kDegreesPerTurn;
+    const int up = TurnRemainder(Wide{mouseAngle} + kDegreesPerTurn - entityAngle);
+    const int down = TurnRemainder(Wide{entityAngle} + kDegreesPerTurn - mouseAngle);
     if (up == down)
         return EArcDirection::None;
     return up > down ? EArcDirection::Down : EArcDirection::Up;
@@ -116,12 +130,13 @@ int CentreBetweenOutRamps(const SArcAngles& angles)
 {
     const int start = angles[EArcEntity::StartOut];
     const int end = angles[EArcEntity::EndOut];
-    return end <= start ? (end + start + kDegreesPerTurn) / 2 % kDegreesPerTurn : (end + start) / 2;
+    return end <= start ? TurnRemainder(Half(Wide{end} + start + kDegreesPerTurn)) : Half(Wide{end} + start);
 }
 
 int CentreOfSetRamps(int startOut, int endOut)
 {
-    return endOut < startOut ? (startOut + endOut + kDegreesPerTurn) / 2 % kDegreesPerTurn : (startOut + endOut) / 2;
+    return endOut < startOut ? TurnRemainder(Half(Wide{startOut} + endOut + kDegreesPerTurn))
+                             : Half(Wide{startOut} + endOut);
 }
 
 void DragAngleUpdate(SArcAngles& angles, int angle, EArcDirection direction, EArcEntity entity, bool inRampsShown)
@@ -151,12 +166,12 @@ SEntityHit HitFromAngle(int angle, EArcEntity entity, bool inRampsShown, int out
     if (entity == EArcEntity::Centre)
     {
         const int middle = (outerRadius + innerRadius) / 2;
-        return {(angle + kDegreesPerTurn - kCentreGripHalfAngle) % kDegreesPerTurn,
-                (angle + kCentreGripHalfAngle) % kDegreesPerTurn, middle - kCentreGripHalfDepth,
+        return {TurnRemainder(Wide{angle} + kDegreesPerTurn - kCentreGripHalfAngle),
+                TurnRemainder(Wide{angle} + kCentreGripHalfAngle), middle - kCentreGripHalfDepth,
                 middle + kCentreGripHalfDepth};
     }
-    const int first = (angle + kDegreesPerTurn - kRampGripHalfAngle) % kDegreesPerTurn;
-    const int last = (angle + kRampGripHalfAngle) % kDegreesPerTurn;
+    const int first = TurnRemainder(Wide{angle} + kDegreesPerTurn - kRampGripHalfAngle);
+    const int last = TurnRemainder(Wide{angle} + kRampGripHalfAngle);
     if (IsInRamp(entity) && inRampsShown)
         return {first, last, innerRadius, innerRadius + kInRampGripDepth};
     return {first, last, innerRadius, outerRadius};

@@ -140,7 +140,7 @@ CRect CArcCtrl::SHandleShape::Bounds() const
 CArcCtrl::SHandleShape CArcCtrl::HandleShape(int angle, EArcEntity entity) const
 {
     const SRingGeometry ring = Geometry();
-    const double fromRight = angle + kTopFromRight;
+    const double fromRight = static_cast<double>(angle) + kTopFromRight;
     SHandleShape shape;
     if (entity == EArcEntity::Centre)
     {

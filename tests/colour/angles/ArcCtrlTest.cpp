@@ -130,6 +130,12 @@ TEST_F(ArcCtrlTest, SettersMoveTheShorterWayAndAnUnchangedAngleMovesNothing)
     arc.SetArcCenter(100);
     EXPECT_EQ(Angles(), "90 91 100 110 120");
     EXPECT_EQ(parent.TakeNotifications(), "") << "setters send nothing";
+
+    // A host may give any int.
+    arc.SetRamps(INT_MAX, INT_MIN, INT_MAX, INT_MIN);
+    arc.SetStartRampInAngle(INT_MIN);
+    arc.SetArcCenter(INT_MAX);
+    user.Settle();
 }
 TEST_F(ArcCtrlTest, TheNotifyWindowMayEndTheArcWhileItIsTold)
 {
