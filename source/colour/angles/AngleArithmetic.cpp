@@ -52,7 +52,7 @@ BYTE RingHue(CSize offset, int origin)
     return static_cast<BYTE>(turned % kHueSteps);
 }
 
-BYTE HueFromDegrees(int degrees)
+BYTE HueFromDegrees(long long degrees)
 {
     return static_cast<BYTE>((degrees + kDegreesPerTurn) % kDegreesPerTurn * kLargestHue / kDegreesPerTurn);
 }
@@ -60,7 +60,8 @@ BYTE HueFromDegrees(int degrees)
 BYTE ChangeLightness(BYTE channel, int percent)
 {
     const int room = percent >= 0 ? kLargestHue - channel : channel;
-    return static_cast<BYTE>(channel + room * percent / kPercent);
+    // A host's table may hold any int.
+    return static_cast<BYTE>(channel + room * static_cast<long long>(percent) / kPercent);
 }
 
 CPoint PolarToCartesian(CPoint centre, double degrees, int distance)

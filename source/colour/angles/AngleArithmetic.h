@@ -28,7 +28,7 @@ CPoint NeedleEnd(CPoint centre, int angle, int length);
 /// origin in degrees.
 BYTE RingHue(CSize offset, int origin);
 /// A hue in degrees, from one turn below 0 to one turn above, on a scale of 256 for the whole circle.
-BYTE HueFromDegrees(int degrees);
+BYTE HueFromDegrees(long long degrees);
 /// Makes a channel lighter by a percentage of what it lacks of white, or darker by a percentage of itself.
 BYTE ChangeLightness(BYTE channel, int percent);
 

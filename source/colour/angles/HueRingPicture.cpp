@@ -24,9 +24,12 @@ RGBTRIPLE AdjustedColour(const SHueRingLook& look, double angle)
 {
     const auto& tables = look.tables;
     const int index = look.colorize ? 0 : static_cast<int>(angle + look.origin) % kAdjustmentEntries;
-    const int hue = look.colorize ? tables.hue[0] : index + tables.hue[index];
-    const int saturation = look.colorize ? tables.saturation[0] : look.saturation + tables.saturation[index];
-    RGBTRIPLE colour = ColourOfHsl(HueFromDegrees(hue), std::clamp(saturation, 0, kLargestChannel), look.luminance);
+    // Sums are taken wide, since a host's tables may hold any int.
+    const long long hue = look.colorize ? tables.hue[0] : index + static_cast<long long>(tables.hue[index]);
+    const long long saturation =
+        look.colorize ? tables.saturation[0] : look.saturation + static_cast<long long>(tables.saturation[index]);
+    RGBTRIPLE colour = ColourOfHsl(
+        HueFromDegrees(hue), static_cast<int>(std::clamp<long long>(saturation, 0, kLargestChannel)), look.luminance);
     for (BYTE* channel : {&colour.rgbtRed, &colour.rgbtGreen, &colour.rgbtBlue})
         *channel = ChangeLightness(*channel, tables.lightness[index]);
     return colour;

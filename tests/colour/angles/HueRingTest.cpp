@@ -125,5 +125,12 @@ TEST_F(HueRingTest, AdjustmentTablesColourEachAngleOrAllAsEntryZero)
     ASSERT_TRUE(shown.SetLuminance(128));
     EXPECT_EQ(PixelAt(shown, left), adjusted(120, 200, 20));
     EXPECT_EQ(PixelAt(shown, right), adjusted(120, 200, 20));
+
+    // A host may fill its tables with any int.
+    hue.fill(INT_MAX);
+    saturation.fill(INT_MAX);
+    lightness.fill(INT_MIN);
+    shown.RingFromAdjustmentTable(hue.data(), saturation.data(), lightness.data());
+    user.Settle();
 }
 } // namespace
