@@ -35,6 +35,9 @@ public:
     /// From a packed DIB: header, colour table and bits. Nothing beyond the bytes given is read.
     /// Up to 8 bits keep their palette (Grey8 if it is the 256 greys); more give Rgb24, or Rgba32 with an alpha mask.
     CErrorAutoThrow CreateFromDIB(std::span<const BYTE> dib);
+    /// The same, with the bits that far into the DIB, as a bitmap file's header may place them after a gap. An offset
+    /// into the header or the colour table fails.
+    CErrorAutoThrow CreateFromDIB(std::span<const BYTE> dib, size_t bitsOffset);
     /// For a packed DIB that is known to be as long as its header says.
     CErrorAutoThrow CreateFromDIB(const BITMAPINFOHEADER* dib);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace
 class CDibReader
 {
 public:
-    CDibReader(const BYTE* bytes, size_t length) : m_next(bytes), m_left(length) {}
+    CDibReader(const BYTE* bytes, size_t length) : m_first(bytes), m_next(bytes), m_left(length) {}
 
     const BYTE* Take(size_t count)
     {
@@ -31,7 +32,17 @@ public:
         return value;
     }
 
+    /// Passes over the bytes up to the one at that offset from the first, which must not have been handed out yet.
+    void SkipTo(size_t offset)
+    {
+        const auto taken = static_cast<size_t>(m_next - m_first);
+        if (offset < taken)
+            throw CQException(kTeskBadArgument);
+        Take(offset - taken);
+    }
+
 private:
+    const BYTE* m_first;
     const BYTE* m_next;
     size_t m_left;
 };
@@ -222,10 +233,13 @@ void DecodeRuns(const SDibLayout& layout, CDibReader& reader, CRowIteratorBands&
     }
 }
 
-TeskErrorCode Decode(CDibReader reader, CRowIteratorBands& destination)
+/// Without an offset, the bits follow the colour table.
+TeskErrorCode Decode(CDibReader reader, CRowIteratorBands& destination, std::optional<size_t> bitsOffset = {})
 try
 {
     const SDibLayout layout = ReadLayout(reader);
+    if (bitsOffset)
+        reader.SkipTo(*bitsOffset);
     const size_t stride = GetDibStride(layout.width, layout.depth);
     // Taken first, so that a header that promises more than there is costs no memory.
     const BYTE* rows = layout.IsRunLengthEncoded() ? nullptr : reader.Take(stride * layout.height);
@@ -251,6 +265,11 @@ catch (const CQException& error)
 CErrorAutoThrow CRowIteratorBands::CreateFromDIB(std::span<const BYTE> dib)
 {
     return Decode({dib.data(), dib.size()}, *this);
+}
+
+CErrorAutoThrow CRowIteratorBands::CreateFromDIB(std::span<const BYTE> dib, size_t bitsOffset)
+{
+    return Decode({dib.data(), dib.size()}, *this, bitsOffset);
 }
 
 CErrorAutoThrow CRowIteratorBands::CreateFromDIB(const BITMAPINFOHEADER* dib)

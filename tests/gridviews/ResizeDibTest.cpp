@@ -9,6 +9,10 @@ using enum EQPixelFormat;
 constexpr WORD kBitmapResource = 4901;
 constexpr WORD kDamagedResource = 4902;
 constexpr WORD kMissingResource = 4903;
+constexpr WORD kGapResource = 4904;
+constexpr WORD kPixelsPastTheEndResource = 4905;
+constexpr WORD kColourTableResource = 4906;
+constexpr WORD kPixelsInTheColourTableResource = 4907;
 
 /// A picture of one row or one column whose pixels hold their own index.
 CRowIterator Numbered(CSize size)
@@ -106,12 +110,23 @@ TEST(ResizeDibTest, AStopEmptiesAResizedPictureButNotAMirroredOne)
     EXPECT_FALSE(destination.IsAttached());
 }
 
-TEST(ResizeDibTest, LoadsABitmapFileFromAResource)
+TEST(ResizeDibTest, LoadsABitmapFileWithItsPixelsWhereItsHeaderSays)
 {
-    CRowIterator image;
-    LoadDibFromBitmapResource(::GetModuleHandle(nullptr), kBitmapResource, image);
-    EXPECT_EQ(ArgbsOf(image), (Argbs{0xFFC08040, 0xFF102030}));
-    EXPECT_EQ(LoadDibFromBitmapResource(::GetModuleHandle(nullptr), kDamagedResource, image), kTeskBadArgument);
-    EXPECT_FALSE(image.IsAttached());
+    const std::pair<WORD, bool> cases[] = {
+        {kBitmapResource, true},
+        {kGapResource, true},
+        {kColourTableResource, true},
+        {kPixelsPastTheEndResource, false},
+        {kPixelsInTheColourTableResource, false},
+        {kDamagedResource, false},
+    };
+    for (const auto& [id, loads] : cases)
+    {
+        SCOPED_TRACE(id);
+        CRowIterator image = Numbered({1, 1});
+        EXPECT_EQ(LoadDibFromBitmapResource(::GetModuleHandle(nullptr), id, image),
+                  loads ? kTeskSuccess : kTeskBadArgument);
+        EXPECT_EQ(ArgbsOf(image), loads ? (Argbs{0xFFC08040, 0xFF102030}) : Argbs());
+    }
 }
 } // namespace

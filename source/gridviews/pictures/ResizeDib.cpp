@@ -132,8 +132,16 @@ CErrorAutoThrow LoadDibFromBitmapResource(HINSTANCE module, WORD id, CRowIterato
     if (file.empty())
         return kTeskBadArgument;
     destination.Destroy();
-    const auto dib = file.subspan(std::min(file.size(), sizeof(BITMAPFILEHEADER)));
-    return destination.CreateFromDIB({reinterpret_cast<const BYTE*>(dib.data()), dib.size()});
+    BITMAPFILEHEADER header;
+    if (file.size() < sizeof header)
+        return kTeskBadArgument;
+    std::memcpy(&header, file.data(), sizeof header);
+    // The offset counts from the start of the file, and so from before the file header.
+    if (header.bfOffBits < sizeof header)
+        return kTeskBadArgument;
+    const auto dib = file.subspan(sizeof header);
+    return destination.CreateFromDIB({reinterpret_cast<const BYTE*>(dib.data()), dib.size()},
+                                     header.bfOffBits - sizeof header);
 }
 
 CErrorAutoThrow ResizeDib(CStatusControl* parent, const CRowIterator& source, CRowIterator& destination, int width,

@@ -9,8 +9,9 @@
 /// Swaps left and right. After a stop (kTeskAborted) the destination keeps the rows written so far.
 CErrorAutoThrow MirrorDibRows(CStatusControl* parent, const CRowIterator& source, CRowIterator& destination);
 
-/// A resource that the module lacks gives kTeskBadArgument and leaves the destination as it was; one that holds no
-/// bitmap file leaves it empty.
+/// The resource holds a bitmap file, whose pixels begin where its file header says. A resource that the module lacks
+/// gives kTeskBadArgument and leaves the destination as it was; one that holds no bitmap file, or whose pixels would
+/// begin inside the headers or the colour table or beyond the end, leaves it empty.
 CErrorAutoThrow LoadDibFromBitmapResource(HINSTANCE module, WORD id, CRowIterator& destination,
                                           const wchar_t* type = kDibResourceType);
 
