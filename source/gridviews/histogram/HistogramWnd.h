@@ -85,6 +85,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnMouseLeave();
     afx_msg void OnCaptureChanged(CWnd* gaining);
 
     DECLARE_MESSAGE_MAP()
@@ -110,6 +111,8 @@ private:
     void SetValues(SSeries& series, std::span<const double> given, bool area, bool useMaximum, double maximum);
     void RenderGroup(const SGroup& group);
     void ShowTipFor(CPoint point);
+    void EndHover();
+    void HideTip();
 
     std::vector<SGroup> m_groups;
     UINT m_valueCount = 0; ///< 0 until the first series

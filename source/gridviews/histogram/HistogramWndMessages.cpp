@@ -1,6 +1,7 @@
 // The chart's painting, cursor and tip.
 #include "gridviews/histogram/HistogramWnd.h"
 
+#include "frame/helpers/Hover.h"
 #include "frame/helpers/Pixels.h"
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
@@ -37,6 +38,7 @@ BEGIN_MESSAGE_MAP(CHistogramWnd, CWnd)
     ON_WM_PAINT()
     ON_WM_SETCURSOR()
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
     ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
@@ -121,21 +123,36 @@ void CHistogramWnd::OnMouseMove(UINT, CPoint point)
     {
         if (m_chartRect.PtInRect(point))
         {
-            // The capture is how we learn that the mouse has left, and the tip goes with it.
-            if (!HasCapture())
-                SetCapture();
+            FollowMouseOver(*this);
             ShowTipFor(point);
         }
-        else if (HasCapture())
-            ::ReleaseCapture();
+        else
+            EndHover();
     }
+    Default();
+}
+
+void CHistogramWnd::OnMouseLeave()
+{
+    if (IsMouseGone(*this))
+        EndHover();
     Default();
 }
 
 void CHistogramWnd::OnCaptureChanged(CWnd* gaining)
 {
-    if (gaining == this)
-        return;
+    if (gaining != this)
+        HideTip();
+}
+
+void CHistogramWnd::EndHover()
+{
+    StopFollowingMouse(*this);
+    HideTip();
+}
+
+void CHistogramWnd::HideTip()
+{
     m_tip.HideTip();
     m_lastTipPoint.reset();
 }

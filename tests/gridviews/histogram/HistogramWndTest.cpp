@@ -153,4 +153,32 @@ TEST_F(HistogramWndTest, TheTipFollowsTheMouseOverTheChart)
     user.MoveTo(parent);
     ::ReleaseCapture();
 }
+
+TEST_F(HistogramWndTest, BehindAnotherProgramTheTipStillGoesWithTheMouse)
+{
+    AddArea(0, {1, 2, 3, 4, 5});
+    const CPoint elsewhere(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+    ASSERT_FALSE(parent.GetWindowRect().PtInRect(elsewhere));
+    for (const bool behindFirst : {true, false})
+    {
+        SCOPED_TRACE(behindFirst ? "behind from the start" : "sent behind over the chart");
+        parent.SetForegroundWindow();
+        user.MoveTo(parent);
+        // As when the user clicks the desktop: its window is another program's.
+        const auto sendBehind = [&] {
+            ::SetForegroundWindow(::GetDesktopWindow());
+            user.Settle();
+        };
+        if (behindFirst)
+            sendBehind();
+        user.MoveTo(chart, CPoint(kChart.left, 20));
+        EXPECT_TRUE(IsTipShown());
+        if (!behindFirst)
+            sendBehind();
+        user.MoveToScreen(elsewhere);
+        EXPECT_TRUE(user.WaitUntil([] { return !IsTipShown(); }));
+        EXPECT_EQ(::GetCapture(), nullptr);
+    }
+    parent.SetForegroundWindow();
+}
 } // namespace
