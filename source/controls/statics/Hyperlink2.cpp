@@ -4,6 +4,7 @@
 #include "controls/statics/Backdrop.h"
 #include "controls/statics/LinkCommand.h"
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Hover.h"
 #include "framework/MessageMap.h"
 #include "framework/WinApp.h"
 
@@ -14,6 +15,7 @@ BEGIN_MESSAGE_MAP(CHyperlink2, CStatic)
     ON_WM_CTLCOLOR_REFLECT()
     ON_WM_SETCURSOR()
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
     ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
@@ -203,17 +205,26 @@ void CHyperlink2::OnMouseMove(UINT flags, CPoint point)
     // The capture is how the link learns that the mouse has left. A click takes it again before the mouse is known
     // to be over the link, so a first move may come from outside.
     const bool inside = GetClientRect().PtInRect(point);
-    if (!m_overLink && inside)
+    if (inside)
     {
-        SetCapture();
+        FollowMouseOver(*this);
         SetOverLink(true);
     }
-    else if (!inside)
-    {
-        if (::GetCapture() == m_hWnd)
-            ::ReleaseCapture();
-        SetOverLink(false);
-    }
+    else
+        LeaveLink();
+}
+
+void CHyperlink2::OnMouseLeave()
+{
+    CStatic::OnMouseLeave();
+    if (IsMouseGone(*this))
+        LeaveLink();
+}
+
+void CHyperlink2::LeaveLink()
+{
+    StopFollowingMouse(*this);
+    SetOverLink(false);
 }
 
 void CHyperlink2::OnCaptureChanged(CWnd* newHolder)
@@ -240,7 +251,7 @@ void CHyperlink2::OnClicked()
     else if (const CWnd* mainWindow = AfxGetMainWnd(); mainWindow && m_closeApp)
         mainWindow->PostMessage(WM_CLOSE);
     if (!watch.IsGone())
-        SetCapture();
+        FollowMouseOver(*this);
 }
 
 HINSTANCE CHyperlink2::GotoURL(const wchar_t* url, int showCommand)

@@ -58,6 +58,7 @@ protected:
     afx_msg HBRUSH CtlColor(CDC* dc, UINT kind);
     afx_msg void OnClicked();
     afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnMouseLeave();
     afx_msg void OnCaptureChanged(CWnd* newHolder);
     afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
 
@@ -65,6 +66,7 @@ protected:
 
 private:
     void SetOverLink(bool over);
+    void LeaveLink();
 
     /// The colours that readers know links by: blue before the first visit, purple after it.
     static constexpr COLORREF kUnvisitedColour = RGB(0, 0, 238);

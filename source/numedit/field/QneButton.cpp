@@ -1,5 +1,6 @@
 #include "numedit/field/QneButton.h"
 
+#include "frame/helpers/Hover.h"
 #include "frame/helpers/Screen.h"
 #include "framework/DrawingManager.h"
 #include "framework/MessageMap.h"
@@ -37,6 +38,8 @@ BEGIN_MESSAGE_MAP(CQneButton, CMFCButton)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
+    ON_WM_CAPTURECHANGED()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_DESTROY()
@@ -78,14 +81,12 @@ void CQneButton::DrawButtonFace(HDC target, int state, const RECT* rect)
 
 void CQneButton::SetHot(bool hot)
 {
-    if (std::exchange(m_hot, hot) == hot)
-        return;
-    // The capture is how we hear that the mouse has left.
     if (hot)
-        SetCapture();
-    else if (HasCapture())
-        ::ReleaseCapture();
-    Invalidate();
+        FollowMouseOver(*this);
+    else
+        StopFollowingMouse(*this);
+    if (std::exchange(m_hot, hot) != hot)
+        Invalidate();
 }
 
 void CQneButton::SetPushed(bool pushed)
@@ -99,6 +100,21 @@ void CQneButton::OnMouseMove(UINT, CPoint point)
 {
     if (CQNumEdit::WinXPThemeEnabled())
         SetHot(GetClientRect().PtInRect(point));
+    Default();
+}
+
+void CQneButton::OnMouseLeave()
+{
+    if (m_hot && IsMouseGone(*this))
+        SetHot(false);
+    Default();
+}
+
+void CQneButton::OnCaptureChanged(CWnd* gaining)
+{
+    // Another window took the mouse, so no move will tell us that it has left.
+    if (gaining != this && m_hot)
+        SetHot(false);
     Default();
 }
 

@@ -338,8 +338,13 @@ TEST_F(QNumEditTest, OnlyADerivedClassSwitchesThemeDrawingOn)
     CThemed::SwitchOn();
     Show({});
     EXPECT_EQ(field->GetButtonControl()->GetRectInParent(), CRect(88, 1, 101, 25));
-    user.MoveTo(*field->GetButtonControl());
-    EXPECT_TRUE(field->GetButtonControl()->HasCapture());
+    CWnd& button = *field->GetButtonControl();
+    user.MoveTo(button);
+    EXPECT_TRUE(button.HasCapture());
+    parent.SetCapture();
+    ::ReleaseCapture();
+    user.MoveTo(button, CPoint(2, 2));
+    EXPECT_TRUE(button.HasCapture()) << "it follows the mouse again after another window took it";
     user.MoveTo(parent);
     EXPECT_EQ(::GetCapture(), nullptr);
 
