@@ -17,6 +17,8 @@ BOOL CDialogChild::CreateAsChild(RECT rect, CWnd* parent, WINDOW_STYLE style)
         return FALSE;
     m_showAfterCreation =
         (CDialogTemplate(designed).GetStyle() & WS_VISIBLE) && style != kHiddenAndSkinned && style != kHidden;
+    // The lists' data goes along: once LoadTemplate has resolved the template, no name is left by which the
+    // initialisation could find it, and the child would come up with its lists empty.
     return CreateIndirect(MakeChildTemplate(designed, m_childRect.TopLeft()).Get(), parent, FindDialogInit());
 }
 
