@@ -44,6 +44,15 @@ bool CToolTipCtrl::AddTool(const CWnd* window, const wchar_t* text, const RECT& 
     return Ask(TTM_ADDTOOL, 0, &tool);
 }
 
+void CToolTipCtrl::DelTool(const CWnd* window, UINT_PTR id)
+{
+    TOOLINFO tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = HandleOf(window);
+    tool.uId = id;
+    Ask(TTM_DELTOOL, 0, &tool);
+}
+
 bool CToolTipCtrl::AskAboutTool(UINT message, const CWnd* window, const wchar_t* text)
 {
     TOOLINFO tool{};

@@ -66,6 +66,11 @@ public:
     bool AddTool(const CWnd* window, const wchar_t* text, const RECT& area, UINT_PTR id);
     void UpdateTipText(const wchar_t* text, const CWnd* window) { AskAboutTool(TTM_UPDATETIPTEXT, window, text); }
     void DelTool(const CWnd* window) { AskAboutTool(TTM_DELTOOL, window, nullptr); }
+    /// Removes a tool that AddTool made with an id.
+    void DelTool(const CWnd* window, UINT_PTR id);
+    /// TTDT_AUTOPOP, TTDT_INITIAL or TTDT_RESHOW, in milliseconds.
+    int GetDelayTime(DWORD which) const { return Ask(TTM_GETDELAYTIME, which); }
+    void SetDelayTime(DWORD which, int ms) { Ask(TTM_SETDELAYTIME, which, MAKELPARAM(ms, 0)); }
     int GetToolCount() const { return Ask(TTM_GETTOOLCOUNT); }
     void Activate(BOOL active) { Ask(TTM_ACTIVATE, active); }
     void RelayEvent(const MSG* message) { Ask(TTM_RELAYEVENT, 0, message); }

@@ -80,12 +80,14 @@ protected:
     virtual bool UiaSelectItem(int index, enUiaSelType change) = 0;
     virtual bool UiaInvokeItem(int index) = 0;
 
+    /// Deletes the items, for a list that has lost all its lines; they are made again when a client asks.
+    void UiaDeleteItemList();
+
 private:
     friend class CUiaItemProvider;
     friend class CUiaListProvider;
 
     CUiaListProvider& UiaProvider();
-    void UiaDeleteItemList();
     void UiaCreateItemsOnce();
 
     std::vector<CUiaBaseWinlessListItemServer*> m_items;
