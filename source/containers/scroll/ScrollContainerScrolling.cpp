@@ -1,0 +1,480 @@
+// The skinned scroll bars, the scroll handlers, programmatic scrolling, the wheel and the scroll keys.
+#include "containers/hosted/HostedControl.h"
+#include "containers/scroll/ScrollContainer.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kWheelStep = WHEEL_DELTA;
+
+/// The notifications' lParam: the old position in the low word, the new one in the high word.
+LPARAM ScrollPositions(int oldPosition, int newPosition)
+{
+    return static_cast<LPARAM>((oldPosition & 0xFFFF) | (static_cast<DWORD>(newPosition) << 16));
+}
+
+bool SameRangeAndPage(const SCROLLINFO& a, const SCROLLINFO& b)
+{
+    return a.nMax == b.nMax && a.nPage == b.nPage;
+}
+
+/// The position that a scroll code leads to from old, held to the range.
+int ScrolledPosition(UINT code, int old, UINT thumb, const SCROLLINFO& info, int lineStep)
+{
+    const int page = static_cast<int>(info.nPage);
+    int position = old;
+    switch (code)
+    {
+    case SB_LINEUP:
+        position = old - lineStep;
+        break;
+    case SB_LINEDOWN:
+        position = old + lineStep;
+        break;
+    case SB_PAGEUP:
+        position = old - page;
+        break;
+    case SB_PAGEDOWN:
+        position = old + page;
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        position = static_cast<int>(thumb);
+        break;
+    case SB_TOP:
+        position = info.nMin;
+        break;
+    case SB_BOTTOM:
+        position = info.nMax;
+        break;
+    default:
+        break;
+    }
+    return std::min(std::max(position, info.nMin), info.nMax - page + 1);
+}
+} // namespace
+
+int CScrollContainer::ScrollUnit() const
+{
+    return std::max(m_nDefaultLineHeight, 1);
+}
+
+// When the bars are needed
+
+bool CScrollContainer::IsVScrollNeeded(bool horzShown, int* total) const
+{
+    const int content = SumLineHeights(GetLineCount());
+    if (total)
+        *total = content;
+    int available = GetClientRect().Height();
+    if (m_bHasHScroll && !horzShown)
+        available += kContainerBarSize;
+    else if (!m_bHasHScroll && horzShown)
+        available -= kContainerBarSize;
+    return content > available;
+}
+
+bool CScrollContainer::IsHScrollNeeded(bool vertShown, int* width) const
+{
+    int available = GetClientRect().Width();
+    if (available == 0)
+    {
+        if (width)
+            *width = 0;
+        return false;
+    }
+    const int bar = ::GetSystemMetrics(SM_CXVSCROLL);
+    if (m_bHasVScroll && !vertShown)
+        available += bar;
+    else if (!m_bHasVScroll && vertShown)
+        available -= bar;
+
+    // Every line of a set has the same controls, so the first shown line of each set stands for all of them.
+    int right = 0;
+    bool measured[kControlSetCount] = {};
+    int sets = 0;
+    for (const auto& line : m_Lines)
+    {
+        if (sets == kControlSetCount)
+            break;
+        if (!line->bShown || line->nHeight < 1 || measured[line->nControlSet])
+            continue;
+        measured[line->nControlSet] = true;
+        ++sets;
+        const auto defs = GetControlDefs(line->nControlSet);
+        for (size_t i = 0; i < defs.size(); ++i)
+            if (defs[i].nTab == m_nCurrentTab && line->pControls[i])
+                right = std::max<int>(right, line->pControls[i]->GetControlRect().right);
+    }
+    const int content = 1 + right;
+    if (width)
+        *width = content;
+    return content > available;
+}
+
+void CScrollContainer::SetScrollBarOption(int bar, EScrollBarOptions option, bool update)
+{
+    EScrollBarOptions& stored = bar == SB_HORZ ? m_eHScrollOption : m_eVScrollOption;
+    if (stored == option)
+        return;
+    stored = option;
+    if (update)
+        UpdateScrollBars();
+}
+
+EScrollBarOptions CScrollContainer::GetScrollBarOption(int bar) const
+{
+    return bar == SB_HORZ ? m_eHScrollOption : m_eVScrollOption;
+}
+
+// Showing and ranging the bars
+
+void CScrollContainer::SetBarInfo(CSKScrollBar& bar, const SCROLLINFO& info, bool redraw)
+{
+    (&bar == &m_wndVScroll ? m_VScrollInfo : m_HScrollInfo) = info;
+    bar.SetScrollInfo(&info, redraw);
+    if (m_hWnd)
+        InvalidateRect(nullptr, FALSE);
+}
+
+void CScrollContainer::ShowBar(CSKScrollBar& bar, const CRect& place, bool enable)
+{
+    bar.EnableWindow(enable);
+    bar.ShowWindow(SW_SHOW);
+    bar.MoveWindow(place, TRUE);
+}
+
+void CScrollContainer::HideBar(CSKScrollBar& bar)
+{
+    bar.EnableWindow(FALSE);
+    bar.ShowWindow(SW_HIDE);
+}
+
+void CScrollContainer::SendBarShown(bool vertical, bool shown)
+{
+    if (m_pNotifyWnd)
+        m_pNotifyWnd->SendMessage(WM_CONTAINER_SCROLLBARS, reinterpret_cast<WPARAM>(this),
+                                  (vertical ? 1 : 0) | (shown ? 0x10000 : 0));
+}
+
+void CScrollContainer::UpdateScrollBars()
+{
+    if (m_bParentHandlesScroll)
+    {
+        if (m_pNotifyWnd)
+            m_pNotifyWnd->SendMessage(WM_CONTAINER_KEY, reinterpret_cast<WPARAM>(this), 0);
+        return;
+    }
+    if (!m_hWnd)
+        return;
+    const int unit = ScrollUnit();
+    const CRect client = GetClientRect();
+
+    int contentWidth = 0, contentHeight = 0;
+    bool needH = IsHScrollNeeded(m_eVScrollOption == kScrollBarAlways, &contentWidth);
+    if (m_eHScrollOption != kScrollBarAutomatic)
+        needH = m_eHScrollOption == kScrollBarAlways;
+    bool needV = IsVScrollNeeded(m_eHScrollOption == kScrollBarAlways, &contentHeight);
+    if (m_eVScrollOption != kScrollBarAutomatic)
+        needV = m_eVScrollOption == kScrollBarAlways;
+    // One bar takes room from the other direction, which may then need its bar too.
+    if (needH != needV)
+    {
+        if (needH && m_eVScrollOption != kScrollBarNever && IsVScrollNeeded(true, nullptr))
+            needV = true;
+        else if (needV && m_eHScrollOption != kScrollBarNever && IsHScrollNeeded(true, nullptr))
+            needH = true;
+    }
+    const auto corrected = [](int size, bool shown, bool needed) {
+        return size + (shown && !needed ? kContainerBarSize : 0) - (!shown && needed ? kContainerBarSize : 0);
+    };
+    const int width = corrected(client.Width(), m_bHasVScroll, needV);
+    const int height = corrected(client.Height(), m_bHasHScroll, needH);
+
+    int newV = -1, newH = -1;
+    {
+        SCROLLINFO info = MakeScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS);
+        info.nMin = 0;
+        info.nMax = contentHeight / unit - 1;
+        info.nPage = std::max(height / unit, 1);
+        info.nPos = m_nVPos / unit;
+        const int page = static_cast<int>(info.nPage);
+        if (info.nPos != 0 && info.nMax < page)
+            newV = 0;
+        else if (info.nPos > 0 && info.nPos > info.nMax - page + 1)
+            newV = info.nMax - page + 1;
+        const CRect place(client.right - kContainerBarSize, 0, client.right, client.bottom);
+        const bool changed = !SameRangeAndPage(info, m_VScrollInfo);
+        if (changed)
+            SetBarInfo(m_wndVScroll, info, /*redraw=*/true);
+        if (needV)
+        {
+            if ((info.nMax + 1) * unit >= client.Height())
+                ShowBar(m_wndVScroll, place, /*enable=*/true);
+            else
+                m_wndVScroll.EnableWindow(FALSE);
+            if (!m_bHasVScroll)
+            {
+                ShowBar(m_wndVScroll, place, /*enable=*/true);
+                m_bHasVScroll = true;
+                SendBarShown(/*vertical=*/true, /*shown=*/true);
+            }
+        }
+        else if (m_bHasVScroll)
+        {
+            HideBar(m_wndVScroll);
+            m_bHasVScroll = false;
+            SendBarShown(/*vertical=*/true, /*shown=*/false);
+        }
+    }
+    {
+        SCROLLINFO info = MakeScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS);
+        info.nMin = 0;
+        info.nMax = contentWidth;
+        info.nPage = std::max(std::min(contentWidth, width), 1);
+        info.nPos = m_nHPos;
+        const int page = static_cast<int>(info.nPage);
+        if (info.nPos > 0 && info.nPos > info.nMax - page + 1)
+            newH = info.nMax - page + 1;
+        const CRect place(0, client.bottom - kContainerBarSize, client.right, client.bottom);
+        if (!SameRangeAndPage(info, m_HScrollInfo))
+            SetBarInfo(m_wndHScroll, info, /*redraw=*/needH);
+        if (needH)
+        {
+            if (info.nMax > width)
+                ShowBar(m_wndHScroll, place, /*enable=*/true);
+            else
+                m_wndHScroll.EnableWindow(FALSE);
+            if (!m_bHasHScroll)
+            {
+                ShowBar(m_wndHScroll, place, /*enable=*/true);
+                m_bHasHScroll = true;
+                SendBarShown(/*vertical=*/false, /*shown=*/true);
+            }
+        }
+        else
+        {
+            HideBar(m_wndHScroll);
+            if (m_bHasHScroll)
+            {
+                m_bHasHScroll = false;
+                SendBarShown(/*vertical=*/false, /*shown=*/false);
+            }
+        }
+    }
+
+    if (newH != -1)
+    {
+        OnHScroll(SB_THUMBPOSITION, newH, nullptr);
+        OnHScroll(SB_ENDSCROLL, 0, nullptr);
+        m_nHPos = newH;
+        m_HScrollInfo.nPos = newH;
+        m_wndHScroll.SetScrollPos(newH);
+        if (m_bScrollNotify && m_pNotifyWnd)
+            m_pNotifyWnd->SendMessage(WM_CONTAINER_HSCROLL, reinterpret_cast<WPARAM>(this),
+                                      ScrollPositions(newH, newH));
+    }
+    if (newV != -1)
+    {
+        OnVScroll(SB_THUMBPOSITION, newV, nullptr);
+        OnVScroll(SB_ENDSCROLL, 0, nullptr);
+        m_nVPos = newV * unit;
+        m_VScrollInfo.nPos = newV;
+        m_wndVScroll.SetScrollPos(newV);
+        if (m_bScrollNotify && m_pNotifyWnd)
+            m_pNotifyWnd->SendMessage(WM_CONTAINER_VSCROLL, reinterpret_cast<WPARAM>(this),
+                                      ScrollPositions(newV, newV));
+    }
+    RebuildToolTips();
+}
+
+// The scroll handlers
+
+CRect CScrollContainer::GetScrollArea() const
+{
+    CRect area = GetClientRect();
+    if (IsVScrollBarVisible())
+        area.right -= kContainerBarSize;
+    if (IsHScrollBarVisible())
+        area.bottom -= kContainerBarSize;
+    return area;
+}
+
+void CScrollContainer::OnVScroll(UINT code, UINT pos, CWnd*)
+{
+    if (code == SB_ENDSCROLL)
+    {
+        if (!IsUpdateLocked())
+            RebuildToolTips();
+        return;
+    }
+    const int old = m_wndVScroll.GetScrollPos();
+    SCROLLINFO info = MakeScrollInfo(SIF_ALL);
+    if (!m_wndVScroll.GetScrollInfo(&info))
+        return;
+    m_VScrollInfo = info;
+    if (info.nMax < 1 || info.nPage == 0)
+        return;
+    const int position = ScrolledPosition(code, old, pos, info, 1);
+    if (m_bScrollNotify && m_pNotifyWnd)
+        m_pNotifyWnd->SendMessage(WM_CONTAINER_VSCROLL, reinterpret_cast<WPARAM>(this), ScrollPositions(old, position));
+    m_VScrollInfo.nPos = position;
+    m_wndVScroll.SetScrollPos(position);
+    m_nVPos = position * ScrollUnit();
+    const CRect area = GetScrollArea();
+    ::ScrollWindowEx(m_hWnd, 0, (old - position) * ScrollUnit(), &area, &area, nullptr, nullptr,
+                     SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    UpdateWindow();
+}
+
+void CScrollContainer::OnHScroll(UINT code, UINT pos, CWnd*)
+{
+    if (code == SB_ENDSCROLL)
+    {
+        if (!IsUpdateLocked())
+            RebuildToolTips();
+        return;
+    }
+    const int old = m_wndHScroll.GetScrollPos();
+    SCROLLINFO info = MakeScrollInfo(SIF_ALL);
+    if (!m_wndHScroll.GetScrollInfo(&info))
+        return;
+    m_HScrollInfo = info;
+    if (info.nMax < 1 || info.nPage == 0)
+        return;
+    const int position = ScrolledPosition(code, old, pos, info, 1);
+    if (m_bScrollNotify && m_pNotifyWnd)
+        m_pNotifyWnd->SendMessage(WM_CONTAINER_HSCROLL, reinterpret_cast<WPARAM>(this), ScrollPositions(old, position));
+    m_HScrollInfo.nPos = position;
+    m_wndHScroll.SetScrollPos(position);
+    m_nHPos = position;
+    const CRect area = GetScrollArea();
+    ::ScrollWindowEx(m_hWnd, old - position, 0, &area, &area, nullptr, nullptr,
+                     SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    UpdateWindow();
+}
+
+// Programmatic scrolling
+
+bool CScrollContainer::ScrollTo(int pos, int bar)
+{
+    if (bar != SB_HORZ && bar != SB_VERT)
+        return false;
+    CSKScrollBar& control = bar == SB_VERT ? m_wndVScroll : m_wndHScroll;
+    int minimum = 0, maximum = 0;
+    control.GetScrollRange(&minimum, &maximum);
+    if (pos < minimum || pos > maximum)
+        return false;
+    m_bScrollNotify = false;
+    if (bar == SB_VERT)
+    {
+        OnVScroll(SB_THUMBPOSITION, pos, nullptr);
+        OnVScroll(SB_ENDSCROLL, 0, nullptr);
+    }
+    else
+    {
+        OnHScroll(SB_THUMBPOSITION, pos, nullptr);
+        OnHScroll(SB_ENDSCROLL, 0, nullptr);
+    }
+    m_bScrollNotify = true;
+    return true;
+}
+
+void CScrollContainer::ScrollToLinePosition(int position)
+{
+    int minimum = 0, maximum = 0;
+    m_wndVScroll.GetScrollRange(&minimum, &maximum);
+    OnVScroll(SB_THUMBPOSITION, std::max(std::min(position, maximum), 0), nullptr);
+    OnVScroll(SB_ENDSCROLL, 0, nullptr);
+    // The bar stops at maximum - page + 1: the view follows where it stopped, not where it was asked to go.
+    m_nVPos = std::max(m_wndVScroll.GetScrollPos(), 0) * ScrollUnit();
+}
+
+bool CScrollContainer::SetFirstVisibleLine(int line)
+{
+    const int top = SumLineHeights(line);
+    if (top == -1)
+        return false;
+    ScrollToLinePosition(top / ScrollUnit());
+    return true;
+}
+
+bool CScrollContainer::CenterLine(int line)
+{
+    if (!GetLine(line))
+        return false;
+    const int top = SumLineHeights(line);
+    if (top == -1)
+        return false;
+    const int middle = top + GetLineHeight(line) / 2 - GetClientRect().Height() / 2;
+    ScrollToLinePosition(middle / ScrollUnit());
+    return true;
+}
+
+// The wheel and the keys
+
+BOOL CScrollContainer::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    ScreenToClient(&point);
+    if (RouteMouseWheelMessage(flags, point, delta))
+        return TRUE;
+    m_nWheelDelta += delta;
+    while (m_nWheelDelta >= kWheelStep)
+    {
+        m_nWheelDelta -= kWheelStep;
+        ScrollVertically(SB_LINEUP);
+    }
+    while (m_nWheelDelta <= -kWheelStep)
+    {
+        m_nWheelDelta += kWheelStep;
+        ScrollVertically(SB_LINEDOWN);
+    }
+    return TRUE;
+}
+
+void CScrollContainer::ScrollVertically(UINT code)
+{
+    OnVScroll(code, 0, nullptr);
+    OnVScroll(SB_ENDSCROLL, 0, nullptr);
+}
+
+void CScrollContainer::ScrollByKey(UINT key)
+{
+    switch (key)
+    {
+    case VK_PRIOR:
+        ScrollVertically(SB_PAGEUP);
+        break;
+    case VK_NEXT:
+        ScrollVertically(SB_PAGEDOWN);
+        break;
+    case VK_HOME:
+        ScrollVertically(SB_TOP);
+        break;
+    case VK_END:
+        ScrollVertically(SB_BOTTOM);
+        break;
+    case VK_UP:
+        ScrollVertically(SB_LINEUP);
+        break;
+    case VK_DOWN:
+        ScrollVertically(SB_LINEDOWN);
+        break;
+    case VK_LEFT:
+        OnHScroll(SB_LINELEFT, 0, nullptr);
+        break;
+    case VK_RIGHT:
+        OnHScroll(SB_LINERIGHT, 0, nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void CScrollContainer::OnSize(UINT, int cx, int cy)
+{
+    Default();
+    if (cx != 0 && cy != 0)
+        RebuildToolTips();
+}
