@@ -13,9 +13,14 @@
 class CProbeControl : public CHostedControl
 {
 public:
-    CProbeControl(CScrollContainer* container, CRect& rect) : CHostedControl(container, rect, false) {}
+    CProbeControl(CScrollContainer* container, CRect& rect, bool rightAligned = false)
+        : CHostedControl(container, rect, rightAligned)
+    {
+        ++live;
+    }
     ~CProbeControl() override
     {
+        --live;
         if (onDestroy)
             onDestroy(this);
     }
@@ -60,6 +65,9 @@ public:
         Run(onKeyDown);
     }
     void HandleCommand(UINT id) override { log += "command(" + std::to_string(id) + ") "; }
+
+    /// The probes that exist.
+    static inline int live = 0;
 
     COLORREF colour = RGB(200, 40, 40);
     UINT dlgCode = DLGC_WANTARROWS;
