@@ -58,7 +58,10 @@ void CScrollContainer::TellKillFocus(CHostedControl* control)
 CPoint CScrollContainer::ToLineCoordinates(CHostedControl* control, CPoint point) const
 {
     const CPoint start = GetLineStart(control);
-    return {point.x - start.x, point.y - start.y};
+    // A right-aligned control is drawn mirrored: it hears points as if it stood at its own rectangle.
+    const int x = control->IsRightAlign() ? point.x - GetDrawnControlRect(control).left + control->GetControlRect().left
+                                          : point.x - start.x;
+    return {x, point.y - start.y};
 }
 
 // Mouse
