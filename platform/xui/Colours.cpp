@@ -86,6 +86,7 @@ constexpr SColourUse kUses[] = {
 
     {kGridBackground, ERole::Paper},
     {kGridBorder, ERole::Border},
+    {kContainerBackground, ERole::Face},
 
     {kHistogramRedLine, ERole::RedLine},
     {kHistogramRedFill, ERole::RedFill},
@@ -111,7 +112,27 @@ constexpr SColourUse kUses[] = {
     {kTipBottomEnd, ERole::Face},
     {kTipText, ERole::Text},
 
+    {kTreeSelectedBack, ERole::AccentTint},
+    {kHistoryBackground, ERole::Paper},
+    {kTreeSelectedTextBack, ERole::AccentTint},
+    {kTreeUnselectedBack, ERole::Paper},
+    {kTreeExpanderArrow, ERole::MutedText},
+
+    {kDropListFaceEnd, ERole::ShadedFace},
+    {kDropListFaceStart, ERole::Paper},
+    {kDropListPressedFaceEnd, ERole::Track},
+    {kDropListPressedFaceStart, ERole::ShadedFace},
+    {kDropListText, ERole::Text},
+    {kDropListPressedText, ERole::Text},
+    {kDropListFrame, ERole::Border},
+    {kDropListDisabledFaceEnd, ERole::Face},
+    {kDropListDisabledFaceStart, ERole::Face},
+    {kDropListDisabledFrame, ERole::Track},
+
     {kDisabledText, ERole::MutedText},
+    {kDropIndicator, ERole::Accent},
+    {kScrollBarTrack, ERole::ShadedFace},
+    {kScrollBarArrowBack, ERole::Face},
     {kSplitterBar, ERole::ShadedFace},
 
     {kFieldText, ERole::Text},

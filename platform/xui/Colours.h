@@ -9,6 +9,8 @@ namespace SkinColour
 {
 constexpr int kGridBackground = 1055;
 constexpr int kGridBorder = 1056;
+/// The background of a scroll container's lines.
+constexpr int kContainerBackground = 1060;
 
 // The histogram: each channel's outline and bars, and the scales.
 constexpr int kHistogramRedLine = 1095;
@@ -36,7 +38,31 @@ constexpr int kTipBottomStart = 1141;
 constexpr int kTipBottomEnd = 1142;
 constexpr int kTipText = 1143;
 
+// Tree views and the history list.
+constexpr int kTreeSelectedBack = 1602;
+constexpr int kHistoryBackground = 1603;
+constexpr int kTreeSelectedTextBack = 1604;
+constexpr int kTreeUnselectedBack = 1605;
+constexpr int kTreeExpanderArrow = 1606;
+
+// A skinned hosted drop list: its face is a gradient from the start to the end colour.
+constexpr int kDropListFaceEnd = 1645;
+constexpr int kDropListFaceStart = 1646;
+constexpr int kDropListPressedFaceEnd = 1649;
+constexpr int kDropListPressedFaceStart = 1650;
+constexpr int kDropListText = 1651;
+constexpr int kDropListPressedText = 1653;
+constexpr int kDropListFrame = 1654;
+constexpr int kDropListDisabledFaceEnd = 1659;
+constexpr int kDropListDisabledFaceStart = 1660;
+constexpr int kDropListDisabledFrame = 1661;
+
 constexpr int kDisabledText = 1676;
+/// Where a dragged node would land.
+constexpr int kDropIndicator = 1755;
+/// Behind a skinned scroll bar's track, and behind its arrows.
+constexpr int kScrollBarTrack = 1779;
+constexpr int kScrollBarArrowBack = 1780;
 constexpr int kSplitterBar = 1815;
 
 // The numeric field, its button and its meter.

@@ -102,6 +102,16 @@ TEST(SkinColours, WhatIsDrawnStandsOutFromItsBackground)
         {kMeterFilled, {kMeterEmpty}, kMark},
         {kMeterOutOfRange, {kMeterEmpty}, kMark},
         {kHistogramScale, {COLOR_BTNFACE}, kMark},
+        {COLOR_WINDOWTEXT,
+         {kContainerBackground, kTreeSelectedBack, kTreeSelectedTextBack, kTreeUnselectedBack, kHistoryBackground},
+         kText},
+        {kTreeExpanderArrow, {kTreeUnselectedBack, kTreeSelectedBack}, kMark},
+        {kDropIndicator, {kTreeUnselectedBack, kHistoryBackground, kContainerBackground}, kMark},
+        {kDropListText, {kDropListFaceStart, kDropListFaceEnd}, kText},
+        {kDropListPressedText, {kDropListPressedFaceStart, kDropListPressedFaceEnd}, kText},
+        {kDisabledText, {kDropListDisabledFaceStart, kDropListDisabledFaceEnd}, kMark},
+        {COLOR_BTNTEXT, {kScrollBarArrowBack}, kText},
+        {COLOR_3DDKSHADOW, {kScrollBarTrack}, kMark},
     };
     for (const auto& c : cases)
     {
