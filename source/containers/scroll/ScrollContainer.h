@@ -7,6 +7,7 @@
 #include "framework/CommonControls.h"
 #include "framework/Wnd.h"
 #include "uia/ListServer.h"
+#include "xui/Colours.h"
 #include "xui/ScrollBar.h"
 
 #include <cstdint>
@@ -306,7 +307,7 @@ public:
     /// The background of line styles 0 and 1; a skin colour id by default.
     int m_nBackColorId = kDefaultBackColorId;
 
-    static constexpr int kDefaultBackColorId = 1060;
+    static constexpr int kDefaultBackColorId = SkinColour::kContainerBackground;
 
 protected:
     // Painting and scrolling
