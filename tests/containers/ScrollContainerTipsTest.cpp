@@ -132,5 +132,14 @@ TEST_F(ScrollContainerTipsTest, ScreenReadersSeeALineAsANamedItemAtItsPlace)
     EXPECT_EQ(client.TakeEvents(), "added(CScrollContainer) removed(CScrollContainer)");
     container->DeleteAll();
     EXPECT_EQ(container->UiaGetCount(), 0);
+
+    // A batch under the update lock rebuilds the items once, at its end.
+    client.TakeEvents();
+    container->EnableUpdating(false);
+    AddLines(50);
+    EXPECT_EQ(client.TakeEvents(), "");
+    container->EnableUpdating(true);
+    EXPECT_EQ(client.TakeEvents(), "children");
+    EXPECT_EQ(container->UiaGetCount(), 50);
 }
 } // namespace

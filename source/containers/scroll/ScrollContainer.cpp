@@ -305,8 +305,7 @@ int CScrollContainer::InsertLine(std::uint64_t memento, int pos, int set)
         UpdateScrollBars();
         InvalidateFrom(pos);
     }
-    if (::UiaIsEnabled())
-        UiaRecreateItemListEx();
+    ItemsChanged();
     return pos;
 }
 
@@ -367,8 +366,7 @@ bool CScrollContainer::DeleteLine(int line)
     m_Lines.Remove(line);
     if (!IsUpdateLocked())
         RebuildToolTips();
-    if (::UiaIsEnabled())
-        UiaRecreateItemListEx();
+    ItemsChanged();
     return true;
 }
 
@@ -493,6 +491,17 @@ bool CScrollContainer::SetLineBlockHeight(int first, int count, int height, bool
     return true;
 }
 
+void CScrollContainer::ItemsChanged()
+{
+    if (!::UiaIsEnabled())
+        return;
+    // A batch under the update lock brings the items in line once, at its end.
+    if (IsUpdateLocked())
+        m_bItemsStale = true;
+    else
+        UiaRecreateItemListEx();
+}
+
 // The line table
 
 SLineInfo* CScrollContainer::GetLine(int line) const
@@ -532,6 +541,8 @@ void CScrollContainer::EnableUpdating(bool enable)
         --m_nUpdateLock;
     if (m_nUpdateLock == 0)
     {
+        if (std::exchange(m_bItemsStale, false) && ::UiaIsEnabled())
+            UiaRecreateItemListEx();
         UpdateScrollBars();
         RebuildToolTips();
         Invalidate(TRUE);

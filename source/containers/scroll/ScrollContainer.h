@@ -380,6 +380,8 @@ protected:
     int LineAtClientY(int y) const;
     bool IsApplicationInForeground() const;
     void CreateImageTip();
+    /// Lines came or went: the UI Automation items follow, now or at the end of the update lock.
+    void ItemsChanged();
 
     void SetBarInfo(CSKScrollBar& bar, const SCROLLINFO& info, bool redraw);
     void ShowBar(CSKScrollBar& bar, const CRect& place, bool enable);
@@ -433,6 +435,7 @@ protected:
     CToolTipCtrl m_wndToolTip;
     CDibToolTip m_wndDibTip;
     int m_nSavedAutoPop = 0;
+    bool m_bItemsStale = false;
     /// The scroll information of the window's own bars, which stay hidden: the skinned bars' as last set or read.
     SCROLLINFO m_VScrollInfo = MakeScrollInfo(0);
     SCROLLINFO m_HScrollInfo = MakeScrollInfo(0);
