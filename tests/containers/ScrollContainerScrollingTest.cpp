@@ -167,6 +167,13 @@ TEST_F(ScrollContainerScrollingTest, AWideControlBringsTheHorizontalBar)
     EXPECT_EQ(TakeMessages(), "bar(0,1)");
     ASSERT_TRUE(container->ScrollTo(30, SB_HORZ));
     EXPECT_EQ(container->GetLineStart(container->GetControl(0, 3)), CPoint(-30, 0));
+
+    // With both bars, neither covers the other's arrow.
+    for (int i = 0; i < 10; ++i)
+        container->AddLine(2, 1);
+    const auto place = [&](UINT id) { return container->GetDlgItem(id)->GetRectInParent(); };
+    EXPECT_EQ(place(kContainerVScrollId), CRect(186, 0, 200, 86));
+    EXPECT_EQ(place(kContainerHScrollId), CRect(0, 86, 186, 100));
 }
 
 TEST_F(ScrollContainerScrollingTest, ASelectedRaisedLineShowsTheHighlight)

@@ -204,7 +204,9 @@ void CScrollContainer::UpdateScrollBars()
             newV = 0;
         else if (info.nPos > 0 && info.nPos > info.nMax - page + 1)
             newV = info.nMax - page + 1;
-        const CRect place(client.right - kContainerBarSize, 0, client.right, client.bottom);
+        // With both bars, each stops short of the corner, so that neither covers the other's arrow.
+        const CRect place(client.right - kContainerBarSize, 0, client.right,
+                          client.bottom - (needH ? kContainerBarSize : 0));
         const bool changed = !SameRangeAndPage(info, m_VScrollInfo);
         if (changed)
             SetBarInfo(m_wndVScroll, info, /*redraw=*/true);
@@ -237,7 +239,8 @@ void CScrollContainer::UpdateScrollBars()
         const int page = static_cast<int>(info.nPage);
         if (info.nPos > 0 && info.nPos > info.nMax - page + 1)
             newH = info.nMax - page + 1;
-        const CRect place(0, client.bottom - kContainerBarSize, client.right, client.bottom);
+        const CRect place(0, client.bottom - kContainerBarSize, client.right - (needV ? kContainerBarSize : 0),
+                          client.bottom);
         if (!SameRangeAndPage(info, m_HScrollInfo))
             SetBarInfo(m_wndHScroll, info, /*redraw=*/needH);
         if (needH)
