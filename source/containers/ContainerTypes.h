@@ -98,6 +98,12 @@ struct SLineBlockNotify
     int nHeight = 0;
 };
 
+/// The lParam of the messages that carry two numbers: the first in the low word, the second in the high word.
+constexpr LPARAM MakeContainerParam(int low, int high)
+{
+    return static_cast<LPARAM>((static_cast<DWORD>(low) & 0xFFFF) | (static_cast<DWORD>(high) << 16));
+}
+
 // Messages to the notify window, always sent. wParam is the container unless said otherwise.
 
 /// lParam: line & 0xFFFF, control id << 16. The answer is a CRowIterator* for the image tip, or null.

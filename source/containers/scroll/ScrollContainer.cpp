@@ -442,16 +442,10 @@ bool CScrollContainer::SetLineHeight(int line, int height, bool notify)
     if (info->nHeight == height)
         return true;
     info->nHeight = height;
-    UpdateCachedData(line);
-    if (!IsUpdateLocked())
-    {
-        UpdateScrollBars();
-        RebuildToolTips();
-        InvalidateFrom(line);
-    }
+    HeightsChanged(line);
     if (notify && m_pNotifyWnd)
         m_pNotifyWnd->SendMessage(WM_CONTAINER_LINE_HEIGHT, reinterpret_cast<WPARAM>(this),
-                                  (line & 0xFFFF) | (height << 16));
+                                  MakeContainerParam(line, height));
     return true;
 }
 
@@ -474,13 +468,7 @@ bool CScrollContainer::SetLineBlockHeight(int first, int count, int height, bool
     }
     if (!changed)
         return true;
-    UpdateCachedData(first);
-    if (!IsUpdateLocked())
-    {
-        UpdateScrollBars();
-        RebuildToolTips();
-        InvalidateFrom(first);
-    }
+    HeightsChanged(first);
     if (notify && m_pNotifyWnd)
     {
         static SLineBlockNotify record;
@@ -500,6 +488,16 @@ void CScrollContainer::ItemsChanged()
         m_bItemsStale = true;
     else
         UiaRecreateItemListEx();
+}
+
+void CScrollContainer::HeightsChanged(int from)
+{
+    UpdateCachedData(from);
+    if (IsUpdateLocked())
+        return;
+    UpdateScrollBars();
+    RebuildToolTips();
+    InvalidateFrom(from);
 }
 
 // The line table

@@ -392,6 +392,10 @@ protected:
     /// Scrolls to a vertical position, held to the bar's range, and keeps the view where the bar stopped.
     void ScrollToLinePosition(int position);
     void ScrollByKey(UINT key);
+    /// The scroll handlers of both directions.
+    void ScrollAlong(bool vertical, UINT code, UINT pos);
+    /// Heights changed from a line on: the table follows, and unless locked the bars, tips and picture.
+    void HeightsChanged(int from);
 
     COLORREF m_crWindow = 0;
     COLORREF m_crBackground = 0;

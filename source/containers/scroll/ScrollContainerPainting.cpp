@@ -95,31 +95,24 @@ void CScrollContainer::Draw(CDC* dc, CRect& clip)
 
 void CScrollContainer::DrawLineDecoration(CDC& dc, const CRect& line, bool selected) const
 {
+    const auto framed = [&](CRect r, COLORREF topLeft, COLORREF bottomRight) {
+        if (selected)
+            dc.FillSolidRect(r, GetColor(kColourSelected));
+        dc.Draw3dRect(r, topLeft, bottomRight);
+    };
+    const COLORREF shadow = GetColor(kColourShadow);
     switch (m_eLineStyle)
     {
     case kLineRaised:
-    {
-        CRect r = line;
-        r.bottom += 1;
-        if (selected)
-            dc.FillSolidRect(r, GetColor(kColourSelected));
-        dc.Draw3dRect(r, GetColor(kColourLight), GetColor(kColourShadow));
+        framed(CRect(line.left, line.top, line.right, line.bottom + 1), GetColor(kColourLight), shadow);
         break;
-    }
     case kLineShadowFrame:
-    {
-        CRect r = line;
-        r.top += 1;
-        if (selected)
-            dc.FillSolidRect(r, GetColor(kColourSelected));
-        dc.Draw3dRect(r, GetColor(kColourShadow), GetColor(kColourShadow));
+        framed(CRect(line.left, line.top + 1, line.right, line.bottom), shadow, shadow);
         break;
-    }
     case kLineSideRules:
     {
         // The line reaches past the client area, so the rules stand on its first and last columns.
         const CRect client = GetClientRect();
-        const COLORREF shadow = GetColor(kColourShadow);
         dc.FillSolidRect(CRect(client.left, line.top, client.left + 1, line.bottom), shadow);
         dc.FillSolidRect(CRect(client.right - 1, line.top, client.right, line.bottom), shadow);
         break;

@@ -8,29 +8,23 @@ namespace
 {
 constexpr int kWheelStep = WHEEL_DELTA;
 
-/// The notifications' lParam: the old position in the low word, the new one in the high word.
-LPARAM ScrollPositions(int oldPosition, int newPosition)
-{
-    return static_cast<LPARAM>((oldPosition & 0xFFFF) | (static_cast<DWORD>(newPosition) << 16));
-}
-
 bool SameRangeAndPage(const SCROLLINFO& a, const SCROLLINFO& b)
 {
     return a.nMax == b.nMax && a.nPage == b.nPage;
 }
 
 /// The position that a scroll code leads to from old, held to the range.
-int ScrolledPosition(UINT code, int old, UINT thumb, const SCROLLINFO& info, int lineStep)
+int ScrolledPosition(UINT code, int old, UINT thumb, const SCROLLINFO& info)
 {
     const int page = static_cast<int>(info.nPage);
     int position = old;
     switch (code)
     {
     case SB_LINEUP:
-        position = old - lineStep;
+        position = old - 1;
         break;
     case SB_LINEDOWN:
-        position = old + lineStep;
+        position = old + 1;
         break;
     case SB_PAGEUP:
         position = old - page;
@@ -155,7 +149,7 @@ void CScrollContainer::SendBarShown(bool vertical, bool shown)
 {
     if (m_pNotifyWnd)
         m_pNotifyWnd->SendMessage(WM_CONTAINER_SCROLLBARS, reinterpret_cast<WPARAM>(this),
-                                  (vertical ? 1 : 0) | (shown ? 0x10000 : 0));
+                                  MakeContainerParam(vertical ? 1 : 0, shown ? 1 : 0));
 }
 
 void CScrollContainer::UpdateScrollBars()
@@ -276,7 +270,7 @@ void CScrollContainer::UpdateScrollBars()
         m_wndHScroll.SetScrollPos(newH);
         if (m_bScrollNotify && m_pNotifyWnd)
             m_pNotifyWnd->SendMessage(WM_CONTAINER_HSCROLL, reinterpret_cast<WPARAM>(this),
-                                      ScrollPositions(newH, newH));
+                                      MakeContainerParam(newH, newH));
     }
     if (newV != -1)
     {
@@ -287,7 +281,7 @@ void CScrollContainer::UpdateScrollBars()
         m_wndVScroll.SetScrollPos(newV);
         if (m_bScrollNotify && m_pNotifyWnd)
             m_pNotifyWnd->SendMessage(WM_CONTAINER_VSCROLL, reinterpret_cast<WPARAM>(this),
-                                      ScrollPositions(newV, newV));
+                                      MakeContainerParam(newV, newV));
     }
     RebuildToolTips();
 }
@@ -306,32 +300,15 @@ CRect CScrollContainer::GetScrollArea() const
 
 void CScrollContainer::OnVScroll(UINT code, UINT pos, CWnd*)
 {
-    if (code == SB_ENDSCROLL)
-    {
-        if (!IsUpdateLocked())
-            RebuildToolTips();
-        return;
-    }
-    const int old = m_wndVScroll.GetScrollPos();
-    SCROLLINFO info = MakeScrollInfo(SIF_ALL);
-    if (!m_wndVScroll.GetScrollInfo(&info))
-        return;
-    m_VScrollInfo = info;
-    if (info.nMax < 1 || info.nPage == 0)
-        return;
-    const int position = ScrolledPosition(code, old, pos, info, 1);
-    if (m_bScrollNotify && m_pNotifyWnd)
-        m_pNotifyWnd->SendMessage(WM_CONTAINER_VSCROLL, reinterpret_cast<WPARAM>(this), ScrollPositions(old, position));
-    m_VScrollInfo.nPos = position;
-    m_wndVScroll.SetScrollPos(position);
-    m_nVPos = position * ScrollUnit();
-    const CRect area = GetScrollArea();
-    ::ScrollWindowEx(m_hWnd, 0, (old - position) * ScrollUnit(), &area, &area, nullptr, nullptr,
-                     SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-    UpdateWindow();
+    ScrollAlong(/*vertical=*/true, code, pos);
 }
 
 void CScrollContainer::OnHScroll(UINT code, UINT pos, CWnd*)
+{
+    ScrollAlong(/*vertical=*/false, code, pos);
+}
+
+void CScrollContainer::ScrollAlong(bool vertical, UINT code, UINT pos)
 {
     if (code == SB_ENDSCROLL)
     {
@@ -339,21 +316,28 @@ void CScrollContainer::OnHScroll(UINT code, UINT pos, CWnd*)
             RebuildToolTips();
         return;
     }
-    const int old = m_wndHScroll.GetScrollPos();
+    CSKScrollBar& bar = vertical ? m_wndVScroll : m_wndHScroll;
+    SCROLLINFO& mirror = vertical ? m_VScrollInfo : m_HScrollInfo;
+    const int old = bar.GetScrollPos();
     SCROLLINFO info = MakeScrollInfo(SIF_ALL);
-    if (!m_wndHScroll.GetScrollInfo(&info))
+    if (!bar.GetScrollInfo(&info))
         return;
-    m_HScrollInfo = info;
+    mirror = info;
     if (info.nMax < 1 || info.nPage == 0)
         return;
-    const int position = ScrolledPosition(code, old, pos, info, 1);
+    // The codes of the two directions share their numbers: SB_LINELEFT is SB_LINEUP, SB_LEFT is SB_TOP.
+    const int position = ScrolledPosition(code, old, pos, info);
     if (m_bScrollNotify && m_pNotifyWnd)
-        m_pNotifyWnd->SendMessage(WM_CONTAINER_HSCROLL, reinterpret_cast<WPARAM>(this), ScrollPositions(old, position));
-    m_HScrollInfo.nPos = position;
-    m_wndHScroll.SetScrollPos(position);
-    m_nHPos = position;
+        m_pNotifyWnd->SendMessage(vertical ? WM_CONTAINER_VSCROLL : WM_CONTAINER_HSCROLL,
+                                  reinterpret_cast<WPARAM>(this), MakeContainerParam(old, position));
+    mirror.nPos = position;
+    bar.SetScrollPos(position);
+    // Vertical positions count default line heights, horizontal ones pixels.
+    const int unit = vertical ? ScrollUnit() : 1;
+    (vertical ? m_nVPos : m_nHPos) = position * unit;
+    const int shift = (old - position) * unit;
     const CRect area = GetScrollArea();
-    ::ScrollWindowEx(m_hWnd, old - position, 0, &area, &area, nullptr, nullptr,
+    ::ScrollWindowEx(m_hWnd, vertical ? 0 : shift, vertical ? shift : 0, &area, &area, nullptr, nullptr,
                      SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
     UpdateWindow();
 }

@@ -108,7 +108,7 @@ BOOL CScrollContainer::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         if (withImage && m_pNotifyWnd)
         {
             const auto* image = reinterpret_cast<const CRowIterator*>(m_pNotifyWnd->SendMessage(
-                WM_CONTAINER_IMAGE_QUERY, reinterpret_cast<WPARAM>(this), (line & 0xFFFF) | (id << 16)));
+                WM_CONTAINER_IMAGE_QUERY, reinterpret_cast<WPARAM>(this), MakeContainerParam(line, id)));
             if (image && image->IsAttached() && m_bImageTips)
                 DisplayDibTip(text, *image);
         }
