@@ -239,3 +239,25 @@ TEST_F(ScrollContainerLinesTest, LooksUpControlsAndMementos)
     EXPECT_EQ(container->GetIconSpace(), 18);
 }
 } // namespace
+
+namespace
+{
+TEST_F(ScrollContainerLinesTest, BeforeATabIsShownNoControlIsDrawnHitOrGivenATip)
+{
+    parent.AddPlaceholder(kId, CRect(10, 10, 210, 110));
+    ASSERT_TRUE(container->Create(kId, &parent, true));
+    container->SetDefaultLineHeight(kLineHeight);
+    container->DefineControl([](CScrollContainer* c, CRect& r) -> CHostedControl* { return new CProbeControl(c, r); },
+                             kControlCustom1);
+    ASSERT_TRUE(container->AddTab(1));
+    ASSERT_TRUE(container->AddControl(1, 1, kFirst, kControlCustom1, 0, false));
+    ASSERT_EQ(container->AddLine(1, 0), 0);
+    EXPECT_EQ(container->ControlFromPoint(CPoint(20, 10), false), nullptr);
+    EXPECT_EQ(container->GetToolTipCtrl().GetToolCount(), 0);
+    EXPECT_NE(PixelAt(*container, CPoint(20, 10)), Probe(0, 1).colour);
+    ASSERT_TRUE(container->ShowTab(1));
+    EXPECT_EQ(container->ControlFromPoint(CPoint(20, 10), false), &Probe(0, 1));
+    EXPECT_EQ(container->GetToolTipCtrl().GetToolCount(), 1);
+    EXPECT_EQ(PixelAt(*container, CPoint(20, 10)), Probe(0, 1).colour);
+}
+} // namespace

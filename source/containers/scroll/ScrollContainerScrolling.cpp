@@ -3,6 +3,7 @@
 #include "containers/scroll/ScrollContainer.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace
 {
@@ -88,9 +89,10 @@ bool CScrollContainer::IsHScrollNeeded(bool vertShown, int* width) const
     int right = 0;
     bool measured[kControlSetCount] = {};
     int sets = 0;
+    const auto defined = std::ranges::count_if(m_nControlCount, [](int count) { return count > 0; });
     for (const auto& line : m_Lines)
     {
-        if (sets == kControlSetCount)
+        if (sets == defined)
             break;
         if (!line->bShown || line->nHeight < 1 || measured[line->nControlSet])
             continue;
