@@ -207,3 +207,22 @@ TEST_F(ScrollContainerScrollingTest, RepaintingLeavesNoGdiObjectBehind)
     EXPECT_EQ(CountGdiObjects(), before);
 }
 } // namespace
+
+namespace
+{
+TEST_F(ScrollContainerScrollingTest, TheSkinnedBarScrollsTheLinesAsAUserDragsAndClicksIt)
+{
+    FillTenLines();
+    CWnd& bar = *container->GetDlgItem(kContainerVScrollId);
+    const CRect place = bar.GetClientRect();
+    user.Click(bar, CPoint(7, place.bottom - 3));
+    EXPECT_EQ(container->GetVPosition(), 20);
+    EXPECT_EQ(TakeMessages(), "vscroll(0,1)");
+    // The track is 72 pixels long and its thumb 36, so 36 pixels stand for the 5 positions.
+    user.Drag(bar, CPoint(7, 14 + 7 + 3), CPoint(7, 14 + 7 + 3 + 29));
+    EXPECT_EQ(container->GetVPosition(), 100);
+    EXPECT_EQ(container->GetFirstVisibleLine(), 5);
+    EXPECT_EQ(container->GetToolTipCtrl().GetToolCount(), 10) << "the tips follow once the drag ends";
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+} // namespace
