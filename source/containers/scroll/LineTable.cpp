@@ -1,7 +1,6 @@
 #include "containers/scroll/LineTable.h"
 
 #include <algorithm>
-#include <ranges>
 
 CLineTable::CLineTable() : m_entries(1) {}
 
@@ -111,7 +110,8 @@ int CLineTable::Find(std::uint64_t memento) const
     const auto found = m_byMemento.find(memento);
     if (found == m_byMemento.end())
         return -1;
-    return std::ranges::min(found->second | std::views::transform(&SLineInfo::nIndex));
+    const auto first = std::ranges::min_element(found->second, {}, &SLineInfo::nIndex);
+    return (*first)->nIndex;
 }
 
 void CLineTable::SetMemento(SLineInfo& line, std::uint64_t memento)

@@ -5,7 +5,6 @@
 #include "xui/Colours.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace
 {
@@ -234,8 +233,11 @@ bool CScrollContainer::IsControlVisible(CHostedControl* control) const
         return false;
     const auto defs = GetControlDefs(GetLine(line)->nControlSet);
     const int id = defs[control->GetPosition()].nID;
-    const auto last = std::ranges::find(defs | std::views::reverse, id, &SControlDef::nID);
-    if (last->nTab != m_nCurrentTab)
+    // The last definition of the set with the control's id decides its tab.
+    int last = static_cast<int>(defs.size()) - 1;
+    while (defs[last].nID != id)
+        --last;
+    if (defs[last].nTab != m_nCurrentTab)
         return false;
     int first = 0, lastVisible = 0;
     GetVisibleRange(first, lastVisible);
