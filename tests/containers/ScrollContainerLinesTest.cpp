@@ -234,6 +234,12 @@ TEST_F(ScrollContainerLinesTest, LooksUpControlsAndMementos)
     EXPECT_FALSE(container->IDFromControl(&stranger, line, id));
     EXPECT_EQ(line, -1);
     EXPECT_EQ(container->GetLineStart(&stranger), CPoint(-1, -1));
+    CRect rect;
+    EXPECT_TRUE(container->GetControlRect(2, 2, rect));
+    EXPECT_EQ(rect, CRect(60, 42, 100, 58));
+    ASSERT_TRUE(container->ChangeControlRect(2, CRect(), 0));
+    EXPECT_FALSE(container->GetControlRect(2, 2, rect)) << "an empty rectangle";
+    EXPECT_TRUE(rect.IsRectEmpty());
     EXPECT_TRUE(container->DeleteByMemento(1001));
     EXPECT_FALSE(container->DeleteByMemento(1001));
     EXPECT_EQ(container->GetIconSpace(), 18);
