@@ -60,8 +60,15 @@ TEST_F(ScrollContainerScrollingTest, TheOptionsForceTheBar)
     CreateContainer();
     container->SetScrollBarOption(SB_VERT, kScrollBarAlways, true);
     EXPECT_TRUE(container->IsVScrollBarVisible()) << "even with no line";
+    CWnd& bar = *container->GetDlgItem(kContainerVScrollId);
+    EXPECT_TRUE(bar.IsWindowEnabled()) << "the first time it shows";
     EXPECT_EQ(TakeMessages(), "bar(1,1)");
+    container->UpdateScrollBars();
+    EXPECT_FALSE(bar.IsWindowEnabled()) << "while the lines do not fill the view";
+    AddLines(6);
+    EXPECT_TRUE(bar.IsWindowEnabled());
     container->SetScrollBarOption(SB_VERT, kScrollBarNever, false);
+    container->DeleteAll();
     AddLines(30);
     EXPECT_FALSE(container->IsVScrollBarVisible());
     EXPECT_EQ(container->GetScrollBarOption(SB_VERT), kScrollBarNever);

@@ -208,13 +208,10 @@ void CScrollContainer::UpdateScrollBars()
             SetBarInfo(m_wndVScroll, info, /*redraw=*/true);
         if (needV)
         {
-            if ((info.nMax + 1) * unit >= client.Height())
-                ShowBar(m_wndVScroll, place, /*enable=*/true);
-            else
-                m_wndVScroll.EnableWindow(FALSE);
+            // Enabled when the lines fill the view, and always the first time it shows.
+            ShowBar(m_wndVScroll, place, (info.nMax + 1) * unit >= client.Height() || !m_bHasVScroll);
             if (!m_bHasVScroll)
             {
-                ShowBar(m_wndVScroll, place, /*enable=*/true);
                 m_bHasVScroll = true;
                 SendBarShown(/*vertical=*/true, /*shown=*/true);
             }
@@ -241,13 +238,9 @@ void CScrollContainer::UpdateScrollBars()
             SetBarInfo(m_wndHScroll, info, /*redraw=*/needH);
         if (needH)
         {
-            if (info.nMax > width)
-                ShowBar(m_wndHScroll, place, /*enable=*/true);
-            else
-                m_wndHScroll.EnableWindow(FALSE);
+            ShowBar(m_wndHScroll, place, info.nMax > width || !m_bHasHScroll);
             if (!m_bHasHScroll)
             {
-                ShowBar(m_wndHScroll, place, /*enable=*/true);
                 m_bHasHScroll = true;
                 SendBarShown(/*vertical=*/false, /*shown=*/true);
             }
