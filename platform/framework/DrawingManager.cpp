@@ -1,5 +1,6 @@
 #include "framework/DrawingManager.h"
 
+#include "framework/PngImage.h"
 #include "framework/Wnd.h"
 
 #include <uxtheme.h>
@@ -15,7 +16,39 @@ COLORREF Interpolate(COLORREF from, COLORREF to, int step, int steps)
     return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
                mix(GetBValue(from), GetBValue(to)));
 }
+constexpr int kDefaultGreyLightening = 50;
+
+/// The grey of the same brightness, by the weights of the television standard.
+BYTE Luma(const RGBQUAD& pixel)
+{
+    return static_cast<BYTE>((77 * pixel.rgbRed + 150 * pixel.rgbGreen + 29 * pixel.rgbBlue) / 256);
+}
 } // namespace
+
+BOOL CDrawingManager::GrayRect(CRect rect, int percent, COLORREF transparent, COLORREF disabled)
+{
+    if (rect.IsRectEmpty())
+        return FALSE;
+    CPngImage copy;
+    if (!copy.Create(rect.Size()))
+        return FALSE;
+    CBitmapDC buffer(copy, m_dc);
+    if (!buffer.BitBlt(CRect(CPoint(), rect.Size()), m_dc, rect.TopLeft()))
+        return FALSE;
+    ::GdiFlush();
+
+    const COLORREF towards = disabled == CLR_NONE ? ::GetSysColor(COLOR_BTNFACE) : disabled;
+    const int share = percent < 0 ? kDefaultGreyLightening : std::min(percent, 100);
+    for (RGBQUAD& pixel : copy.GetPixels())
+    {
+        if (RGB(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue) == transparent)
+            continue;
+        const BYTE grey = Luma(pixel);
+        const COLORREF mixed = PixelAlpha(towards, RGB(grey, grey, grey), share);
+        pixel = {GetBValue(mixed), GetGValue(mixed), GetRValue(mixed), 0};
+    }
+    return m_dc.BitBlt(rect, buffer, CPoint());
+}
 
 COLORREF CDrawingManager::PixelAlpha(COLORREF over, COLORREF under, int percent)
 {

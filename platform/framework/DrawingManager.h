@@ -13,6 +13,10 @@ public:
 
     /// With horizontal bands the colour runs from the bottom row to the top one, else from left to right.
     void FillGradient(const CRect& rect, COLORREF start, COLORREF finish, BOOL horizontalBands = TRUE);
+    /// Turns the pixels of the rectangle grey, lightened by `percent` towards the disabled colour (the face colour
+    /// for -1; -1 as percent means 50). Pixels of the transparent colour stay. False when the pixels could not be
+    /// read.
+    BOOL GrayRect(CRect rect, int percent = -1, COLORREF transparent = CLR_NONE, COLORREF disabled = CLR_NONE);
     /// A thin line, both ends included.
     void DrawLine(int x1, int y1, int x2, int y2, COLORREF colour);
 

@@ -44,21 +44,27 @@ CBitmap DecodePng(std::span<const std::byte> file)
     if (!picture || FAILED(picture->GetSize(&width, &height)) || UINT64{width} * height > INT_MAX / sizeof(RGBQUAD))
         return {};
 
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = static_cast<LONG>(width);
-    format.bmiHeader.biHeight = -static_cast<LONG>(height);
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = kBitsPerPixel;
     const UINT stride = width * sizeof(RGBQUAD);
-    void* pixels = nullptr;
-    CBitmap bitmap;
-    if (!bitmap.Attach(::CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0)) ||
-        FAILED(picture->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(pixels))))
+    CPngImage bitmap;
+    if (!bitmap.Create(CSize(static_cast<int>(width), static_cast<int>(height))) ||
+        FAILED(
+            picture->CopyPixels(nullptr, stride, stride * height, reinterpret_cast<BYTE*>(bitmap.GetPixels().data()))))
         return {};
     return bitmap;
 }
 } // namespace
+
+BOOL CPngImage::Create(CSize size)
+{
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = size.cx;
+    format.bmiHeader.biHeight = -size.cy;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = kBitsPerPixel;
+    void* pixels = nullptr;
+    return Attach(::CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
+}
 
 BOOL CPngImage::Load(UINT id, HINSTANCE module)
 {

@@ -14,6 +14,8 @@ class VELA_PLATFORM_API CPngImage : public CBitmap
 public:
     /// No module means the resource chain. A missing or damaged picture gives FALSE and leaves no bitmap.
     BOOL Load(UINT id, HINSTANCE module = nullptr);
+    /// A clear picture of that size, to be drawn on or filled.
+    BOOL Create(CSize size);
 
     /// Row after row from the top, with the alpha in rgbReserved.
     std::span<RGBQUAD> GetPixels() const;

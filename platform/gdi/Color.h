@@ -13,6 +13,19 @@ VELA_PLATFORM_API void HSL_to_RGB(BYTE hue, BYTE saturation, BYTE lightness, BYT
 VELA_PLATFORM_API void HSL_to_RGB(WORD hue, WORD saturation, WORD lightness, WORD* red, WORD* green, WORD* blue);
 VELA_PLATFORM_API COLORREF HSL_to_RGB(BYTE hue, BYTE saturation, BYTE lightness);
 
+/// A colour's brightness as the weighted sum R × 30 + G × 59 + B × 11: 0 for black, 25,500 for white.
+constexpr int ColorLuminance(COLORREF colour)
+{
+    return GetRValue(colour) * 30 + GetGValue(colour) * 59 + GetBValue(colour) * 11;
+}
+
+/// Light enough that black text on it reads better than white: at least half of white's luminance.
+constexpr bool IsLightColor(COLORREF colour)
+{
+    constexpr int kHalfOfWhite = 12800;
+    return ColorLuminance(colour) >= kHalfOfWhite;
+}
+
 /// What to send a monitor of these gammas for it to give off the colour's intensities: above 1, a lighter colour.
 /// A gamma that is not positive leaves its channel alone.
 VELA_PLATFORM_API COLORREF GammaCorrectRGB(COLORREF colour, double redGamma, double greenGamma, double blueGamma);

@@ -24,3 +24,15 @@ struct IEventSink : IUnknown
     virtual CErrorAutoThrow UnregisterEventCallback(int cookie) = 0;
 };
 VELA_INTERFACE_ID(IEventSink, 0xE2D7193B, 0x6F48, 0x4C0A, 0x87, 0xA3, 0x2B, 0xCE, 0x59, 0x90, 0xD6, 0x47)
+
+class CXToolbarImage;
+
+/// The editor's command processor, as far as the library asks it for the pictures of commands.
+class VCmdProcessor
+{
+public:
+    virtual ~VCmdProcessor() = default;
+    /// The command's picture, which the processor keeps and caches; null when the command has none. `variant`
+    /// is 0, the picture as tool bars show it.
+    virtual CXToolbarImage* GetCmdCacheImage(const wchar_t* commandName, int variant) = 0;
+};

@@ -20,11 +20,23 @@ class VELA_PLATFORM_API CXToolbarImage
 public:
     /// No module means the resource chain. After a failure there is no picture.
     bool LoadPNG(HINSTANCE module, UINT id);
+    /// A PNG resource of that id, else a bitmap resource, whose pixels of the transparent colour become clear
+    /// when `useTransparent` is set. 1 when a picture was loaded, 0 when neither resource could be; after a
+    /// failure there is no picture.
+    int LoadImageW(HINSTANCE module, UINT id, bool useTransparent = false, COLORREF transparent = RGB(192, 192, 192));
     CSize GetSize() const { return m_normal.GetSize(); }
     /// Blends the picture over what is there. False when there is no picture.
     bool DrawImage(CDC* dc, int x, int y, bool disabled = false) const;
+    /// Blends the picture at the size of a small icon, 16 by 16 pixels, scaled when it has another size: centred
+    /// in the rectangle, or with its top-left corner at the point. False when there is no picture.
+    bool Draw16Image(CDC* dc, const CRect& within, bool disabled = false) const;
+    bool Draw16Image(CDC* dc, int x, int y, bool disabled = false) const;
 
 private:
+    /// Takes a 32-bit picture with premultiplied alpha and makes its disabled look.
+    bool Adopt(HBITMAP picture);
+    bool Blend(CDC* dc, const CRect& to, bool disabled) const;
+
     CBitmap m_normal;
     CPngImage m_disabled;
 };

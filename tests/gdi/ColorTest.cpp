@@ -57,6 +57,16 @@ TEST(ColorTest, GammaIsPerChannelAndKeepsTheEnds)
     EXPECT_EQ(GammaCorrectRGB(RGB(0, 255, 9), 5, 0.25, 0), RGB(0, 255, 9));
 }
 
+TEST(ColorTest, LightColoursAreThoseOfAtLeastHalfWhitesLuminance)
+{
+    EXPECT_EQ(ColorLuminance(RGB(255, 255, 255)), 25'500);
+    EXPECT_EQ(ColorLuminance(RGB(1, 2, 3)), 30 + 118 + 33);
+    EXPECT_TRUE(IsLightColor(RGB(128, 128, 128)));
+    EXPECT_FALSE(IsLightColor(RGB(127, 128, 128)));
+    EXPECT_TRUE(IsLightColor(RGB(0xF5, 0xF5, 0xF5)));
+    EXPECT_FALSE(IsLightColor(RGB(0x2F, 0x6F, 0xD0)));
+}
+
 TEST(ColorTest, RowsTurnGreyWithoutOverflowOrAlpha)
 {
     const WORD row[] = {65535, 65535, 65535, 0, /**/ 0, 0, 1000, 65535};

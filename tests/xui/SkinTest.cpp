@@ -171,6 +171,64 @@ TEST(SkinPictures, BlendOverTheBackgroundAndGoGreyWhenDisabled)
     EXPECT_EQ(sheet.dc.GetPixel(4, 2), kWhite);
 }
 
+TEST(SkinPictures, FallBackToABitmapWithAClearColourAndDrawAsSmallIcons)
+{
+    const struct
+    {
+        UINT id;
+        bool useTransparent;
+        COLORREF lastPixel;
+    } cases[] = {
+        {IDB_QUARTERS_BITMAP, true, kWhite},
+        {IDB_QUARTERS_BITMAP, false, RGB(192, 192, 192)},
+        {IDB_QUARTERS, true, RGB(192, 192, 192)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        CXToolbarImage image;
+        ASSERT_EQ(image.LoadImageW(nullptr, c.id, c.useTransparent), 1);
+        CSheet sheet({20, 20});
+        EXPECT_TRUE(image.DrawImage(&sheet.dc, 0, 0));
+        EXPECT_EQ(sheet.dc.GetPixel(0, 0), RGB(255, 0, 0));
+        EXPECT_EQ(sheet.dc.GetPixel(1, 1), c.lastPixel);
+
+        // A small icon is 16 pixels square, centred in a rectangle or placed at a point.
+        CSheet centred({20, 20});
+        EXPECT_TRUE(image.Draw16Image(&centred.dc, CRect(0, 0, 20, 20)));
+        EXPECT_EQ(centred.Painted(), CRect(2, 2, 18, 18));
+        EXPECT_EQ(centred.dc.GetPixel(2, 2), RGB(255, 0, 0));
+        CSheet placed({20, 20});
+        EXPECT_TRUE(image.Draw16Image(&placed.dc, 1, 1, /*disabled=*/true));
+        EXPECT_EQ(placed.Painted(), CRect(1, 1, 17, 17));
+    }
+    CXToolbarImage image;
+    EXPECT_EQ(image.LoadImageW(nullptr, 999, true), 0);
+    CSheet sheet({20, 20});
+    EXPECT_FALSE(image.Draw16Image(&sheet.dc, 0, 0));
+}
+
+TEST(DrawingManager, GrayRectTurnsColoursGreyAndSparesTheClearOne)
+{
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    CSheet sheet({4, 1});
+    sheet.dc.SetPixel(0, 0, kRed);
+    sheet.dc.SetPixel(1, 0, kBlue);
+    sheet.dc.SetPixel(2, 0, kRed);
+    CDrawingManager drawing(sheet.dc);
+    EXPECT_TRUE(drawing.GrayRect(CRect(0, 0, 2, 1), 0));
+    EXPECT_EQ(sheet.dc.GetPixel(0, 0), RGB(76, 76, 76));
+    EXPECT_EQ(sheet.dc.GetPixel(1, 0), RGB(28, 28, 28));
+    EXPECT_EQ(sheet.dc.GetPixel(2, 0), kRed);
+
+    EXPECT_TRUE(drawing.GrayRect(CRect(1, 0, 4, 1), 50, /*transparent=*/kWhite, /*disabled=*/kWhite));
+    EXPECT_EQ(sheet.dc.GetPixel(1, 0), RGB(142, 142, 142));
+    EXPECT_EQ(sheet.dc.GetPixel(2, 0), RGB(166, 166, 166));
+    EXPECT_EQ(sheet.dc.GetPixel(3, 0), kWhite);
+    EXPECT_FALSE(drawing.GrayRect(CRect(2, 0, 2, 1)));
+}
+
 TEST(DrawingManager, GradientsAndLinesReachBothEnds)
 {
     constexpr COLORREF kStart = RGB(0, 100, 200);

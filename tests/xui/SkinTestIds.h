@@ -4,3 +4,4 @@
 #define IDB_CUT_SHORT 102
 #define IDD_SKINNED 103
 #define IDC_LABEL 104
+#define IDB_QUARTERS_BITMAP 105

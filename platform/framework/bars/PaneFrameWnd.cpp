@@ -42,6 +42,16 @@ void CMenuImages::DrawArrowDown(CDC& dc, CPoint centre, COLORREF colour)
     }
 }
 
+void CMenuImages::Draw(CDC* dc, IMAGES_IDS id, const CPoint& at, IMAGE_STATE state)
+{
+    static constexpr COLORREF kInks[] = {RGB(0, 0, 0), RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 255, 255),
+                                         RGB(0, 0, 0)};
+    if (!dc || id != IdArrowDown || state < ImageBlack || state > ImageBlack2)
+        return;
+    const CSize size = Size();
+    DrawArrowDown(*dc, at + CSize(size.cx / 2, size.cy / 2), kInks[state]);
+}
+
 CSize CMFCCaptionButton::GetSize()
 {
     const CSize room =

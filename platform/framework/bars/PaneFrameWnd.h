@@ -6,12 +6,28 @@
 
 class CBasePane;
 
-/// The signs on caption buttons.
+/// The signs on caption buttons and drop buttons.
 class VELA_PLATFORM_API CMenuImages
 {
 public:
+    enum IMAGES_IDS
+    {
+        IdArrowDown = 0,
+    };
+    /// The ink of a sign.
+    enum IMAGE_STATE
+    {
+        ImageBlack = 0,
+        ImageGray = 1,
+        ImageLtGray = 2,
+        ImageWhite = 3,
+        ImageBlack2 = 4,
+    };
+
     static CSize Size();
     static void DrawArrowDown(CDC& dc, CPoint centre, COLORREF colour);
+    /// Draws the sign in a square of Size() whose top-left corner is `at`. An unknown sign draws nothing.
+    static void Draw(CDC* dc, IMAGES_IDS id, const CPoint& at, IMAGE_STATE state = ImageBlack);
 };
 
 /// A button in the caption of a mini frame, known by its hit-test code.
