@@ -1,0 +1,10 @@
+// The pictures of the sample editor's palette lines.
+#pragma once
+
+#define IDB_HOSTED_SLIDER_THUMB 26301
+#define IDB_HOSTED_SLIDER_THUMB_MASK 26302
+#define IDB_HOSTED_DROP_LIST 26303
+#define IDB_HOSTED_BUTTON_OFF 26304
+#define IDB_HOSTED_BUTTON_ON 26305
+#define IDB_HOSTED_LAYER_NO_GROUP 26306
+#define IDB_HOSTED_LAYER_GROUP 26307
