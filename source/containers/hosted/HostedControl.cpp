@@ -27,7 +27,18 @@ bool CHostedControl::Enable(bool enable)
         m_bEnabled = enable;
         Invalidate();
     }
+    if (!enable)
+        GiveUpCapture();
     return m_bEnabled;
+}
+
+void CHostedControl::GiveUpCapture()
+{
+    // A disabled or hidden control ignores the mouse, so it could never release a capture that it held.
+    if (!m_pContainer || m_pContainer->GetCaptureControl() != this)
+        return;
+    m_pContainer->ReleaseCapture(this);
+    CaptureLost();
 }
 
 void CHostedControl::SetFocus()
@@ -75,6 +86,8 @@ void CHostedControl::SetVisible(bool visible)
         return;
     m_bVisible = visible;
     Invalidate();
+    if (!visible)
+        GiveUpCapture();
 }
 
 void CHostedControl::SetToolTip(int stringId, bool withImage)

@@ -30,7 +30,7 @@ public:
     CHostedControl& operator=(const CHostedControl&) = default;
 
     virtual ~CHostedControl();
-    /// Returns the flag now held; a change invalidates the control.
+    /// Returns the flag now held; a change invalidates the control. A disabled control gives up the mouse.
     virtual bool Enable(bool enable);
     virtual void SetProcFlag(bool processing) { m_bProcessing = processing; }
     virtual bool GetProcFlag() { return m_bProcessing; }
@@ -76,7 +76,7 @@ public:
     /// In line coordinates.
     CRect GetControlRect() const { return m_rcControl; }
     bool IsVisible() const { return m_bVisible; }
-    /// A change invalidates the control.
+    /// A change invalidates the control. A hidden control gives up the mouse.
     void SetVisible(bool visible);
     bool IsEnabled() const { return m_bEnabled; }
     bool HasFocus() const { return m_bFocused; }
@@ -123,6 +123,9 @@ protected:
     bool m_bUseVMColors = false;
 
 private:
+    /// Ends the container's capture when this control holds it, and resets the control as a lost capture does.
+    void GiveUpCapture();
+
     SLineInfo* m_pLine = nullptr;
     int m_nPosition = -1;
 };

@@ -1,14 +1,35 @@
 #include "containers/hosted/HostedControlKinds.h"
 
-#include "containers/hosted/HostedControl.h"
+#include "containers/hosted/HostedButton.h"
+#include "containers/hosted/HostedDropList.h"
+#include "containers/hosted/HostedLayerGroupButton.h"
+#include "containers/hosted/HostedSlider.h"
+#include "containers/hosted/HostedStatic.h"
 
-// The standard kinds join this table as their classes are written.
-CHostedControl* CreateStandardHostedControl(CScrollContainer*, EControlType, CRect&, bool)
+CHostedControl* CreateStandardHostedControl(CScrollContainer* container, EControlType type, CRect& rect,
+                                            bool rightAlign)
 {
-    return nullptr;
+    switch (type)
+    {
+    case kControlStatic:
+        return new CHostedStatic(container, rect, rightAlign);
+    case kControlSlider:
+        return new CHostedSlider(container, rect);
+    case kControlOpacitySlider:
+        return new CHostedOpacitySlider(container, rect);
+    case kControlDropList:
+        return new CHostedDropList(container, rect);
+    case kControlBitmapButton:
+        return new CHostedBitmapButton(container, rect);
+    case kControlLayerGroupButton:
+        return new CHostedLayerGroupButton(container, rect);
+    default:
+        return nullptr;
+    }
 }
 
-bool IsEmptyHostedStatic(CHostedControl*)
+bool IsEmptyHostedStatic(CHostedControl* control)
 {
-    return false;
+    const auto* label = dynamic_cast<const CHostedStatic*>(control);
+    return label && label->IsEmpty();
 }
