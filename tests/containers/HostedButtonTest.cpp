@@ -1,0 +1,232 @@
+#include "containers/hosted/HostedButton.h"
+#include "containers/hosted/HostedLayerGroupButton.h"
+#include "framework/DeviceContext.h"
+#include "gallery/pictures/hosted/HostedPictureIds.h"
+#include "tests/containers/HostedFixture.h"
+#include "tests/containers/HostedTestIds.h"
+
+namespace
+{
+constexpr CRect kButtonRect{20, 2, 40, 22};
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+class HostedButtonTest : public CHostedFixture
+{
+protected:
+    CHostedBitmapButton& ShowButton()
+    {
+        auto& button = AddLineWith<CHostedBitmapButton>(kControlBitmapButton, kButtonRect);
+        EXPECT_TRUE(button.SetBitmaps(IDB_HOSTED_BUTTON_OFF, IDB_HOSTED_BUTTON_ON));
+        Heard();
+        return button;
+    }
+
+    /// The colour that the button draws at a point of its own, in a bitmap of the container's size.
+    COLORREF DrawnAt(CHostedControl& button, CPoint inButton)
+    {
+        CBitmap sheet;
+        sheet.CreateBitmap(kContainerRect.Width(), kContainerRect.Height(), 1, 32, nullptr);
+        CBitmapDC dc(sheet);
+        dc.FillSolidRect(CRect(CPoint(), kContainerRect.Size()), RGB(1, 2, 3));
+        button.Draw(&dc, false);
+        const CPoint at = At(button, inButton);
+        return dc.GetPixel(at.x, at.y);
+    }
+};
+
+TEST_F(HostedButtonTest, AClickTogglesOnlyWhenReleasedOverTheButtonItWasPressedOn)
+{
+    const struct
+    {
+        const char* name;
+        CPoint via;
+        CPoint release;
+        EButtonState value;
+        const char* heard;
+    } cases[] = {
+        {"in place", {5, 5}, {5, 5}, kButtonOn, "click 4, click 6, change 1"},
+        {"out and back", {60, 40}, {8, 8}, kButtonOn, "click 4, click 6, change 1"},
+        {"released outside", {60, 40}, {60, 40}, kButtonOff, "click 4"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto& button = ShowButton();
+        user.MoveTo(container, At(button));
+        user.Press();
+        user.MoveTo(container, At(button, c.via));
+        user.MoveTo(container, At(button, c.release));
+        user.Release();
+        EXPECT_EQ(button.GetValue(), c.value);
+        EXPECT_EQ(Heard(), c.heard);
+        user.MoveTo(parent, CPoint(600, 400));
+        EXPECT_EQ(::GetCapture(), nullptr) << "the button keeps the mouse only while the pointer is over it";
+        container.DeleteAll();
+    }
+}
+
+TEST_F(HostedButtonTest, TheSpaceBarTogglesAnEnabledButtonAndOnlyTellsOfAChange)
+{
+    auto& button = ShowButton();
+    button.OnKeyDown(VK_SPACE, 1, 0);
+    button.OnKeyUp(VK_SPACE, 1, 0x39);
+    EXPECT_EQ(button.GetValue(), kButtonOn);
+    EXPECT_EQ(Heard(), "change 1");
+
+    button.Enable(false);
+    button.OnKeyDown(VK_SPACE, 1, 0);
+    button.OnKeyUp(VK_SPACE, 1, 0);
+    button.Enable(true);
+    button.OnKeyUp(VK_SPACE, 1, 0);
+    EXPECT_EQ(button.GetValue(), kButtonOn) << "the disabled press came to nothing";
+    EXPECT_EQ(button.Click(), kButtonOff);
+    button.SetValue(kButtonOn);
+    EXPECT_EQ(Heard(), "") << "only the user's changes are told";
+}
+
+TEST_F(HostedButtonTest, ALineDeletedWhileTheClickIsToldHearsNoChange)
+{
+    auto& button = ShowButton();
+    onHeard = [&](UINT message, const SContainerNotify&, LPARAM value) {
+        if (message == WM_CONTAINER_CLICK && value == ContainerClick::kLeftUp)
+            container.DeleteLine(0);
+    };
+    user.Click(container, At(button));
+    EXPECT_EQ(Heard(), "click 4, click 6");
+    EXPECT_EQ(container.GetLineCount(), 0);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(HostedButtonTest, DisablingOrHidingTheButtonThatHoldsTheMouseGivesItBack)
+{
+    for (const bool hide : {false, true})
+    {
+        SCOPED_TRACE(hide ? "hidden" : "disabled");
+        auto& button = ShowButton();
+        user.Click(container, At(button));
+        EXPECT_EQ(Heard(), "click 4, click 6, change 1");
+        ASSERT_EQ(container.GetCaptureControl(), &button) << "a button keeps the mouse after a click over it";
+        if (hide)
+            button.SetVisible(false);
+        else
+            button.Enable(false);
+        EXPECT_EQ(container.GetCaptureControl(), nullptr);
+        EXPECT_EQ(::GetCapture(), nullptr);
+        button.Enable(true);
+        button.SetVisible(true);
+        user.Click(container, At(button));
+        EXPECT_EQ(Heard(), "click 4, click 6, change 0") << "the button answers the mouse as before";
+        user.MoveTo(parent, CPoint(600, 400));
+        container.DeleteAll();
+    }
+}
+
+TEST_F(HostedButtonTest, BorrowedBitmapsStayAfterAColourChange)
+{
+    auto& button = ShowButton();
+    CBitmap red;
+    red.CreateBitmap(kButtonRect.Width(), kButtonRect.Height(), 1, 32, nullptr);
+    CBitmapDC(red).FillSolidRect(CRect(CPoint(), kButtonRect.Size()), kRed);
+    button.SetButtonStyle(false, kButtonStyleBare);
+    button.SetBitmapPtrs(&red, &red);
+    EXPECT_EQ(DrawnAt(button, {10, 10}), kRed);
+    button.OnSysColorChange();
+    EXPECT_EQ(DrawnAt(button, {10, 10}), kRed) << "the button's own bitmaps came back";
+    button.SetBitmapPtrs(nullptr, nullptr);
+}
+
+TEST_F(HostedButtonTest, AFailedPictureLoadLeavesNoneSoThatARetryLoads)
+{
+    auto& button = ShowButton();
+    const HINSTANCE module = ::GetModuleHandleW(nullptr);
+    EXPECT_FALSE(button.LoadToolbarImage(module, IDB_HOSTED_BUTTON_OFF, 999));
+    button.SetBitmapPtrs(nullptr, nullptr);
+    EXPECT_TRUE(button.IsEmpty());
+    EXPECT_TRUE(button.LoadToolbarImage(module, IDB_HOSTED_BUTTON_OFF, IDB_HOSTED_BUTTON_ON));
+    EXPECT_FALSE(button.IsEmpty());
+    EXPECT_TRUE(button.LoadToolbarImage(module, 998, 999)) << "a loaded pair is kept";
+}
+
+TEST_F(HostedButtonTest, TheBorderFollowsStyleAndPushedInLook)
+{
+    const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF dark = ::GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const struct
+    {
+        EButtonStyle style;
+        bool pushedIn;
+        EButtonState value;
+        COLORREF topLeft;
+    } cases[] = {
+        {kButtonStyleFlat, false, kButtonOn, face},
+        {kButtonStyleBordered, false, kButtonOff, light},
+        {kButtonStyleFlat, true, kButtonOn, dark},
+    };
+    auto& button = ShowButton();
+    for (const auto& c : cases)
+    {
+        button.SetButtonStyle(c.pushedIn, c.style);
+        button.SetValue(c.value);
+        EXPECT_EQ(DrawnAt(button, {0, 0}), c.topLeft) << c.style << c.pushedIn;
+    }
+}
+
+class HostedLayerGroupTest : public CHostedFixture
+{
+protected:
+    HostedLayerGroupTest() { CHostedLayerGroupButton::DefineGroupLimits(L"", 1, 3); }
+    ~HostedLayerGroupTest() override
+    {
+        CHostedLayerGroupButton::DefineGroupLimits(L"", CHostedLayerGroupButton::kDefaultSmallestGroup,
+                                                   CHostedLayerGroupButton::kDefaultLargestGroup);
+    }
+};
+
+TEST_F(HostedLayerGroupTest, ClicksStepTheGroupRoundTheCycleAndTellEachStep)
+{
+    auto& button = AddLineWith<CHostedLayerGroupButton>(kControlLayerGroupButton, kButtonRect);
+    std::string groups;
+    for (int i = 0; i < 4; ++i)
+    {
+        user.Click(container, At(button));
+        groups += std::to_string(button.GetGroup()) + " ";
+    }
+    EXPECT_EQ(groups, "1 2 3 -1 ");
+    EXPECT_EQ(Heard(), "click 4, click 6, change 1, click 4, click 6, change 2, click 4, click 6, change 3, "
+                       "click 4, click 6, change -1");
+    groups.clear();
+    for (int i = 0; i < 4; ++i)
+    {
+        user.Click(container, At(button), EButton::Right);
+        groups += std::to_string(button.GetGroup()) + " ";
+    }
+    EXPECT_EQ(groups, "3 2 1 -1 ");
+    EXPECT_EQ(Heard(), "click 2, change 3, click 2, change 2, click 2, change 1, click 2, change -1");
+
+    EXPECT_TRUE(button.SetGroup(-1));
+    EXPECT_TRUE(button.SetGroup(3));
+    EXPECT_FALSE(button.SetGroup(4));
+    EXPECT_EQ(button.GetGroup(), 3);
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(HostedLayerGroupTest, ALineDeletedWhileTheClickIsToldHearsNoChange)
+{
+    for (const EButton mouseButton : {EButton::Left, EButton::Right})
+    {
+        auto& button = AddLineWith<CHostedLayerGroupButton>(kControlLayerGroupButton, kButtonRect);
+        Heard();
+        onHeard = [&](UINT message, const SContainerNotify&, LPARAM value) {
+            if (message == WM_CONTAINER_CLICK &&
+                (value == ContainerClick::kLeftUp || value == ContainerClick::kRightUp))
+                container.DeleteLine(0);
+        };
+        user.Click(container, At(button), mouseButton);
+        EXPECT_EQ(Heard(), mouseButton == EButton::Left ? "click 4, click 6" : "click 2");
+        EXPECT_EQ(container.GetLineCount(), 0);
+        onHeard = nullptr;
+    }
+}
+
+} // namespace
