@@ -23,6 +23,8 @@ enum class ERole : COLORREF
     Accent = FromHex(0x2F6FD0),
     TextOnAccent = FromHex(0xFFFFFF),
     AccentTint = FromHex(0xDCE9FB),
+    /// The accent's shade, for a pressed or lower part of an accent face.
+    AccentShade = FromHex(0x2558A8),
     FaintAccentTint = FromHex(0xEEF4FD),
     Error = FromHex(0xD0392F),
 
@@ -118,16 +120,17 @@ constexpr SColourUse kUses[] = {
     {kTreeUnselectedBack, ERole::Paper},
     {kTreeExpanderArrow, ERole::MutedText},
 
-    {kDropListFaceEnd, ERole::ShadedFace},
-    {kDropListFaceStart, ERole::Paper},
-    {kDropListPressedFaceEnd, ERole::Track},
-    {kDropListPressedFaceStart, ERole::ShadedFace},
-    {kDropListText, ERole::Text},
-    {kDropListPressedText, ERole::Text},
-    {kDropListFrame, ERole::Border},
+    // The drop list's arrow is white, so its face is the accent; disabled, both fade into the face.
+    {kDropListFaceEnd, ERole::Accent},
+    {kDropListFaceStart, ERole::AccentShade},
+    {kDropListPressedFaceEnd, ERole::AccentShade},
+    {kDropListPressedFaceStart, ERole::Accent},
+    {kDropListText, ERole::TextOnAccent},
+    {kDropListPressedText, ERole::TextOnAccent},
+    {kDropListFrame, ERole::AccentShade},
     {kDropListDisabledFaceEnd, ERole::Face},
-    {kDropListDisabledFaceStart, ERole::Face},
-    {kDropListDisabledFrame, ERole::Track},
+    {kDropListDisabledFaceStart, ERole::ShadedFace},
+    {kDropListDisabledFrame, ERole::Border},
 
     {kDisabledText, ERole::MutedText},
     {kDropIndicator, ERole::Accent},

@@ -14,19 +14,7 @@
 
 namespace
 {
-// The skinned look's colours.
-constexpr int kSkinBorder = 1654;
-constexpr int kSkinBorderDisabled = 1661;
-// Each face is a gradient from its start at the bottom to its finish at the top.
-constexpr int kSkinFaceStart = 1646;
-constexpr int kSkinFaceFinish = 1645;
-constexpr int kSkinPressedStart = 1650;
-constexpr int kSkinPressedFinish = 1649;
-constexpr int kSkinDisabledStart = 1660;
-constexpr int kSkinDisabledFinish = 1659;
-constexpr int kSkinText = 1651;
-constexpr int kSkinPressedText = 1653;
-constexpr int kSkinDisabledText = 1676;
+using namespace SkinColour;
 
 constexpr int kPageStep = 5;
 constexpr int kWheelNotch = WHEEL_DELTA;
@@ -295,7 +283,7 @@ void CHostedDropList::Draw(CDC* dc, bool)
     CRect r = ComputeInvalidateRect();
     if (skinned)
     {
-        const COLORREF border = GetColor(enabled ? kSkinBorder : kSkinBorderDisabled);
+        const COLORREF border = GetColor(enabled ? kDropListFrame : kDropListDisabledFrame);
         dc->Draw3dRect(r, border, border);
     }
     else
@@ -308,11 +296,11 @@ void CHostedDropList::Draw(CDC* dc, bool)
 
     if (skinned)
     {
-        const auto [start, finish] = pressed   ? std::pair(kSkinPressedStart, kSkinPressedFinish)
-                                     : enabled ? std::pair(kSkinFaceStart, kSkinFaceFinish)
-                                               : std::pair(kSkinDisabledStart, kSkinDisabledFinish);
+        const auto [start, finish] = pressed   ? std::pair(kDropListPressedFaceStart, kDropListPressedFaceEnd)
+                                     : enabled ? std::pair(kDropListFaceStart, kDropListFaceEnd)
+                                               : std::pair(kDropListDisabledFaceStart, kDropListDisabledFaceEnd);
         CDrawingManager(*dc).FillGradient(inner, GetColor(start), GetColor(finish), /*horizontalBands=*/TRUE);
-        dc->SetTextColor(GetColor(pressed ? kSkinPressedText : enabled ? kSkinText : kSkinDisabledText));
+        dc->SetTextColor(GetColor(pressed ? kDropListPressedText : enabled ? kDropListText : kDisabledText));
         dc->SetBkMode(TRANSPARENT);
     }
     else
