@@ -44,6 +44,7 @@ enum class EPageGroup
     Entry,
     Bars,
     Grids,
+    Palettes,
     Dialogs,
     Drawing
 };
