@@ -1,0 +1,88 @@
+// What a person tries first on the page of palette lines.
+#include "containers/hosted/HostedSlider.h"
+#include "containers/scroll/ScrollContainer.h"
+#include "gallery/GalleryIds.h"
+#include "gallery/GalleryWindow.h"
+#include "gallery/pages/palettes/PaletteLinesIds.h"
+#include "tests/support/ControlTest.h"
+
+namespace
+{
+constexpr int kEyeId = 2;
+constexpr int kOpacityId = 3;
+constexpr int kFillId = 6;
+
+class PaletteLinesPageTest : public testing::Test
+{
+protected:
+    PaletteLinesPageTest()
+    {
+        EXPECT_TRUE(gallery.Open(L"palette-lines"));
+        user.Settle();
+        lines = dynamic_cast<CScrollContainer*>(gallery.GetPage()->GetDlgItem(IDC_PALETTE_LINES));
+    }
+
+    /// The log's lines since the last call.
+    std::vector<CString> TakeLog()
+    {
+        const CWnd& log = *gallery.GetDlgItem(IDC_LOG);
+        const auto count = static_cast<int>(log.SendMessage(LB_GETCOUNT));
+        std::vector<CString> taken;
+        for (int index = m_logRead; index < count; ++index)
+        {
+            CString line;
+            const auto length = static_cast<int>(log.SendMessage(LB_GETTEXTLEN, index));
+            log.SendMessage(LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.GetBuffer(length)));
+            line.ReleaseBuffer();
+            taken.push_back(line);
+        }
+        m_logRead = count;
+        return taken;
+    }
+
+    CLeftoverCheck leftovers;
+    CTestApp app;
+    CSampleHost host;
+    CUser user;
+    CGalleryWindow gallery{/*keepSettings=*/false};
+    CScrollContainer* lines = nullptr;
+
+private:
+    int m_logRead = 0;
+};
+
+TEST_F(PaletteLinesPageTest, KeysAndTheWheelMoveAClickedSliderAndElseScrollTheLines)
+{
+    ASSERT_NE(lines, nullptr);
+    auto& opacity = dynamic_cast<CHostedSlider&>(*lines->GetControl(2, kOpacityId));
+    const CRect drawn = lines->GetDrawnControlRect(&opacity);
+    user.Click(*lines, CPoint(drawn.left + drawn.Width() / 2, drawn.CenterPoint().y));
+    const int clicked = opacity.GetValue();
+    EXPECT_NEAR(clicked, 50, 2);
+    TakeLog();
+    user.Type(L"{Right}{PageUp}");
+    user.Wheel(WHEEL_DELTA);
+    EXPECT_EQ(opacity.GetValue(), clicked + 1 + 20 + 1);
+    EXPECT_EQ(lines->GetFirstVisibleLine(), 0) << "the slider took the wheel";
+    const std::vector<CString> log = TakeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), CString::Formatted(L"Line 2 (memento 2), opacity: changed to %d", clicked + 22));
+
+    // Empty space takes the focus from the slider, and the same keys and the wheel scroll the lines.
+    user.Click(*lines, CPoint(lines->GetClientRect().right - 40, drawn.CenterPoint().y));
+    user.Wheel(-WHEEL_DELTA);
+    EXPECT_GT(lines->GetFirstVisibleLine(), 0);
+    user.Type(L"{PageDown}");
+    const int scrolled = lines->GetFirstVisibleLine();
+    EXPECT_GT(scrolled, 3);
+    EXPECT_EQ(opacity.GetValue(), clicked + 22);
+
+    user.Click(*gallery.GetPage()->GetDlgItem(IDC_PALETTE_TAB_CHANNELS));
+    EXPECT_EQ(lines->GetCurrentTab(), 2);
+    CHostedControl* fill = lines->GetControl(scrolled, kFillId);
+    CHostedControl* eye = lines->GetControl(scrolled, kEyeId);
+    EXPECT_EQ(lines->ControlFromPoint(lines->GetDrawnControlRect(fill).CenterPoint(), true), fill);
+    EXPECT_EQ(lines->ControlFromPoint(lines->GetDrawnControlRect(eye).CenterPoint(), true), nullptr)
+        << "the other tab's controls are not there";
+}
+} // namespace
