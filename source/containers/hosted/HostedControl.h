@@ -89,12 +89,12 @@ public:
     CScrollContainer* GetContainer() const { return m_pContainer; }
 
     /// The line that holds the control and its definition's position there; kept by the container.
-    SLineInfo* GetLine() const { return m_pLine; }
-    int GetPosition() const { return m_nPosition; }
+    SLineInfo* GetLine() const { return m_place.pLine; }
+    int GetPosition() const { return m_place.nPosition; }
     void SetLine(SLineInfo* line, int position)
     {
-        m_pLine = line;
-        m_nPosition = position;
+        m_place.pLine = line;
+        m_place.nPosition = position;
     }
 
 protected:
@@ -126,6 +126,16 @@ private:
     /// Ends the container's capture when this control holds it, and resets the control as a lost capture does.
     void GiveUpCapture();
 
-    SLineInfo* m_pLine = nullptr;
-    int m_nPosition = -1;
+    /// A copy is in no line, whatever its source's place, until a container puts it in one; an assigned control
+    /// stays where it is.
+    struct SLinePlace
+    {
+        SLinePlace() = default;
+        SLinePlace(const SLinePlace&) {}
+        SLinePlace& operator=(const SLinePlace&) { return *this; }
+
+        SLineInfo* pLine = nullptr;
+        int nPosition = -1;
+    };
+    SLinePlace m_place;
 };
