@@ -172,6 +172,26 @@ TEST_F(HostedButtonTest, TheBorderFollowsStyleAndPushedInLook)
     }
 }
 
+TEST_F(HostedButtonTest, ACopyLoadsWhatItsSourceOwnedAndOutlivesIt)
+{
+    auto& button = ShowButton();
+    button.SetButtonStyle(false, kButtonStyleBare);
+    const COLORREF drawn = DrawnAt(button, {10, 10});
+    auto copy = std::make_unique<CHostedBitmapButton>(button);
+    EXPECT_EQ(copy->GetLine(), nullptr) << "the copy is in no line";
+    EXPECT_EQ(container.GetControl(0, kControlId), &button);
+    CHostedBitmapButton assigned = button;
+    assigned = *copy;
+    container.DeleteAll();
+    EXPECT_FALSE(copy->IsEmpty());
+    EXPECT_TRUE(assigned.LoadToolbarImage(::GetModuleHandleW(nullptr), IDB_HOSTED_BUTTON_OFF, IDB_HOSTED_BUTTON_ON));
+    CHostedBitmapButton withImages = assigned;
+    copy.reset();
+    EXPECT_FALSE(withImages.IsEmpty());
+    EXPECT_FALSE(assigned.IsEmpty());
+    EXPECT_NE(drawn, RGB(1, 2, 3));
+}
+
 class HostedLayerGroupTest : public CHostedFixture
 {
 protected:
