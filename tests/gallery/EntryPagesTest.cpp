@@ -8,6 +8,7 @@
 #include "gallery/host/MadeUpFonts.h"
 #include "gallery/pages/bars/BarsIds.h"
 #include "gallery/pages/entry/EntryIds.h"
+#include "tests/gallery/GalleryLog.h"
 #include "tests/support/ControlTest.h"
 
 #include <shlobj.h>
@@ -38,20 +39,9 @@ protected:
     /// The lines, other than highlighted fonts, that the page has added to its log since the last call.
     std::vector<CString> TakeLog()
     {
-        const CWnd& log = *gallery.GetDlgItem(IDC_LOG);
-        const auto count = static_cast<int>(log.SendMessage(LB_GETCOUNT));
-        std::vector<CString> lines;
-        for (int index = m_logRead; index < count; ++index)
-        {
-            CString line;
-            const auto length = static_cast<int>(log.SendMessage(LB_GETTEXTLEN, index));
-            log.SendMessage(LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.GetBuffer(length)));
-            line.ReleaseBuffer();
-            // The font box reports every face that it draws highlighted, which depends on painting.
-            if (line.Find(L"Font highlighted: ") != 0)
-                lines.push_back(line);
-        }
-        m_logRead = count;
+        std::vector<CString> lines = TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead);
+        // The font box reports every face that it draws highlighted, which depends on painting.
+        std::erase_if(lines, [](const CString& line) { return line.Find(L"Font highlighted: ") == 0; });
         return lines;
     }
 

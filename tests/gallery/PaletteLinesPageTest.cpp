@@ -4,6 +4,7 @@
 #include "gallery/GalleryIds.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/pages/palettes/PaletteLinesIds.h"
+#include "tests/gallery/GalleryLog.h"
 #include "tests/support/ControlTest.h"
 
 namespace
@@ -23,22 +24,7 @@ protected:
     }
 
     /// The log's lines since the last call.
-    std::vector<CString> TakeLog()
-    {
-        const CWnd& log = *gallery.GetDlgItem(IDC_LOG);
-        const auto count = static_cast<int>(log.SendMessage(LB_GETCOUNT));
-        std::vector<CString> taken;
-        for (int index = m_logRead; index < count; ++index)
-        {
-            CString line;
-            const auto length = static_cast<int>(log.SendMessage(LB_GETTEXTLEN, index));
-            log.SendMessage(LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.GetBuffer(length)));
-            line.ReleaseBuffer();
-            taken.push_back(line);
-        }
-        m_logRead = count;
-        return taken;
-    }
+    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
 
     CLeftoverCheck leftovers;
     CTestApp app;
