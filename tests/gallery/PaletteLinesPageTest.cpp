@@ -65,6 +65,13 @@ TEST_F(PaletteLinesPageTest, KeysAndTheWheelMoveAClickedSliderAndElseScrollTheLi
 
     user.Click(*gallery.GetPage()->GetDlgItem(IDC_PALETTE_TAB_CHANNELS));
     EXPECT_EQ(lines->GetCurrentTab(), 2);
+    // The lines follow the window.
+    const CSize before = lines->GetClientRect().Size();
+    const CRect window = gallery.GetWindowRect();
+    gallery.MoveWindow(CRect(window.TopLeft(), window.Size() + CSize(120, 80)));
+    user.Settle();
+    EXPECT_EQ(lines->GetClientRect().Size(), before + CSize(120, 80));
+
     CHostedControl* fill = lines->GetControl(scrolled, kFillId);
     CHostedControl* eye = lines->GetControl(scrolled, kEyeId);
     EXPECT_EQ(lines->ControlFromPoint(lines->GetDrawnControlRect(fill).CenterPoint(), true), fill);
