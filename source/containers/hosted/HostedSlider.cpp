@@ -337,7 +337,8 @@ bool CHostedOpacitySlider::BuildBackgroundGradient(CSize size)
         CRowIteratorBands image;
         if (image.CreateGreyscale(size.cx, size.cy).Failed())
             return false;
-        const double step = kGreyRise / (size.cx - kWhiteEnd);
+        // A background no wider than its white end keeps its grey, rather than divide by nothing.
+        const double step = size.cx > kWhiteEnd ? kGreyRise / (size.cx - kWhiteEnd) : 0;
         for (int y = 0; y < size.cy; ++y)
         {
             BYTE* row = image.GetRow(y);
