@@ -118,6 +118,17 @@ TEST_F(HostedDropListTest, AMenuPickMakesItsEntryCurrent)
     user.Click(container, container.GetDrawnControlRect(&list).CenterPoint());
     ASSERT_TRUE(user.WaitUntil([] { return ::FindWindowW(L"#32768", nullptr) != nullptr; }));
     EXPECT_EQ(Heard(), "click 6") << "the press is told before the menu opens";
+    // The current entry is checked, the default, and level with the pointer.
+    const auto menu = reinterpret_cast<HMENU>(::SendMessageW(::FindWindowW(L"#32768", nullptr), MN_GETHMENU, 0, 0));
+    EXPECT_EQ(::GetMenuDefaultItem(menu, FALSE, 0), ContainerCommand::kFirst + 1);
+    EXPECT_TRUE(::GetMenuState(menu, ContainerCommand::kFirst + 1, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(::GetMenuState(menu, ContainerCommand::kFirst + 2, MF_BYCOMMAND) & MF_CHECKED);
+    CRect current;
+    ASSERT_TRUE(::GetMenuItemRect(nullptr, menu, 1, &current));
+    CPoint pointer;
+    ::GetCursorPos(&pointer);
+    EXPECT_TRUE(pointer.y >= current.top && pointer.y < current.bottom) << current << " " << pointer;
+    EXPECT_LE(std::abs(current.left - pointer.x), ::GetSystemMetrics(SM_CXEDGE) + 2) << "the menu opens at the pointer";
     user.Type(L"{Down}{Down}{Down}{Enter}");
     EXPECT_EQ(list.GetCurIndex(), 2);
     EXPECT_EQ(Heard(), "change 2");
