@@ -56,6 +56,8 @@ using TUniqueHandle = std::unique_ptr<std::remove_pointer_t<Handle>, THandleClos
 using CUniqueHandle = TUniqueHandle<HANDLE, ::CloseHandle>;
 using CUniqueHook = TUniqueHandle<HHOOK, ::UnhookWindowsHookEx>;
 using CUniqueIcon = TUniqueHandle<HICON, ::DestroyIcon>;
+/// A block of global memory, as the clipboard and OLE hand them over.
+using CUniqueGlobal = TUniqueHandle<HGLOBAL, ::GlobalFree>;
 
 /// Holds the mouse capture for a window, and releases it unless it has moved on.
 class [[nodiscard]] CScopedCapture

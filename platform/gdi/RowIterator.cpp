@@ -239,3 +239,49 @@ CErrorAutoThrow CRowIteratorBands::DrawImage(HDC dc, const RECT& destination, co
                     rows, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, operation);
     return kTeskSuccess;
 }
+
+CErrorAutoThrow CRowIteratorBands::CopyToDIBHandle(CUniqueGlobal& block) const
+{
+    if (!IsAttached())
+        return kTeskBadArgument;
+    const bool direct = CanGdiDraw(GetPixelFormat());
+    const int depth = direct ? GetBPP() : 32;
+    const size_t stride = GetDibStride(GetWidth(), depth);
+    const size_t paletteBytes = depth <= CHAR_BIT ? size_t{1} << depth : 0;
+    const size_t headerBytes = sizeof(BITMAPINFOHEADER) + paletteBytes * sizeof(RGBQUAD);
+    const size_t imageBytes = stride * GetHeight();
+    if (imageBytes > kMaxImageBytes)
+        return kTeskOutOfMemory;
+
+    CUniqueGlobal made(::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, headerBytes + imageBytes));
+    BYTE* const bytes = made ? static_cast<BYTE*>(::GlobalLock(made.get())) : nullptr;
+    if (!bytes)
+        return kTeskOutOfMemory;
+    const BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER),
+                                  GetWidth(),
+                                  GetHeight(),
+                                  1,
+                                  static_cast<WORD>(depth),
+                                  BI_RGB,
+                                  static_cast<DWORD>(imageBytes),
+                                  0,
+                                  0,
+                                  static_cast<DWORD>(paletteBytes),
+                                  0};
+    std::memcpy(bytes, &header, sizeof header);
+    if (paletteBytes)
+        std::memcpy(bytes + sizeof header, m_pixels->palette.data(), paletteBytes * sizeof(RGBQUAD));
+
+    BYTE* const rows = bytes + headerBytes;
+    for (int y = 0; y < GetHeight(); ++y)
+    {
+        BYTE* const to = rows + (GetHeight() - 1 - y) * stride; // bottom-up
+        if (direct)
+            std::memcpy(to, GetRow(y), GetBytesPerRow());
+        else
+            ReadPixels(*this, 0, y, std::span(reinterpret_cast<SRgba8*>(to), GetWidth()));
+    }
+    ::GlobalUnlock(made.get());
+    block = std::move(made);
+    return kTeskSuccess;
+}

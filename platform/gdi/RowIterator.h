@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Geometry.h"
+#include "framework/Scope.h"
 #include "gdi/ColorRef.h"
 #include "gdi/PixelFormat.h"
 #include "services/Errors.h"
@@ -40,6 +41,9 @@ public:
     CErrorAutoThrow CreateFromDIB(std::span<const BYTE> dib, size_t bitsOffset);
     /// For a packed DIB that is known to be as long as its header says.
     CErrorAutoThrow CreateFromDIB(const BITMAPINFOHEADER* dib);
+    /// The image as a packed DIB in a block of global memory, bottom-up, with its palette (the greys for Grey8).
+    /// Formats that GDI cannot draw become 32 bits with alpha in the fourth byte. The caller owns the block.
+    CErrorAutoThrow CopyToDIBHandle(CUniqueGlobal& block) const;
 
     /// Fails for a source that holds no picture.
     CErrorAutoThrow Attach(const CRowIteratorBands& source);

@@ -197,3 +197,31 @@ TEST(DibTest, ImpossibleHeadersAreRefused)
     }
 }
 } // namespace
+
+namespace
+{
+TEST(DibTest, EveryFormatCopiesToABlockThatReadsBackTheSame)
+{
+    for (EQPixelFormat format : AllPixelFormats())
+    {
+        SCOPED_TRACE(static_cast<int>(format));
+        const Argbs pixels = {K, W, K, W, W, K};
+        const CRowIterator image = ImageOf(format, 3, pixels);
+        CUniqueGlobal block;
+        ASSERT_EQ(image.CopyToDIBHandle(block), kTeskSuccess);
+        ASSERT_TRUE(block);
+
+        const auto* header = static_cast<const BITMAPINFOHEADER*>(::GlobalLock(block.get()));
+        EXPECT_EQ(header->biHeight, 2); // bottom-up, as the clipboard expects
+        EXPECT_EQ(header->biBitCount, CQPixelFormat(format).Is16Bit() || format == GreyAlpha16 ? 32 : image.GetBPP());
+        CRowIterator copy;
+        EXPECT_EQ(copy.CreateFromDIB(std::span(reinterpret_cast<const BYTE*>(header), ::GlobalSize(block.get()))),
+                  kTeskSuccess);
+        ::GlobalUnlock(block.get());
+        EXPECT_EQ(ArgbsOf(copy), pixels);
+    }
+    CUniqueGlobal none;
+    EXPECT_EQ(CRowIterator().CopyToDIBHandle(none), kTeskBadArgument);
+    EXPECT_FALSE(none);
+}
+} // namespace
