@@ -4,6 +4,7 @@
 #include "tests/support/ControlTest.h"
 #include "tests/xui/SkinTestIds.h"
 #include "xui/Colours.h"
+#include "xui/DrawUtil.h"
 #include "xui/Metrics.h"
 #include "xui/Pictures.h"
 #include "xui/SkinnedWindows.h"
@@ -359,5 +360,38 @@ TEST_F(SkinnedWindowTest, AControlCanShowItsParentsBackground)
     EXPECT_TRUE(AFX_GLOBAL_DATA::DrawParentBackground(label, &sheet.dc));
     EXPECT_EQ(sheet.Painted(), label->GetClientRect());
     EXPECT_EQ(sheet.dc.GetPixel(0, 0), RGB(10, 200, 30));
+}
+} // namespace
+
+namespace
+{
+TEST(DrawUtilTest, ArrowsFillTheirBoxPointingTheirWay)
+{
+    constexpr COLORREF kArrow = RGB(0, 0, 255);
+    const CRect box(10, 10, 22, 22);
+    const auto blue = [](COLORREF colour) { return colour == kArrow; };
+    {
+        CSheet sheet({32, 32});
+        CGraphics graphics(sheet.dc);
+        CGDIPlusDrawUtil::DrawArrowDown(graphics, box, kArrow);
+        graphics.Flush(Gdiplus::FlushIntentionSync);
+        const CRect painted = sheet.Bounds(blue);
+        EXPECT_EQ((painted & box), painted);
+        EXPECT_GT(painted.Width(), 2 * painted.Height() - 3) << painted;
+        // Wide at the top, a point at the bottom.
+        EXPECT_EQ(sheet.dc.GetPixel(box.left + 1, painted.top), kArrow);
+        EXPECT_NE(sheet.dc.GetPixel(box.left + 1, painted.bottom - 1), kArrow);
+    }
+    {
+        CSheet sheet({32, 32});
+        CGraphics graphics(sheet.dc);
+        CGDIPlusDrawUtil::DrawArrowRight(graphics, box, kArrow);
+        graphics.Flush(Gdiplus::FlushIntentionSync);
+        const CRect painted = sheet.Bounds(blue);
+        EXPECT_EQ((painted & box), painted);
+        EXPECT_GT(painted.Height(), 2 * painted.Width() - 3) << painted;
+        EXPECT_EQ(sheet.dc.GetPixel(painted.left, box.top + 1), kArrow);
+        EXPECT_NE(sheet.dc.GetPixel(painted.right - 1, box.top + 1), kArrow);
+    }
 }
 } // namespace
