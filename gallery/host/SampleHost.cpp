@@ -6,7 +6,7 @@
 #include "services/Language.h"
 #include "services/SingletonManager.h"
 
-#include <objbase.h>
+#include <ole2.h>
 
 namespace
 {
@@ -32,7 +32,7 @@ CSampleHost::CSampleHost()
     : m_preferences(MakePreferences()), m_taskbar(new CSampleTaskbar), m_registry(new CSampleRegistry)
 {
     sm_current = this;
-    ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ::OleInitialize(nullptr); // drag and drop needs OLE, not only COM
     CConnectLanguage& connector = CConnectLanguage::Instance();
     connector.SetModuleResourceHandle(kHostModule, AfxGetInstanceHandle());
     connector.SetLanguage(L"EN", ProgramFolder());
@@ -50,7 +50,7 @@ CSampleHost::~CSampleHost()
 {
     WithdrawServices();
     m_taskbar.Release(); // while COM is still there
-    ::CoUninitialize();
+    ::OleUninitialize();
     sm_current = nullptr;
 }
 
