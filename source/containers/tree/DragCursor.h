@@ -1,0 +1,17 @@
+// The cursor that a dragged thumbnail becomes.
+#pragma once
+
+#include "frame/Api.h"
+#include "framework/Gdi.h"
+#include "framework/Scope.h"
+#include "gdi/RowIterator.h"
+
+/// The two masks of a cursor from a bitmap, both of its size: a pixel of the transparent colour is white in the AND
+/// mask and black in the XOR mask; any other is black in the AND mask and itself in the XOR mask. The XOR mask is
+/// compatible with the screen; the AND mask has one bit a pixel, as cursors want it. False, and no masks, when the
+/// bitmap cannot be read.
+VELA_CONTROLS_API bool GetMaskBitmaps(HBITMAP source, COLORREF transparent, CBitmap& andMask, CBitmap& xorMask);
+
+/// A cursor showing the image over black, with the hot spot given; null when the image is missing or a step fails.
+/// Everything made on the way is freed again, so only the cursor remains.
+VELA_CONTROLS_API CUniqueIcon MakeCursorFromImage(const CRowIteratorBands& image, COLORREF transparent, CPoint hotSpot);
