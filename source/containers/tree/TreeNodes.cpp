@@ -45,6 +45,15 @@ void CTreeNodes::Clear()
     m_knownParents = 0;
 }
 
+bool CTreeNodes::SetLevel(int node, int level)
+{
+    if (!Exists(node))
+        return false;
+    m_nodes[node]->nLevel = level;
+    Invalidate(node);
+    return true;
+}
+
 void CTreeNodes::Invalidate(int from)
 {
     m_knownParents = std::min(m_knownParents, from);

@@ -84,6 +84,8 @@ public:
     /// False when either index is neither a node nor (for `to`) the count.
     bool Move(int from, int to);
     void Clear();
+    /// Gives a node another level; false for an index without a node.
+    bool SetLevel(int node, int level);
 
     /// The nearest node before this one with a smaller level; -1 for a root or an index without a node.
     int GetParent(int node) const;

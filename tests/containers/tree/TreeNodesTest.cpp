@@ -158,6 +158,10 @@ TEST(TreeNodesTest, InsertingMovingAndRemovingKeepParentsRight)
     EXPECT_EQ(TextsOf(tree), "BCA");
     EXPECT_EQ(tree.GetParentNode(1), 1); // a level-1 root after the removal
     EXPECT_EQ(tree.Remove(3), nullptr);
+
+    EXPECT_TRUE(tree.SetLevel(1, 3)); // C now stands under B
+    EXPECT_EQ(tree.GetParent(1), 0);
+    EXPECT_FALSE(tree.SetLevel(3, 0));
 }
 
 TEST(TreeNodesTest, PositionsOutsideTheListAreRefused)
@@ -185,9 +189,17 @@ TEST(TreeNodesTest, ADropNextToItselfUnderTheSameParentIsNoReorder)
         EDropArea area;
         bool needed;
     } cases[] = {
-        {1, 1, Before, false}, {1, 2, Before, false}, {1, 3, Before, true}, {2, 3, Before, true},
-        {2, 2, After, false},  {2, 1, After, false},  {4, 3, After, true},  {3, 2, After, true},
-        {1, 0, Before, true},  {0, 5, Before, true},  {1, 2, static_cast<EDropArea>(2), false},
+        {1, 1, Before, false},
+        {1, 2, Before, false},
+        {1, 3, Before, true},
+        {2, 3, Before, true},
+        {2, 2, After, false},
+        {2, 1, After, false},
+        {4, 3, After, true},
+        {3, 2, After, true},
+        {1, 0, Before, true},
+        {0, 5, Before, true},
+        {1, 2, static_cast<EDropArea>(2), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tree.IsReorderNeeded(c.source, c.target, c.area), c.needed)
