@@ -66,3 +66,25 @@ EDragEnd RunDragLoop(CWnd& window, const MoveHandler& onMove, const Filter& filt
     const EDragEnd end = Track(window, onMove, filter);
     return watch.IsGone() ? EDragEnd::WindowGone : end;
 }
+
+EDragEnd RunModalLoop(CWnd& window, const std::function<bool()>& running)
+{
+    const CWindowWatch watch(window);
+    while (!watch.IsGone() && running())
+    {
+        MSG message;
+        if (!::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE))
+        {
+            AfxWaitForMessage();
+            continue;
+        }
+        if (message.message == WM_QUIT)
+        {
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            return watch.IsGone() ? EDragEnd::WindowGone : EDragEnd::Quit;
+        }
+        ::TranslateMessage(&message);
+        ::DispatchMessage(&message);
+    }
+    return watch.IsGone() ? EDragEnd::WindowGone : EDragEnd::Stopped;
+}

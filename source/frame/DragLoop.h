@@ -27,3 +27,8 @@ enum class EDragVerdict
 /// the window.
 EDragEnd RunDragLoop(CWnd& window, const std::function<void(CPoint)>& onMove,
                      const std::function<EDragVerdict(const MSG&)>& filter = {});
+
+/// Translates and dispatches every message of the thread, past PreTranslateMessage so that keys reach the window
+/// that has the focus as they are, while `running` says so. Ends Stopped when it no longer does, Quit at WM_QUIT
+/// (posted again) and WindowGone when the window is destroyed; the caller then touches nothing of it.
+EDragEnd RunModalLoop(CWnd& window, const std::function<bool()>& running);
