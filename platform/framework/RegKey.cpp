@@ -47,3 +47,8 @@ bool CRegKey::WriteString(const wchar_t* name, const CString& value) const
     return ::RegSetValueEx(m_key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.GetString()), size) ==
            ERROR_SUCCESS;
 }
+
+bool CRegKey::DeleteValue(const wchar_t* name) const
+{
+    return m_key && ::RegDeleteValue(m_key.get(), name) == ERROR_SUCCESS;
+}

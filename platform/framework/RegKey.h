@@ -20,6 +20,7 @@ public:
     std::optional<CString> ReadString(const wchar_t* name) const;
     bool WriteNumber(const wchar_t* name, DWORD value) const;
     bool WriteString(const wchar_t* name, const CString& value) const;
+    bool DeleteValue(const wchar_t* name) const;
 
 private:
     explicit CRegKey(HKEY key) : m_key(key) {}
