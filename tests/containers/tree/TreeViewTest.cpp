@@ -1,0 +1,291 @@
+#include "tests/containers/tree/TreeTest.h"
+
+namespace
+{
+class TreeViewTest : public CTreeTest
+{
+};
+
+TEST_F(TreeViewTest, NodesIndentTheirControlsAndBadInsertionsChangeNothing)
+{
+    CreateContainer();
+    AddNodes("A0 B1 C2");
+    CRect rect;
+    ASSERT_TRUE(tree->GetControlRect(2, 1, rect));
+    EXPECT_EQ(Probe(2, 1).GetControlRect().left, kFirst.left + tree->IndentationFromLevel(2));
+    EXPECT_EQ(tree->IndentationFromLevel(2), 2 * 16 + 15 + tree->GetIconSpace());
+
+    const struct
+    {
+        const char* name;
+        int level, position, set;
+    } refused[] = {
+        {"a negative level", -1, -1, 0}, {"a level past 255", 256, -1, 0}, {"a set below 0", 0, -1, -1},
+        {"a set past 9", 0, -1, 10},     {"an empty set", 0, -1, 3},      {"a position past the end", 0, 4, 0},
+        {"a position before -1", 0, -2, 0},
+    };
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tree->InsertNode(7, L"X", c.level, 0, c.position, SNodeInfo::kDefaultColour, c.set), -1);
+        EXPECT_EQ(tree->GetLineCount(), 3);
+        EXPECT_EQ(tree->GetNodeCount(CTreeViewContainer::kAllNodes, 0), 3);
+    }
+    EXPECT_EQ(tree->InsertNode(7, L"X", 0, 0, 3, SNodeInfo::kDefaultColour, 0), 3); // the count appends
+    EXPECT_EQ(tree->InsertNode(8, L"Y", 0, 0, 0, SNodeInfo::kDefaultColour, 0), 0);
+    EXPECT_EQ(Heights(), "Y:20 A:20 B:20 C:20 X:20");
+    EXPECT_EQ(tree->MementoFromLine(0), 8U);
+}
+
+TEST_F(TreeViewTest, ExpandingShowsOnlyWhatEveryAncestorShows)
+{
+    CreateContainer();
+    AddNodes("A0 B1 C2 D1 E0");
+    EXPECT_EQ(tree->GetNodeCount(CTreeViewContainer::kNodeAndDescendants, 0), 4);
+    EXPECT_EQ(tree->GetParentNode(2), 1);
+    EXPECT_TRUE(tree->ContractNode(1, true));
+    EXPECT_TRUE(tree->ContractNode(0, true));
+    EXPECT_EQ(Heights(), "A:20 B:0 C:0 D:0 E:20");
+    TakeMessages();
+    EXPECT_TRUE(tree->ExpandNode(0, true));
+    EXPECT_EQ(Heights(), "A:20 B:20 C:0 D:20 E:20");
+    EXPECT_EQ(TakeMessages(), "updating(0) block(1,1,20) block(2,1,0) block(3,1,20) updating(1)");
+
+    // Expanding under a collapsed ancestor keeps the flag but shows nothing.
+    EXPECT_TRUE(tree->ContractNode(0, false));
+    EXPECT_TRUE(tree->ExpandNode(1, true));
+    EXPECT_TRUE(tree->IsNodeExpanded(1));
+    EXPECT_EQ(Heights(), "A:20 B:0 C:0 D:0 E:20");
+}
+
+TEST_F(TreeViewTest, ASavedStateWithTheParentShutShowsNothingUnderIt)
+{
+    CreateContainer();
+    AddNodes("A0 B1 C2 D1");
+    EXPECT_TRUE(tree->ContractNode(1, false));
+    SNodeExpansionState state{4, new BYTE[4]{0, 1, 1, 1}};
+    EXPECT_TRUE(tree->SetNodeExpansionStates(&state));
+    EXPECT_EQ(Heights(), "A:20 B:0 C:0 D:0");
+    EXPECT_FALSE(tree->IsNodeExpanded(0));
+    EXPECT_TRUE(tree->IsNodeExpanded(1));
+    state.nCount = 3;
+    EXPECT_FALSE(tree->SetNodeExpansionStates(&state));
+    delete[] state.pStates;
+
+    SNodeExpansionState* saved = nullptr;
+    ASSERT_TRUE(tree->GetNodeExpansionStates(saved));
+    EXPECT_EQ(saved->nCount, 4);
+    EXPECT_EQ(std::string(saved->pStates, saved->pStates + 4), std::string("\0\1\1\1", 4));
+    delete[] saved->pStates;
+    delete saved;
+}
+
+TEST_F(TreeViewTest, LevelsThatSkipTakeTheStateOfTheActualParent)
+{
+    CreateContainer();
+    AddNodes("A0 B2 C3 D1");
+    EXPECT_TRUE(tree->ContractNode(1, false));
+    EXPECT_TRUE(tree->ContractNode(0, false));
+    EXPECT_TRUE(tree->ExpandNode(0, false));
+    EXPECT_EQ(Heights(), "A:20 B:20 C:0 D:20");
+    // A first node below level 0 (after a move) ends the search for a parent: the new node starts expanded.
+    EXPECT_TRUE(tree->MoveLine(1, 0));
+    EXPECT_EQ(tree->AddNode(50, L"F", 3, 0, SNodeInfo::kDefaultColour, 0), 4);
+    EXPECT_TRUE(tree->IsNodeExpanded(4));
+}
+
+TEST_F(TreeViewTest, UpdatesRefuseBadLevelsAndSetsAndMoveOnlyTheControlsALineHas)
+{
+    CreateContainer();
+    ASSERT_TRUE(container->AddControl(1, 3, {110, 2, 130, 18}, kControlCustom1, 1, false));
+    ASSERT_TRUE(container->AddControl(1, 4, {140, 2, 160, 18}, kControlCustom1, 1, false));
+    ASSERT_TRUE(container->AddControl(1, 5, {170, 2, 190, 18}, kControlCustom1, 1, false));
+    AddNodes("A0 B1");
+    const int left = Probe(1, 1).GetControlRect().left;
+    constexpr unsigned short kLevel = 8, kShift = 32, kText = 1;
+    EXPECT_FALSE(tree->UpdateNode(1, kLevel, 0, L"", -1, 0, 0, 0));
+    EXPECT_FALSE(tree->UpdateNode(1, kLevel, 0, L"", 256, 0, 0, 0));
+    EXPECT_FALSE(tree->UpdateNode(1, kShift, 0, L"", 1, 0, 0, 10));
+    EXPECT_FALSE(tree->UpdateNode(1, kText | kShift, 0, L"Z", 1, 0, 0, -1));
+    EXPECT_EQ(tree->GetNode(1)->nLevel, 1);
+    EXPECT_EQ(tree->GetNode(1)->strText, L"B");
+    EXPECT_FALSE(tree->UpdateNode(2, kText, 0, L"Z", 0, 0, 0, 0));
+
+    // Set 1 has three definitions; the line has two controls, and only they move.
+    EXPECT_TRUE(tree->UpdateNode(1, kShift, 0, L"", 0, 0, 0, 1));
+    EXPECT_EQ(Probe(1, 1).GetControlRect().left, left + tree->IndentationFromLevel(0));
+    // Without bit 8 or 32 the set is not looked at.
+    EXPECT_TRUE(tree->UpdateNode(1, kText, 0, L"Z", 0, 0, 0, 99));
+    EXPECT_EQ(tree->GetNode(1)->strText, L"Z");
+    EXPECT_TRUE(tree->UpdateNode(1, kLevel, 0, L"", 3, 0, 0, 0));
+    EXPECT_EQ(tree->GetParentNode(1), 0);
+    EXPECT_EQ(tree->GetNode(1)->rcExpander.left, 3 * 16 + 3);
+}
+
+TEST_F(TreeViewTest, UnknownNodesAnswerFalseAndChangeNothing)
+{
+    CreateContainer();
+    AddNodes("A0");
+    for (int node : {-1, 1, 99})
+    {
+        SCOPED_TRACE(node);
+        EXPECT_FALSE(tree->IsEnabled(node));
+        tree->EnableNode(node, false);
+        EXPECT_FALSE(tree->IsNodeExpanded(node));
+        EXPECT_FALSE(tree->ExpandNode(node, true));
+        EXPECT_FALSE(tree->ContractNode(node, true));
+        EXPECT_FALSE(tree->DeleteLine(node));
+        EXPECT_FALSE(tree->SetNodeToolTip(node, L"tip", false));
+        EXPECT_EQ(tree->GetNode(node), nullptr);
+        EXPECT_EQ(tree->GetNodeCount(CTreeViewContainer::kNodeAndDescendants, node), -1);
+        tree->SetNodeDisplayFlags(node, 1);
+    }
+    EXPECT_FALSE(tree->IsNodeExpandedByMemento(4242));
+    EXPECT_FALSE(tree->UpdateNodeTextByMemento(4242, L"x", 0));
+    EXPECT_EQ(tree->SetNodePlacement(1, 10), -1);
+    EXPECT_EQ(tree->SetNodePlacement(1, 0), 0);
+    EXPECT_TRUE(tree->IsEnabled(0));
+}
+
+TEST_F(TreeViewTest, DeletingANodeTakesItsDescendants)
+{
+    CreateContainer();
+    AddNodes("A0 B1 C2 D1 E0");
+    EXPECT_TRUE(tree->DeleteLine(1));
+    EXPECT_EQ(Heights(), "A:20 D:20 E:20");
+    EXPECT_EQ(tree->GetNodeCount(CTreeViewContainer::kNodeAndDescendants, 0), 2);
+    EXPECT_EQ(CProbeControl::live, 6);
+    tree->DeleteAll();
+    EXPECT_EQ(tree->GetLineCount(), 0);
+    EXPECT_EQ(tree->GetNode(0), nullptr);
+}
+
+TEST_F(TreeViewTest, ClicksSelectAfterTheVetoAndReportTheirCodes)
+{
+    CreateContainer();
+    AddNodes("A0 B0 C0");
+    user.Click(*tree, OnText(1));
+    EXPECT_EQ(Selected(), "B");
+    // The release clears the selection and selects again.
+    EXPECT_EQ(TakeMessages(),
+              "select?(1) change(1,-1,1) click(1,-1,4) select?(1) change(1,-1,1) change(1,-1,1) click(1,-1,6)");
+    vetoAnswer = 1;
+    user.Click(*tree, OnText(2));
+    EXPECT_EQ(Selected(), "B");
+    EXPECT_EQ(TakeMessages(), "select?(2) click(2,-1,4) select?(2) click(2,-1,6)");
+}
+
+TEST_F(TreeViewTest, AShiftRangeEndsAtTheLastNodeAfterDeletions)
+{
+    CreateContainer();
+    AddNodes("A0 B0 C0 D0 E0");
+    user.Click(*tree, OnText(4)); // the anchor
+    for (int node = 4; node >= 2; --node)
+        ASSERT_TRUE(tree->DeleteLine(node));
+    TakeMessages();
+    tree->SendMessage(WM_LBUTTONDOWN, MK_SHIFT | MK_LBUTTON, MAKELPARAM(OnText(0).x, OnText(0).y));
+    tree->SendMessage(WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(OnText(0).x, OnText(0).y));
+    EXPECT_EQ(Selected(), "AB");
+    const std::string heard = TakeMessages();
+    EXPECT_NE(heard.find("click(0,-1,4)"), std::string::npos) << heard;
+    EXPECT_NE(heard.find("click(1,-1,4)"), std::string::npos) << heard;
+    EXPECT_EQ(heard.find("click(2,"), std::string::npos) << heard;
+}
+
+TEST_F(TreeViewTest, TheExpanderTogglesAnEnabledNodeWithChildren)
+{
+    CreateContainer();
+    AddNodes("A0 B1 C0");
+    const CRect box = tree->GetNode(0)->rcExpander;
+    user.Click(*tree, box.CenterPoint());
+    EXPECT_EQ(Heights(), "A:20 B:0 C:20");
+    tree->EnableNode(0, false);
+    user.Click(*tree, box.CenterPoint());
+    EXPECT_EQ(Heights(), "A:20 B:0 C:20");
+    CPoint onC = box.CenterPoint();
+    onC.y += 20;
+    user.Click(*tree, onC); // no children
+    EXPECT_EQ(Heights(), "A:20 B:0 C:20");
+}
+
+class TreeEditTest : public CTreeTest
+{
+protected:
+    bool Edit(int node, CString& text)
+    {
+        bool result = false;
+        user.Start([&] { result = tree->EditNodeText(node, text); });
+        return result;
+    }
+};
+
+TEST_F(TreeEditTest, EnterCommitsAndEscapeCancels)
+{
+    CreateContainer();
+    AddNodes("A0 B0");
+    CString text;
+    bool result = false;
+    user.Start([&] { result = tree->EditNodeText(1, text); });
+    ASSERT_TRUE(tree->IsEditing());
+    user.Type(L"Renamed{Enter}");
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_TRUE(result);
+    EXPECT_EQ(text, L"Renamed");
+    EXPECT_EQ(tree->GetNode(1)->strText, L"Renamed");
+
+    user.Start([&] { result = tree->EditNodeText(0, text); });
+    user.Type(L"Other{Esc}");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(text, L"Other");
+    EXPECT_EQ(tree->GetNode(0)->strText, L"A");
+    EXPECT_EQ(tree->GetDlgItem(CTreeViewContainer::kEditId), nullptr);
+}
+
+TEST_F(TreeEditTest, AnOwnerThatDeletesTheNodeMidEditRenamesNothing)
+{
+    CreateContainer();
+    AddNodes("A0 B0");
+    CString text;
+    bool result = false;
+    user.Start([&] { result = tree->EditNodeText(1, text); });
+    user.Type(L"New");
+    tree->DeleteLine(1); // without AbortTextEdit
+    user.Type(L"{Enter}");
+    EXPECT_TRUE(result);
+    EXPECT_EQ(Heights(), "A:20");
+    EXPECT_EQ(tree->GetNode(0)->strText, L"A");
+}
+
+TEST_F(TreeEditTest, QuittingOrDestroyingTheTreeEndsTheEdit)
+{
+    CreateContainer();
+    AddNodes("A0 B0");
+    CString text;
+    bool result = true;
+    user.Start([&] { result = tree->EditNodeText(0, text); });
+    user.Type(L"New");
+    ::PostQuitMessage(3);
+    ASSERT_TRUE(user.WaitUntil([&] { return !tree->IsEditing(); }));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(tree->GetNode(0)->strText, L"A");
+    EXPECT_EQ(user.TakeQuit(), 3); // posted again
+
+    result = true;
+    user.Start([&] { result = tree->EditNodeText(1, text); });
+    ASSERT_TRUE(tree->IsEditing());
+    container.reset();
+    ASSERT_TRUE(user.WaitUntil([&] { return !user.IsInNestedLoop(); }));
+    EXPECT_FALSE(result);
+}
+
+TEST_F(TreeEditTest, HiddenOrUnknownNodesAreNotEdited)
+{
+    CreateContainer();
+    AddNodes("A0 B1");
+    EXPECT_TRUE(tree->ContractNode(0, false));
+    CString text;
+    EXPECT_FALSE(tree->EditNodeText(1, text));
+    EXPECT_FALSE(tree->EditNodeText(5, text));
+    EXPECT_FALSE(tree->EditNodeTextByMemento(4242, text));
+}
+} // namespace
