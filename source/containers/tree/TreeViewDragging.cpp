@@ -98,8 +98,8 @@ bool CTreeViewContainer::IsReorderNeeded(const SDropInfo& info)
     return m_Nodes.IsReorderNeeded(info.nSourceNode, info.nNode, info.eArea);
 }
 
-void CTreeViewContainer::ReorderNotify(int from, std::uint64_t fromMemento, int to, std::uint64_t toMemento,
-                                       int count, EDropArea area)
+void CTreeViewContainer::ReorderNotify(int from, std::uint64_t fromMemento, int to, std::uint64_t toMemento, int count,
+                                       EDropArea area)
 {
     STreeReorderNotify record{this, from, fromMemento, count, to, toMemento, area};
     if (m_pNotifyWnd)
@@ -156,8 +156,8 @@ void CTreeViewContainer::StopAutoscroll(SDragState& drag)
 
 LRESULT CTreeViewContainer::QueryDropTarget(SDragState& drag, CWnd* target, CPoint screen, UINT flags, bool drop)
 {
-    STreeDropTargetQuery query{this,   m_nDragNode, drag.memento, drag.count, drop, target, screen,
-                               flags, 0,           drag.lastState != 0};
+    STreeDropTargetQuery query{this,   m_nDragNode, drag.memento, drag.count, drop,
+                               target, screen,      flags,        0,          drag.lastState != 0};
     const LRESULT answer =
         m_pNotifyWnd ? m_pNotifyWnd->SendMessage(WM_TREE_DROP_TARGET_QUERY, reinterpret_cast<WPARAM>(&query), 0) : 0;
     drag.lastState = query.nState;
@@ -182,9 +182,11 @@ void CTreeViewContainer::StartDragPump()
             ClearDropPosition();
             return EDragVerdict::Stop;
         case WM_TIMER:
+            if (!message.hwnd)
+                return EDragVerdict::Usual; // a thread's timer belongs to no window, and runs on
             if (message.hwnd == m_hWnd && message.wParam == kAutoscrollTimer)
                 DragTick(drag, message.pt);
-            return EDragVerdict::Swallow;
+            return EDragVerdict::Swallow; // no other window's timer acts while dragging
         case WM_MOUSEMOVE:
             if (!(message.wParam & MK_LBUTTON))
             {
@@ -200,7 +202,8 @@ void CTreeViewContainer::StartDragPump()
             return EDragVerdict::Usual;
         }
     };
-    const EDragEnd end = RunDragLoop(*this, [](CPoint) {}, filter);
+    const EDragEnd end = RunDragLoop(
+        *this, [](CPoint) {}, filter);
     if (end == EDragEnd::WindowGone || watch.IsGone())
         return;
 
@@ -256,9 +259,8 @@ void CTreeViewContainer::DragMove(SDragState& drag, UINT flags, CPoint screen)
     GetNearestDropNode(screen, position);
     if (position.nNode != -1 && m_pNotifyWnd)
     {
-        const LRESULT answer =
-            m_pNotifyWnd->SendMessage(WM_TREE_DROP_QUERY, reinterpret_cast<WPARAM>(this),
-                                      reinterpret_cast<LPARAM>(&position));
+        const LRESULT answer = m_pNotifyWnd->SendMessage(WM_TREE_DROP_QUERY, reinterpret_cast<WPARAM>(this),
+                                                         reinterpret_cast<LPARAM>(&position));
         SetDropCursor(LOWORD(answer) ? kCursorDropInside : kCursorNoDrop);
     }
     else

@@ -3,6 +3,8 @@
 #include "containers/tree/HistoryContainer.h"
 #include "framework/StringArray.h"
 
+#include <algorithm>
+
 namespace
 {
 std::string Narrow(const CString& text)
@@ -93,7 +95,9 @@ std::string CTreeTest::Heights()
 CPoint CTreeTest::OnText(int node)
 {
     const CRect line = tree->GetLineRect(node);
-    return {tree->GetNode(node)->rcExpander.right + 6 - tree->GetHPosition(), line.top + line.Height() / 2};
+    const SNodeInfo& info = *tree->GetNode(node);
+    const int left = std::max<int>(info.rcExpander.CenterPoint().x + 4, info.rcText.left);
+    return {left + 3 - tree->GetHPosition(), line.top + line.Height() / 2};
 }
 
 std::string CTreeTest::Selected()

@@ -19,6 +19,8 @@ protected:
     std::string Heights();
     /// A client point on the node's text slot.
     CPoint OnText(int node);
+    /// The same in the upper half of the line.
+    CPoint Above(int node) { return OnText(node) - CSize(0, 4); }
     std::string Selected();
 
     CTreeViewContainer* tree;

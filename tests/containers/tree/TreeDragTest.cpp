@@ -1,0 +1,245 @@
+#include "containers/tree/HistoryContainer.h"
+#include "containers/tree/TreeViewContainerEx.h"
+#include "framework/RegKey.h"
+#include "gallery/host/SampleDataObject.h"
+#include "host/LayerToolBar.h"
+#include "tests/containers/tree/TreeTest.h"
+
+#include <shlobj.h>
+
+namespace
+{
+/// Answers of the drop query: allowed, and the tree moves the lines itself.
+const LRESULT kAllowAndMove = MAKELONG(1, 1);
+
+class TreeDragTest : public CTreeTest
+{
+protected:
+    /// Presses on one node and moves in two steps to the point, so that the drag loop sees a move.
+    void PressAndMove(int node, CPoint to)
+    {
+        user.MoveTo(*tree, OnText(node));
+        user.Press();
+        user.MoveTo(*tree, OnText(node) + CSize(0, 8));
+        user.MoveTo(*tree, to);
+    }
+};
+
+TEST_F(TreeDragTest, DroppingAGroupMovesItWithItsChildren)
+{
+    CreateContainer(CRect(10, 10, 210, 150));
+    AddNodes("A0 B1 C1 D0 E0");
+    dropAnswer = kAllowAndMove;
+    PressAndMove(0, Above(4));
+    EXPECT_TRUE(tree->IsDragging());
+    EXPECT_EQ(tree->GetDropInfo().nNode, 4);
+    TakeMessages();
+    user.Release();
+    EXPECT_FALSE(tree->IsDragging());
+    EXPECT_EQ(Heights(), "D:20 A:20 B:20 C:20 E:20");
+    EXPECT_EQ(Selected(), "A");
+    EXPECT_NE(TakeMessages().find("reorder(0,3,4,0)"), std::string::npos);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(TreeDragTest, EscapeEndsTheDragAndTheHeldButtonStartsNoOther)
+{
+    CreateContainer(CRect(10, 10, 210, 150));
+    AddNodes("A0 B0 C0 D0");
+    dropAnswer = kAllowAndMove;
+    PressAndMove(0, Above(3));
+    ASSERT_TRUE(tree->IsDragging());
+    user.Type(L"{Esc}");
+    EXPECT_FALSE(tree->IsDragging());
+    EXPECT_EQ(tree->GetDropInfo().nNode, -1);
+    user.MoveTo(*tree, Above(2)); // still held
+    user.MoveTo(*tree, Above(1));
+    EXPECT_FALSE(tree->IsDragging());
+    user.Release();
+    EXPECT_EQ(Heights(), "A:20 B:20 C:20 D:20");
+    EXPECT_EQ(TakeMessages().find("reorder"), std::string::npos);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(TreeDragTest, AReleaseOnTheToolBarOrAnotherWindowTellsTheOwner)
+{
+    CreateContainer(CRect(10, 10, 210, 150));
+    AddNodes("A0 B0");
+    CLayerToolBar bin;
+    // A static would let the pointer through to the dialog.
+    ASSERT_TRUE(bin.Create(WC_BUTTON, L"Bin", WS_CHILD | WS_VISIBLE, CRect(300, 10, 340, 50), &parent, 7));
+    tree->SetToolbarPtr(&bin);
+    const CPoint onBin = [&] {
+        CPoint point(320, 30);
+        parent.ClientToScreen(&point);
+        tree->ScreenToClient(&point);
+        return point;
+    }();
+    PressAndMove(0, onBin);
+    TakeMessages();
+    user.Release();
+    EXPECT_EQ(TakeMessages(), "on-target");
+
+    targetAnswer = 1;
+    PressAndMove(1, CPoint(onBin.x, onBin.y + 60)); // the dialog itself
+    EXPECT_NE(TakeMessages().find("target(move)"), std::string::npos);
+    user.Release();
+    EXPECT_NE(TakeMessages().find("target(drop)"), std::string::npos);
+    EXPECT_EQ(Heights(), "A:20 B:20");
+    tree->SetToolbarPtr(nullptr);
+}
+
+TEST_F(TreeDragTest, QuittingDuringADragEndsIt)
+{
+    CreateContainer(CRect(10, 10, 210, 150));
+    AddNodes("A0 B0 C0");
+    PressAndMove(0, Above(2));
+    ASSERT_TRUE(tree->IsDragging());
+    ::PostQuitMessage(5);
+    ASSERT_TRUE(user.WaitUntil([&] { return !tree->IsDragging(); }));
+    EXPECT_EQ(user.TakeQuit(), 5);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    user.Release();
+}
+
+class TreeFileDropTest : public CTreeTest
+{
+protected:
+    TreeFileDropTest() : CTreeTest(new CTreeViewContainerEx(/*multiSelect=*/false)) {}
+
+    CTreeViewContainerEx& Ex() { return static_cast<CTreeViewContainerEx&>(*tree); }
+    POINTL Screen(CPoint client)
+    {
+        tree->ClientToScreen(&client);
+        return {client.x, client.y};
+    }
+    std::optional<DWORD> DropCursor()
+    {
+        return CRegKey::Open(HKEY_CURRENT_USER, L"software\\Keltra\\Vistrel Pro\\R4").ReadNumber(L"DDCursor");
+    }
+    void Drop(IDataObject* data, CPoint at)
+    {
+        IDropTarget* target = Ex().GetDropTarget().GetInterface();
+        DWORD effect = DROPEFFECT_COPY;
+        target->DragEnter(data, 0, Screen(at), &effect);
+        target->DragOver(0, Screen(at), &effect);
+        target->DragOver(0, Screen(at), &effect);
+        target->Drop(data, 0, Screen(at), &effect);
+        EXPECT_EQ(effect, DROPEFFECT_COPY);
+    }
+};
+
+TEST_F(TreeFileDropTest, FilesDropBetweenTopLevelNodes)
+{
+    CreateContainer(CRect(10, 10, 210, 150));
+    AddNodes("A0 B1 C0");
+    const CString paths[] = {L"C:\\one.png", L"C:\\two.png"};
+    CComPtr<IDataObject> files = MakeFileDropData(paths);
+    IDropTarget* target = Ex().GetDropTarget().GetInterface();
+    DWORD effect = DROPEFFECT_COPY;
+    target->DragEnter(files, 0, Screen(Above(2)), &effect);
+    EXPECT_TRUE(tree->IsDragging());
+    EXPECT_EQ(tree->GetDropInfo().nNode, 2);
+    target->DragOver(0, Screen(Above(1)), &effect); // B has a parent: the last position stays
+    EXPECT_EQ(tree->GetDropInfo().nNode, 2);
+    EXPECT_EQ(DropCursor(), 1U);
+    target->DragOver(0, Screen(OnText(2) + CSize(0, 3)), &effect);
+    EXPECT_EQ(tree->GetDropInfo().eArea, EDropArea::After);
+    target->DragOver(0, Screen(OnText(2) + CSize(0, 3)), &effect);
+    EXPECT_EQ(DropCursor(), 0U); // after the last node
+    TakeMessages();
+    target->Drop(files, 0, Screen(OnText(2) + CSize(0, 3)), &effect);
+    EXPECT_EQ(TakeMessages(), "files(2:C:\\one.png;C:\\two.png)");
+    EXPECT_FALSE(tree->IsDragging());
+    EXPECT_EQ(tree->GetDropInfo().nNode, -1);
+
+    target->DragEnter(files, 0, Screen(Above(0)), &effect);
+    target->DragLeave();
+    EXPECT_FALSE(DropCursor());
+    EXPECT_FALSE(tree->IsDragging());
+}
+
+TEST_F(TreeFileDropTest, AnythingElseEndsTheDragToo)
+{
+    CreateContainer(CRect(10, 10, 210, 150));
+    AddNodes("A0 B0");
+    CComPtr<IDataObject> text = MakeTextData(L"words");
+    TakeMessages();
+    Drop(text, Above(1));
+    EXPECT_EQ(TakeMessages(), "other(1)");
+    EXPECT_FALSE(tree->IsDragging());
+    EXPECT_EQ(tree->GetDropInfo().nNode, -1);
+
+    // A block whose list starts past its end is no list of files.
+    DROPFILES broken{};
+    broken.pFiles = 4096;
+    broken.fWide = TRUE;
+    CComPtr<IDataObject> malformed = MakeSampleData(CF_HDROP, {reinterpret_cast<const BYTE*>(&broken), sizeof broken});
+    Drop(malformed, Above(0));
+    EXPECT_EQ(TakeMessages(), "other(0)");
+    EXPECT_FALSE(tree->IsDragging());
+
+    // Node drags work after a drop.
+    dropAnswer = kAllowAndMove;
+    user.MoveTo(*tree, OnText(0));
+    user.Press();
+    user.MoveTo(*tree, OnText(0) + CSize(0, 8));
+    user.MoveTo(*tree, OnText(1) + CSize(0, 3));
+    EXPECT_TRUE(tree->IsDragging());
+    user.Release();
+    EXPECT_EQ(Heights(), "B:20 A:20");
+}
+
+TEST_F(TreeFileDropTest, APressRecordsTheDataSourceUntilTheRelease)
+{
+    CreateContainer();
+    AddNodes("A0");
+    tree->m_nDataSourceID = 77;
+    user.MoveTo(*tree, OnText(0));
+    user.Press();
+    EXPECT_TRUE(Ex().HasLButtonDownSource());
+    EXPECT_TRUE(Ex().IsSameLButtonDownSourceID(77));
+    user.Release();
+    EXPECT_FALSE(Ex().HasLButtonDownSource());
+}
+
+class HistoryTest : public CTreeTest
+{
+protected:
+    HistoryTest() : CTreeTest(new CHistoryContainer) {}
+};
+
+TEST_F(HistoryTest, ALineIsAnnouncedJustBeforeItIsPainted)
+{
+    CreateContainer(CRect(10, 10, 210, 70)); // three lines show
+    AddNodes("A0 B3 C0 D0 E0 F0");
+    EXPECT_EQ(Probe(1, 1).GetControlRect().left, kFirst.left); // no indentation
+    container->UpdateScrollBars();
+    user.Settle();
+    TakeMessages();
+    tree->Invalidate();
+    tree->UpdateWindow();
+    const std::string heard = TakeMessages();
+    EXPECT_NE(heard.find("paint(0) paint(1) paint(2)"), std::string::npos) << heard;
+    EXPECT_EQ(heard.find("paint(4)"), std::string::npos) << heard;
+    int width = -1;
+    tree->IsHScrollNeeded(false, &width);
+    EXPECT_EQ(width, 41 + (tree->HasVScroll() ? ::GetSystemMetrics(SM_CXVSCROLL) : 0)); // no text measured
+}
+
+TEST_F(HistoryTest, DraggingOverTheListShowsNoDropPosition)
+{
+    CreateContainer(CRect(10, 10, 210, 150));
+    tree->SetNodePlacement(2, 0); // the text right of the probes
+    AddNodes("A0 B0 C0");
+    dropAnswer = kAllowAndMove;
+    user.MoveTo(*tree, OnText(0));
+    user.Press();
+    user.MoveTo(*tree, OnText(0) + CSize(0, 8));
+    user.MoveTo(*tree, OnText(2));
+    EXPECT_TRUE(tree->IsDragging());
+    EXPECT_EQ(tree->GetDropInfo().nNode, -1);
+    user.Release();
+    EXPECT_EQ(Heights(), "A:20 B:20 C:20");
+}
+} // namespace
