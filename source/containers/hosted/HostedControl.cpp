@@ -128,7 +128,7 @@ CRect CHostedControl::ComputeInvalidateRect() const
 
 void CHostedControl::Invalidate(bool erase) const
 {
-    if (!m_pContainer || !m_pContainer->GetSafeHwnd())
+    if (!m_pContainer || !m_pContainer->GetSafeHwnd() || m_pContainer->IsUpdateLocked())
         return;
     const CRect place = ComputeInvalidateRect();
     m_pContainer->InvalidateRect(&place, erase);

@@ -289,3 +289,18 @@ TEST_F(TreeEditTest, HiddenOrUnknownNodesAreNotEdited)
     EXPECT_FALSE(tree->EditNodeTextByMemento(4242, text));
 }
 } // namespace
+
+namespace
+{
+TEST_F(TreeViewTest, FillingUnderTheLockRepaintsOnlyAtItsEnd)
+{
+    CreateContainer();
+    user.Settle();
+    tree->EnableUpdating(false);
+    AddNodes("A0 B1 C1 D0");
+    CRect pending;
+    EXPECT_FALSE(::GetUpdateRect(*tree, &pending, FALSE)) << pending;
+    tree->EnableUpdating(true);
+    EXPECT_TRUE(::GetUpdateRect(*tree, &pending, FALSE));
+}
+} // namespace
