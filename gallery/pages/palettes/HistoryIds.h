@@ -1,0 +1,6 @@
+#pragma once
+
+#define IDC_HISTORY_LIST 1001
+#define IDC_HISTORY_CANVAS 1002
+#define IDC_HISTORY_STEP 1003
+#define IDC_HISTORY_TREE 1004
