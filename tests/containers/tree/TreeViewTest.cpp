@@ -304,3 +304,45 @@ TEST_F(TreeViewTest, FillingUnderTheLockRepaintsOnlyAtItsEnd)
     EXPECT_TRUE(::GetUpdateRect(*tree, &pending, FALSE));
 }
 } // namespace
+
+namespace
+{
+TEST_F(TreeViewTest, MeasuringATextKeepsTheRepaintsThatWait)
+{
+    CreateContainer();
+    tree->EnableEllipsis(false);
+    user.Settle();
+    tree->Invalidate();
+    tree->EnableUpdating(false);
+    AddNodes("A0");
+    CRect pending;
+    EXPECT_TRUE(::GetUpdateRect(*tree, &pending, FALSE)); // a paint context would have validated the window
+    EXPECT_GT(tree->GetNode(0)->nTextWidth, 5);
+    tree->EnableUpdating(true);
+}
+
+TEST_F(TreeViewTest, TheControlsTipsStandWhereTheIndentedControlsAre)
+{
+    CreateContainer();
+    AddNodes("A0 B2");
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = *tree;
+    tool.uId = (1 + 1) * 100 + 0; // line 1, the first probe
+    ASSERT_TRUE(tree->GetToolTipCtrl().SendMessage(TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(tool.rect.left, kFirst.left + tree->IndentationFromLevel(2));
+    tool.uId = (1 + 1) * 100 + CTreeViewContainer::kNodeTipPosition;
+    EXPECT_TRUE(tree->GetToolTipCtrl().SendMessage(TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)));
+}
+
+TEST_F(TreeViewTest, EachLinesItemIsNamedForItsNode)
+{
+    CreateContainer();
+    AddNodes("A0 B1");
+    CString text;
+    tree->UiaGetItemText(1, text);
+    EXPECT_EQ(text, L"B");
+    tree->UiaGetItemText(7, text);
+    EXPECT_EQ(text, L"CTreeViewContainer");
+}
+} // namespace
