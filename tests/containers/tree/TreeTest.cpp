@@ -62,6 +62,10 @@ CTreeTest::CTreeTest(CTreeViewContainer* made) : tree(made)
             hear("files(" + std::to_string(reinterpret_cast<const SDropInfo*>(n.lParam)->nNode) + ":" + names + ")");
             return 0;
         }
+        case WM_CONTAINER_IMAGE_QUERY:
+            if (n.wParam == 0 || n.wParam == 1) // a node tip's or a thumbnail's
+                return reinterpret_cast<LRESULT>(thumbnail);
+            return logContainer(n);
         case WM_TREE_DROP_OTHER:
             hear("other(" + std::to_string(reinterpret_cast<const SDropInfo*>(n.lParam)->nNode) + ")");
             return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "containers/tree/TreeViewContainer.h"
+#include "gdi/RowIterator.h"
 #include "tests/containers/ContainerTest.h"
 
 #include <string>
@@ -27,4 +28,6 @@ protected:
     LRESULT vetoAnswer = 0;
     LRESULT dropAnswer = 0;
     LRESULT targetAnswer = 0;
+    /// The answer to the image queries of thumbnails and node tips.
+    const CRowIterator* thumbnail = nullptr;
 };

@@ -20,8 +20,8 @@ TEST_F(TreeViewTest, NodesIndentTheirControlsAndBadInsertionsChangeNothing)
         const char* name;
         int level, position, set;
     } refused[] = {
-        {"a negative level", -1, -1, 0}, {"a level past 255", 256, -1, 0}, {"a set below 0", 0, -1, -1},
-        {"a set past 9", 0, -1, 10},     {"an empty set", 0, -1, 3},      {"a position past the end", 0, 4, 0},
+        {"a negative level", -1, -1, 0},    {"a level past 255", 256, -1, 0}, {"a set below 0", 0, -1, -1},
+        {"a set past 9", 0, -1, 10},        {"an empty set", 0, -1, 3},       {"a position past the end", 0, 4, 0},
         {"a position before -1", 0, -2, 0},
     };
     for (const auto& c : refused)
@@ -344,5 +344,29 @@ TEST_F(TreeViewTest, EachLinesItemIsNamedForItsNode)
     EXPECT_EQ(text, L"B");
     tree->UiaGetItemText(7, text);
     EXPECT_EQ(text, L"CTreeViewContainer");
+}
+} // namespace
+
+namespace
+{
+TEST_F(TreeViewTest, RepaintingAThousandTimesHoldsNoMoreGdiObjects)
+{
+    CreateContainer();
+    tree->m_bShowConnectors = true;
+    tree->SetThumbnailSize(12);
+    const CRowIterator image = [] {
+        CRowIterator made;
+        made.CreateRGB(12, 12);
+        return made;
+    }();
+    thumbnail = &image;
+    AddNodes("A0 B1 C2 D1 E0");
+    tree->SetCurrentNode(1, /*notify=*/false); // its thumbnail makes the drag cursor at every painting
+    tree->SetNodeDisplayFlags(2, SNodeInfo::kItalic | SNodeInfo::kBold);
+    user.Settle();
+    for (int paint = 0; paint < 1000; ++paint)
+        tree->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_NE(tree->GetDragCursor(), nullptr);
+    // The supervisor fails a test that ends with more GDI objects each time it runs.
 }
 } // namespace
