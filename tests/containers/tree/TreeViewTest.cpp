@@ -370,3 +370,33 @@ TEST_F(TreeViewTest, RepaintingAThousandTimesHoldsNoMoreGdiObjects)
     // The supervisor fails a test that ends with more GDI objects each time it runs.
 }
 } // namespace
+
+namespace
+{
+class TreeEditCommitTest : public CTreeTest
+{
+};
+
+TEST_F(TreeEditCommitTest, AClickOnAnotherNodeOrTheWheelCommits)
+{
+    CreateContainer();
+    AddNodes("A0 B0 C0");
+    CString text;
+    bool result = false;
+    user.Start([&] { result = tree->EditNodeText(0, text); });
+    user.Type(L"First");
+    user.Click(*tree, OnText(1));
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_TRUE(result);
+    EXPECT_EQ(tree->GetNode(0)->strText, L"First");
+    EXPECT_EQ(Selected(), "B"); // the press was handled as usual
+
+    user.Start([&] { result = tree->EditNodeText(2, text); });
+    user.Type(L"Third");
+    user.MoveTo(*tree, OnText(1));
+    user.Wheel(-WHEEL_DELTA);
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_TRUE(result);
+    EXPECT_EQ(tree->GetNode(2)->strText, L"Third");
+}
+} // namespace
