@@ -304,6 +304,8 @@ protected:
     void ClearDropPosition();
     LRESULT QueryDropTarget(SDragState& drag, CWnd* target, CPoint screen, UINT flags, bool drop);
     void ScrollOneLine(bool up);
+    /// The vertical position in lines, as the bar has it, and the largest it can take.
+    int ScrollPosition() const;
     int ScrollLimit() const;
     void StopAutoscroll(SDragState& drag);
 

@@ -134,6 +134,11 @@ void CTreeViewContainer::ClearDropPosition()
     m_DropInfo.nNode = -1;
 }
 
+int CTreeViewContainer::ScrollPosition() const
+{
+    return m_nVPos / ScrollUnit();
+}
+
 int CTreeViewContainer::ScrollLimit() const
 {
     SCROLLINFO scroll = m_VScrollInfo;
@@ -232,7 +237,7 @@ void CTreeViewContainer::DragMove(SDragState& drag, UINT flags, CPoint screen)
     else if (band != drag.mode)
     {
         const bool up = ScrollsUp(band);
-        if (up ? m_nVPos > 0 : m_nVPos < ScrollLimit())
+        if (up ? ScrollPosition() > 0 : ScrollPosition() < ScrollLimit())
         {
             drag.mode = band;
             SetTimer(kAutoscrollTimer, AutoscrollPeriod(band));
@@ -270,11 +275,12 @@ void CTreeViewContainer::DragMove(SDragState& drag, UINT flags, CPoint screen)
 
 void CTreeViewContainer::DragTick(SDragState& drag, CPoint screen)
 {
-    if (m_nVPos >= 1 && ScrollsUp(drag.mode))
+    if (ScrollPosition() >= 1 && ScrollsUp(drag.mode))
         ScrollOneLine(/*up=*/true);
-    else if (m_nVPos < ScrollLimit() && (drag.mode == EAutoscroll::FastDown || drag.mode == EAutoscroll::SlowDown))
+    else if (ScrollPosition() < ScrollLimit() &&
+             (drag.mode == EAutoscroll::FastDown || drag.mode == EAutoscroll::SlowDown))
         ScrollOneLine(/*up=*/false);
-    if (m_nVPos == 0 || m_nVPos >= ScrollLimit())
+    if (ScrollPosition() == 0 || ScrollPosition() >= ScrollLimit())
         StopAutoscroll(drag);
     if (m_bNoInternalDrop)
         return;

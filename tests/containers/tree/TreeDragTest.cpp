@@ -243,3 +243,23 @@ TEST_F(HistoryTest, DraggingOverTheListShowsNoDropPosition)
     EXPECT_EQ(Heights(), "A:20 B:20 C:20");
 }
 } // namespace
+
+namespace
+{
+TEST_F(TreeDragTest, AtTheBottomEdgeTheTreeScrollsByItselfUntilEscape)
+{
+    CreateContainer(CRect(10, 10, 210, 110)); // five lines show
+    AddNodes("A0 B0 C0 D0 E0 F0 G0 H0 I0 J0 K0 L0");
+    tree->UpdateScrollBars();
+    const CRect client = tree->GetClientRect();
+    PressAndMove(0, CPoint(OnText(0).x, client.bottom - 1));
+    ASSERT_TRUE(tree->IsDragging());
+    EXPECT_EQ(tree->GetVPosition(), kLineHeight);                                         // one line at once
+    ASSERT_TRUE(user.WaitUntil([&] { return tree->GetVPosition() >= 3 * kLineHeight; })); // then on the timer
+    user.Type(L"{Esc}");
+    EXPECT_FALSE(tree->IsDragging());
+    EXPECT_FALSE(::KillTimer(*tree, CTreeViewContainer::kAutoscrollTimer)) << "the timer outlived the drag";
+    user.Release();
+    EXPECT_EQ(TakeMessages().find("reorder"), std::string::npos);
+}
+} // namespace
