@@ -400,3 +400,22 @@ TEST_F(TreeEditCommitTest, AClickOnAnotherNodeOrTheWheelCommits)
     EXPECT_EQ(tree->GetNode(2)->strText, L"Third");
 }
 } // namespace
+
+namespace
+{
+TEST_F(TreeViewTest, CollapsingAtTheEndKeepsTheLastLineAtTheBottom)
+{
+    CreateContainer(CRect(10, 10, 210, 110)); // five lines show
+    AddNodes("A0 B0 C0 D0 E0 F0 G1 H1 I1 J1");
+    tree->UpdateScrollBars();
+    ASSERT_TRUE(tree->SetFirstVisibleLine(9));
+    const int before = tree->GetVPosition();
+    ASSERT_GT(before, 0);
+    EXPECT_TRUE(tree->ContractNode(5, true));
+    tree->UpdateScrollBars();
+    EXPECT_LT(tree->GetVPosition(), before);
+    EXPECT_EQ(tree->GetLastVisibleLine(), 5); // the others are hidden under F
+    EXPECT_LE(tree->GetLineRect(5).bottom, tree->GetClientRect().bottom);
+    EXPECT_EQ(tree->NodeFromPoint(OnText(5), nullptr), 5); // what is drawn is what is hit
+}
+} // namespace
