@@ -114,9 +114,9 @@ constexpr SColourUse kUses[] = {
     {kTipBottomEnd, ERole::Face},
     {kTipText, ERole::Text},
 
-    {kTreeSelectedBack, ERole::AccentTint},
+    {kTreeSelectedBack, ERole::Accent},
     {kHistoryBackground, ERole::Paper},
-    {kTreeSelectedTextBack, ERole::AccentTint},
+    {kTreeSelectedTextBack, ERole::Accent},
     {kTreeUnselectedBack, ERole::Paper},
     {kTreeExpanderArrow, ERole::MutedText},
 
