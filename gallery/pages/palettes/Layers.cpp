@@ -1,0 +1,377 @@
+#include "containers/hosted/HostedButton.h"
+#include "containers/hosted/HostedDropList.h"
+#include "containers/hosted/HostedLayerGroupButton.h"
+#include "containers/hosted/HostedSlider.h"
+#include "containers/tree/TreeViewContainerEx.h"
+#include "framework/Controls.h"
+#include "framework/Menu.h"
+#include "framework/MessageMap.h"
+#include "framework/StringArray.h"
+#include "gallery/Page.h"
+#include "gallery/host/SampleDataObject.h"
+#include "gallery/host/SamplePicture.h"
+#include "gallery/pages/palettes/LayersIds.h"
+#include "gallery/pictures/hosted/HostedPictureIds.h"
+#include "gallery/pictures/tree/TreePictureIds.h"
+#include "host/LayerToolBar.h"
+#include "xui/Metrics.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+constexpr int kLayerSet = 0;
+constexpr int kGroupSet = 1;
+constexpr int kLineHeight = 24;
+constexpr int kTipThumbnail = 96;
+
+/// The controls of the lines, by id.
+enum ELayerControl
+{
+    kEye = 1,
+    kBlend = 2,
+    kOpacity = 3,
+    kGroup = 4,
+};
+
+/// The host's menu on a node.
+enum ENodeCommand
+{
+    kRename = 1,
+    kDelete = 2,
+};
+
+const wchar_t* const kBlendModes[] = {L"Normal", L"Multiply", L"Screen", L"Overlay", L"Darken", L"Lighten"};
+const wchar_t* const kPictureFiles[] = {L"C:\\Pictures\\Harbour.png", L"C:\\Pictures\\Meadow.jpg",
+                                        L"C:\\Pictures\\Glacier.jpg", L"C:\\Pictures\\Lighthouse.png",
+                                        L"C:\\Pictures\\Orchard.jpg"};
+
+CRect Scaled(int left, int top, int width, int height)
+{
+    return {XUIScale(left), XUIScale(top), XUIScale(left + width), XUIScale(top + height)};
+}
+
+const wchar_t* ControlName(int id)
+{
+    switch (id)
+    {
+    case kEye:
+        return L"eye";
+    case kBlend:
+        return L"blend mode";
+    case kOpacity:
+        return L"opacity";
+    case kGroup:
+        return L"group";
+    }
+    return L"node";
+}
+
+CString FileTitle(const CString& path)
+{
+    const CString name = path.Mid(path.ReverseFind(L'\\') + 1);
+    const int dot = name.ReverseFind(L'.');
+    return dot > 0 ? name.Left(dot) : name;
+}
+
+/// A list of picture files that the user drags out with OLE, as a file browser would.
+class CFileList : public CListBox
+{
+protected:
+    afx_msg void OnLButtonDown(UINT, CPoint point)
+    {
+        Default();
+        m_pressedAt = point;
+    }
+
+    afx_msg void OnMouseMove(UINT flags, CPoint point)
+    {
+        Default();
+        const bool beyond = std::abs(point.x - m_pressedAt.x) > ::GetSystemMetrics(SM_CXDRAG) ||
+                            std::abs(point.y - m_pressedAt.y) > ::GetSystemMetrics(SM_CYDRAG);
+        const int item = GetCurSel();
+        if (!(flags & MK_LBUTTON) || m_pressedAt.x < 0 || !beyond || item < 0)
+            return;
+        m_pressedAt = {-1, -1};
+        // The item and the next one are dragged together, to show a drop of several files.
+        std::vector<CString> paths{GetText(item)};
+        if (item + 1 < GetCount())
+            paths.push_back(GetText(item + 1));
+        CComPtr<IDataObject> data = MakeFileDropData(paths);
+        DragSampleData(data);
+    }
+
+    afx_msg void OnLButtonUp(UINT, CPoint)
+    {
+        m_pressedAt = {-1, -1};
+        Default();
+    }
+
+private:
+    CPoint m_pressedAt{-1, -1};
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFileList, CListBox)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+class CLayersPage : public CGalleryPage
+{
+public:
+    CLayersPage() : CGalleryPage(L"PAGE_LAYERS") {}
+    ~CLayersPage() override
+    {
+        CHostedSlider::SetThumbBmpIDs(-1, -1);
+        CHostedDropList::SetDropListBmpID(-1);
+    }
+
+private:
+    BOOL OnInitDialog() override
+    {
+        CGalleryPage::OnInitDialog();
+        CHostedSlider::SetThumbBmpIDs(IDB_HOSTED_SLIDER_THUMB, IDB_HOSTED_SLIDER_THUMB_MASK);
+        CHostedDropList::SetDropListBmpID(IDB_HOSTED_DROP_LIST);
+        CHostedLayerGroupButton::DefineGroupLimits(IDS_LAYERS_NO_GROUP, 1, 9);
+
+        m_tree.Create(IDC_LAYERS_TREE, this, /*imageTips=*/true);
+        m_tree.SetUseVisualManagerColors(true);
+        m_tree.SetDefaultLineHeight(XUIScale(kLineHeight));
+        m_tree.SetIconSpace(XUIScale(18));
+        m_tree.SetDropCursorResID(MAKEINTRESOURCE(IDC_TREE_DROP_INSIDE));
+        m_tree.SetExternalDropCursorResID(MAKEINTRESOURCE(IDC_TREE_DROP_OUTSIDE));
+        DefineControls();
+
+        CWnd* bin = GetDlgItem(IDC_LAYERS_BIN);
+        const CRect place = bin->GetRectInParent();
+        bin->DestroyWindow();
+        m_bin.Create(WC_BUTTON, L"&Bin", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place, this, IDC_LAYERS_BIN);
+        m_bin.SetFont(GetFont());
+        m_tree.SetToolbarPtr(&m_bin);
+
+        m_files.SubclassDlgItem(IDC_LAYERS_FILES, this);
+        for (const wchar_t* path : kPictureFiles)
+            m_files.AddString(path);
+        m_files.SetCurSel(0);
+
+        m_picture = MakeSamplePicture(XUIScale(kTipThumbnail * 3 / 2), XUIScale(kTipThumbnail));
+        Fill();
+        return TRUE;
+    }
+
+    void DefineControls()
+    {
+        m_tree.AddTab(1);
+        const struct
+        {
+            int set;
+            ELayerControl id;
+            CRect rect;
+            EControlType type;
+        } controls[] = {
+            {kLayerSet, kEye, Scaled(2, 3, 18, 18), kControlBitmapButton},
+            {kLayerSet, kBlend, Scaled(170, 3, 76, 18), kControlDropList},
+            {kLayerSet, kOpacity, Scaled(250, 3, 110, 18), kControlSlider},
+            {kGroupSet, kEye, Scaled(2, 3, 18, 18), kControlBitmapButton},
+            {kGroupSet, kGroup, Scaled(170, 3, 60, 18), kControlLayerGroupButton},
+        };
+        for (const auto& c : controls)
+            m_tree.AddControl(1, c.id, c.rect, c.type, c.set, /*rightAlign=*/false);
+        m_tree.ShowTab(1);
+        // The eye stands before the text.
+        m_tree.SetNodePlacement(1, kLayerSet);
+        m_tree.SetNodePlacement(1, kGroupSet);
+    }
+
+    void Fill()
+    {
+        m_tree.EnableUpdating(false);
+        const struct
+        {
+            const wchar_t* name;
+            int level;
+            bool group;
+        } layers[] = {
+            {L"Title", 0, false},      {L"Foreground", 0, true}, {L"Flowers", 1, false},   {L"Grass", 1, false},
+            {L"Details", 1, true},     {L"Bird", 2, false},      {L"Boat", 2, false},      {L"Lake", 0, true},
+            {L"Reflection", 1, false}, {L"Water", 1, false},     {L"Mountains", 0, false}, {L"Sky", 0, false},
+            {L"Background", 0, false},
+        };
+        for (const auto& layer : layers)
+            AddLayer(-1, layer.name, layer.level, layer.group);
+        m_tree.EnableUpdating(true);
+        m_tree.UpdateScrollBars();
+        m_tree.SetCurrentNode(2, /*notify=*/false);
+    }
+
+    int AddLayer(int position, const CString& name, int level, bool group)
+    {
+        const int node = m_tree.InsertNode(m_nextMemento++, name, level, group ? IDB_TREE_GROUP : IDB_TREE_LAYER,
+                                           position, SNodeInfo::kDefaultColour, group ? kGroupSet : kLayerSet);
+        if (node < 0)
+            return node;
+        auto& eye = dynamic_cast<CHostedBitmapButton&>(*m_tree.GetControl(node, kEye));
+        eye.SetBitmaps(IDB_HOSTED_BUTTON_OFF, IDB_HOSTED_BUTTON_ON);
+        eye.SetValue(kButtonOn);
+        eye.SetToolTip(CString(L"Show or hide the layer"), false);
+        if (group)
+        {
+            auto& button = dynamic_cast<CHostedLayerGroupButton&>(*m_tree.GetControl(node, kGroup));
+            button.LoadToolbarImage(::GetModuleHandleW(nullptr), IDB_HOSTED_LAYER_NO_GROUP, IDB_HOSTED_LAYER_GROUP);
+            button.SetGroup(node % 9 + 1);
+            button.SetToolTip(CString(L"Left click for the next group, right click for the one before"), false);
+        }
+        else
+        {
+            auto& blend = dynamic_cast<CHostedDropList&>(*m_tree.GetControl(node, kBlend));
+            for (const wchar_t* mode : kBlendModes)
+                blend.AddString(mode, -1);
+            blend.SetCurSel(0, /*notify=*/false);
+            auto& opacity = dynamic_cast<CHostedSlider&>(*m_tree.GetControl(node, kOpacity));
+            opacity.SetValue(100, /*notify=*/false);
+            opacity.SetToolTip(CString(L"Opacity"), false);
+        }
+        m_tree.SetNodeToolTip(node, name, /*image=*/true);
+        return node;
+    }
+
+    CString Describe(const SNotification& n) const override
+    {
+        if (n.message == WM_CONTAINER_CHANGE || n.message == WM_CONTAINER_CLICK)
+        {
+            const auto& record = *reinterpret_cast<const SContainerNotify*>(n.wParam);
+            const SNodeInfo* node = m_tree.GetNode(record.nLine);
+            return CString::Formatted(L"%s (memento %d), %s: %s %d", node ? node->strText.GetString() : L"?",
+                                      static_cast<int>(record.nMemento), ControlName(record.nID),
+                                      n.message == WM_CONTAINER_CHANGE ? L"changed to" : L"click",
+                                      static_cast<int>(n.lParam));
+        }
+        if (n.message == WM_TREE_REORDER)
+        {
+            const auto& reorder = *reinterpret_cast<const STreeReorderNotify*>(n.wParam);
+            return CString::Formatted(L"Moved %d nodes from %d to %s %d", reorder.nCount, reorder.nFromNode,
+                                      reorder.eArea == EDropArea::After ? L"after" : L"before", reorder.nToNode);
+        }
+        return {};
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message)
+        {
+        case WM_TREE_DROP_QUERY:
+        {
+            // Not into the dragged group itself; the tree moves the lines.
+            const auto& drop = *reinterpret_cast<const SDropInfo*>(lParam);
+            const int count = m_tree.GetNodeCount(CTreeViewContainer::kNodeAndDescendants, drop.nSourceNode);
+            const bool inside = drop.nNode > drop.nSourceNode && drop.nNode < drop.nSourceNode + count;
+            return inside ? 0 : MAKELONG(1, 1);
+        }
+        case WM_TREE_DROP_TARGET_QUERY:
+        {
+            const auto& query = *reinterpret_cast<const STreeDropTargetQuery*>(wParam);
+            return query.pTargetWnd == &m_bin ? 1 : 0;
+        }
+        case WM_TREE_DROP_ON_TARGET:
+            if (const int node = m_tree.GetCurrentNode(); node >= 0)
+            {
+                Log(L"Deleted " + m_tree.GetNode(node)->strText + L" in the bin");
+                m_tree.DeleteLine(node);
+                m_tree.UpdateScrollBars();
+            }
+            return 0;
+        case WM_TREE_FILES_DROPPED:
+            AddDroppedFiles(*reinterpret_cast<const CStringArray*>(wParam),
+                            *reinterpret_cast<const SDropInfo*>(lParam));
+            return 0;
+        case WM_TREE_DROP_OTHER:
+            Log(L"Something other than files was dropped");
+            return 0;
+        case WM_CONTAINER_IMAGE_QUERY:
+            return HIWORD(lParam) == CTreeViewContainer::kNodeTipPosition ? reinterpret_cast<LRESULT>(&m_picture) : 0;
+        case WM_CONTAINER_CLICK:
+        {
+            const LRESULT result = CGalleryPage::WindowProc(message, wParam, lParam);
+            const auto& record = *reinterpret_cast<const SContainerNotify*>(wParam);
+            // A right click on the node, or a right press on one of its buttons, opens the node's menu.
+            if ((!record.pControl && lParam == ContainerClick::kRightUp) ||
+                (record.pControl && lParam == ContainerClick::kRightDown))
+                ShowNodeMenu(record.nLine);
+            else if (!record.pControl && lParam == ContainerClick::kLeftDoubleClick)
+                Rename(record.nLine);
+            return result;
+        }
+        default:
+            return CGalleryPage::WindowProc(message, wParam, lParam);
+        }
+    }
+
+    void AddDroppedFiles(const CStringArray& files, const SDropInfo& drop)
+    {
+        int position = drop.nNode < 0 ? -1 : drop.nNode + (drop.eArea == EDropArea::After ? 1 : 0);
+        if (position >= m_tree.GetLineCount())
+            position = -1;
+        for (const CString& file : files)
+        {
+            const int node = AddLayer(position, FileTitle(file), 0, false);
+            if (position >= 0 && node >= 0)
+                position = node + 1;
+        }
+        Log(CString::Formatted(L"%d files dropped", files.GetSize()));
+        m_tree.UpdateScrollBars();
+    }
+
+    void ShowNodeMenu(int node)
+    {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        menu.AppendMenu(MF_STRING, kRename, L"&Rename");
+        menu.AppendMenu(MF_STRING, kDelete, L"&Delete");
+        CPoint cursor;
+        ::GetCursorPos(&cursor);
+        const BOOL picked = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+        if (picked == kDelete && m_tree.GetNode(node))
+        {
+            m_tree.AbortTextEdit();
+            m_tree.DeleteLine(node);
+            m_tree.UpdateScrollBars();
+        }
+        else if (picked == kRename)
+            Rename(node);
+    }
+
+    void Rename(int node)
+    {
+        CString text;
+        if (m_tree.EditNodeText(node, text))
+            Log(L"Renamed to " + text);
+    }
+
+    afx_msg void OnConnectors()
+    {
+        m_tree.m_bShowConnectors = IsDlgButtonChecked(IDC_LAYERS_CONNECTORS);
+        m_tree.Invalidate();
+    }
+
+    CTreeViewContainerEx m_tree;
+    CLayerToolBar m_bin;
+    CFileList m_files;
+    CRowIterator m_picture;
+    std::uint64_t m_nextMemento = 1;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CLayersPage, CGalleryPage)
+    ON_BN_CLICKED(IDC_LAYERS_CONNECTORS, &CLayersPage::OnConnectors)
+END_MESSAGE_MAP()
+
+const TPageEntry<CLayersPage> kEntry(
+    {EPageGroup::Palettes, L"layers", L"Layers",
+     L"A layers palette made of CTreeViewContainerEx: eyes, blend modes, opacity, groups, renaming, dragging and "
+     L"file drops."});
+} // namespace
