@@ -1,6 +1,7 @@
 // Paths once their curves are straightened, and the shapes that stroking them gives.
 #pragma once
 
+#include "framework/Api.h"
 #include "gdi/QGeometry.h"
 
 #include <vector>
@@ -22,8 +23,8 @@ struct SPolyline
 
 using Outline = std::vector<SPolyline>;
 
-void Transform(Outline& outline, const STransform& transform);
+VELA_PLATFORM_API void Transform(Outline& outline, const STransform& transform);
 
 /// The area that a pen covers along the lines, to be filled by the winding rule. Ends are cut square at the end
 /// point; corners are mitred, and bevelled when they are sharp.
-Outline StrokeOutline(const Outline& lines, double width);
+VELA_PLATFORM_API Outline StrokeOutline(const Outline& lines, double width);
