@@ -94,3 +94,6 @@ private:
     SState m_state;
     std::unique_ptr<CQFormattedToolTip> m_tip;
 };
+
+/// A colour's three 8-bit values, in the notation and number base that the user prefers: "Red: 12\nGreen: ...".
+VELA_CONTROLS_API CString DescribeColourValues(COLORREF colour);

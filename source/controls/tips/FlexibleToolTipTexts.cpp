@@ -106,6 +106,13 @@ SKindAndValue DescribeKind(IQGLMaterial& material)
 }
 } // namespace
 
+CString DescribeColourValues(COLORREF colour)
+{
+    const SColourDisplay display = SColourDisplay::Read();
+    const bool hsl = display.notation != SColourDisplay::kRgb;
+    return FormatChannels((hsl ? kHsl : kRgb).Load(display), CColorRef(colour), hsl);
+}
+
 CString CFlexibleToolTipContainer::GetColorModeTTFormat(bool alpha, bool indexed)
 {
     const SColourDisplay display = SColourDisplay::Read();
