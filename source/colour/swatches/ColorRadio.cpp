@@ -176,7 +176,11 @@ void CColorRadio::OnRButtonDown(UINT flags, CPoint point)
 
 bool CColorRadio::DragColour()
 {
-    const COLORREF colour = m_colour;
+    return DragColourToCell(*this, m_colour);
+}
+
+bool DragColourToCell(CWnd& source, COLORREF colour)
+{
     const auto showCursorFor = [](CPoint screen) {
         ::SetCursor(EditableRadioAt(screen) ? CWinApp::LoadCursor(IDC_COLOUR_DROP) : ::LoadCursor(nullptr, IDC_NO));
     };
@@ -202,9 +206,9 @@ bool CColorRadio::DragColour()
         return EDragVerdict::Usual;
     };
     const EDragEnd end = RunDragLoop(
-        *this,
+        source,
         [&](CPoint at) {
-            ClientToScreen(&at);
+            source.ClientToScreen(&at);
             showCursorFor(at);
         },
         onMessage);

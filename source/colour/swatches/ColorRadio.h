@@ -58,3 +58,8 @@ private:
 
 /// The editable cell of this process at a screen point, or null.
 CColorRadio* EditableRadioAt(CPoint screenPoint);
+
+/// Holds the capture for a drag with the right button, showing whether the cell under the cursor takes a colour,
+/// and posts the colour to that cell on the release. It also ends on a lost capture, the window's end and WM_QUIT.
+/// False when the window is gone.
+bool DragColourToCell(CWnd& source, COLORREF colour);
