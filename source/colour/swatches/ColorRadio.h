@@ -14,7 +14,7 @@ constexpr UINT WM_COLOR_RADIO_SETCOLOR = 0x4EC;
 /// One cell of a colour swatch: a push-like radio button filled with its colour, which it paints itself (a button
 /// given a picture for each colour keeps GDI objects of its own under Wine). It shows the colour's values in a
 /// tip after a hover, and a drag with the right button hands its colour to the editable cell under the release.
-class CColorRadio : public CButton
+class VELA_CONTROLS_API CColorRadio : public CButton
 {
 public:
     /// Until the first SetColor.
@@ -57,9 +57,9 @@ private:
 };
 
 /// The editable cell of this process at a screen point, or null.
-CColorRadio* EditableRadioAt(CPoint screenPoint);
+VELA_CONTROLS_API CColorRadio* EditableRadioAt(CPoint screenPoint);
 
 /// Holds the capture for a drag with the right button, showing whether the cell under the cursor takes a colour,
 /// and posts the colour to that cell on the release. It also ends on a lost capture, the window's end and WM_QUIT.
 /// False when the window is gone.
-bool DragColourToCell(CWnd& source, COLORREF colour);
+VELA_CONTROLS_API bool DragColourToCell(CWnd& source, COLORREF colour);

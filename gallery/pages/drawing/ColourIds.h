@@ -1,0 +1,7 @@
+#pragma once
+
+#define IDC_COLOUR_RING 1001
+#define IDC_COLOUR_BASIC 1002
+#define IDC_COLOUR_CUSTOM 1003
+#define IDC_COLOUR_NEW 1004
+#define IDC_COLOUR_ADD 1005
