@@ -26,6 +26,8 @@ public:
     bool IsEditable() const { return m_editable; }
     /// The colour's three values, in the notation and number base that the user prefers.
     static CString GetTipText(COLORREF colour);
+    /// The tip shows after the mouse has rested on the cell, until it leaves or the cell loses the focus.
+    bool IsTipShown() const;
 
 protected:
     afx_msg int OnCreate(CREATESTRUCT* creation);
@@ -43,7 +45,6 @@ protected:
 
 private:
     void StopHoverTimer();
-    bool IsTipShown() const;
     /// Runs until the right button's release, a lost capture or focus, the window's end or WM_QUIT. False when the
     /// window is gone.
     bool DragColour();

@@ -165,6 +165,22 @@ TEST_F(ColorSwatchTest, AColourDragEndsWithoutTheButtonWhenItIsInterrupted)
     }
 }
 
+TEST_F(ColorSwatchTest, ATipShowsAfterAHoverUntilTheMouseLeaves)
+{
+    Show(8, 2);
+    CColorRadio& cell = *swatch.GetRadio(3);
+    user.MoveTo(cell);
+    ASSERT_TRUE(user.WaitUntil([&] { return cell.IsTipShown(); }));
+    user.MoveTo(parent, CPoint(400, 300));
+    ASSERT_TRUE(user.WaitUntil([&] { return !cell.IsTipShown(); }));
+
+    cell.SetFocus();
+    user.MoveTo(cell);
+    ASSERT_TRUE(user.WaitUntil([&] { return cell.IsTipShown(); }));
+    swatch.GetRadio(4)->SetFocus();
+    EXPECT_FALSE(cell.IsTipShown());
+}
+
 TEST_F(ColorSwatchTest, TheTipWritesTheValuesAsTheUserPrefers)
 {
     using namespace preference;
