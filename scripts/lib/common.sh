@@ -66,6 +66,10 @@ start_display() { # FOLDER [DPI]
 
 desktop_size() { echo "$((1600 * $1 / 96))x$((1000 * $1 / 96))"; }
 
+check_dpi() { # DPI
+    [[ $1 =~ ^[1-9][0-9]{1,2}$ ]] && (($1 >= 96 && $1 <= 288)) || fail "--dpi takes a number from 96 to 288"
+}
+
 # Ends the Wine server and the display of a worker.
 stop_worker() { # FOLDER
     if [[ -d $1/prefix ]]; then

@@ -1,6 +1,7 @@
 // Every page of the gallery under random input. scripts/monkey sets another seed and a longer run.
 #include "tests/gallery/Monkey.h"
 
+#include "framework/Scope.h"
 #include "gallery/host/Diagnostics.h"
 #include "services/Language.h"
 #include "tests/support/ControlTest.h"
@@ -8,6 +9,7 @@
 
 #include <shellapi.h>
 
+#include <atomic>
 #include <cstdlib>
 
 namespace
@@ -62,6 +64,7 @@ protected:
         {
             RestartTimeLimit();
             monkey.Act();
+            m_eventsRun = std::max(m_eventsRun.load(), m_firstEvent + event + 1);
         }
         if (!HasFailure())
             monkey.LetGoFarAway();
@@ -73,6 +76,11 @@ protected:
         for (const CString& path : CMonkey::TakeWritesRefused())
             ADD_FAILURE() << "the page tried to change a file outside the Wine prefix: " << path.ToUtf8();
     }
+
+    /// Where the visit's events begin among the page's, which a visit that is repeated runs again.
+    int m_firstEvent = 0;
+    /// Read by the supervisor's thread too, when the test hangs.
+    std::atomic_int m_eventsRun = 0;
 };
 
 class MonkeyWaysOutTest : public testing::Test, protected CGalleryUnderTest
@@ -116,14 +124,27 @@ TEST_P(MonkeyTest, Survives)
     const unsigned seed = Setting("VELA_MONKEY_SEED", 1);
     const unsigned allEvents = Setting("VELA_MONKEY_EVENTS", kShortRunEventsPerPage * pages);
     const int events = static_cast<int>((allEvents + pages - 1) / pages);
-    std::printf("To replay: scripts/monkey %u %u %ls\n", seed, allEvents, GetPages()[GetParam()].name);
+    const int dpi = CClientDC(nullptr).GetDeviceCaps(LOGPIXELSY);
+    const CString dpiOption = dpi == USER_DEFAULT_SCREEN_DPI ? CString() : CString::Formatted(L"--dpi %d ", dpi);
+    const wchar_t* page = GetPages()[GetParam()].name;
+    std::printf("To replay: scripts/monkey %ls%u %u %ls\n", dpiOption.GetString(), seed, allEvents, page);
+    const auto sayEventsRun = [this, page, events] {
+        const int ran = m_eventsRun;
+        std::printf("%ls ran %d of its %d events", page, ran, events);
+        if (ran < events)
+            std::printf("; %d were not run after the first failure", events - ran);
+        std::printf("\n");
+    };
+    // Also when an exception or an assertion ends the test, and when the supervisor does.
+    const TScopeExit sayAtTheEnd(sayEventsRun);
+    SetLastWords(sayEventsRun);
 
     LeaveGdiCountingToTest();
     ASSERT_TRUE(gallery.Open(GetPages().front().name));
     std::mt19937 visitSeeds(seed * pages + static_cast<unsigned>(GetParam()));
     const int gdiObjects = CountGdiObjects();
-    for (int left = events; left > 0 && !HasFailure(); left -= kLongestVisit)
-        VisitWatchingGdi(visitSeeds(), std::min(left, kLongestVisit));
+    for (m_firstEvent = 0; m_firstEvent < events && !HasFailure(); m_firstEvent += kLongestVisit)
+        VisitWatchingGdi(visitSeeds(), std::min(events - m_firstEvent, kLongestVisit));
     EXPECT_LE(CountGdiObjects() - gdiObjects, kMostGdiGrowth);
 }
 

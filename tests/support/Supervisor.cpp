@@ -20,6 +20,7 @@ const DWORD kTestThread = ::GetCurrentThreadId();
 HANDLE g_timeLimit = nullptr;
 bool g_countingGdiObjects = true;
 std::atomic_bool g_exceptionUnreported = false;
+std::function<void()> g_lastWords;
 
 /// A test without the fixture has no application object, so the framework can only tell the debugger of an
 /// exception that left a handler.
@@ -36,6 +37,8 @@ LONG CALLBACK WatchDebugOutput(EXCEPTION_POINTERS* exception)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::printf("[  FAILED  ] %s: %s\n", test ? test->name() : "outside any test", reason);
+    if (g_lastWords)
+        g_lastWords();
     std::fflush(stdout);
     ::TerminateProcess(::GetCurrentProcess(), 1);
     __builtin_unreachable();
@@ -70,6 +73,7 @@ private:
     void OnTestEnd(const testing::TestInfo& test) override
     {
         ::DeleteTimerQueueTimer(nullptr, g_timeLimit, nullptr);
+        g_lastWords = {};
         EXPECT_TRUE(IsHeapSound()) << "the test damaged the heap";
         EXPECT_FALSE(g_exceptionUnreported.exchange(false)) << "an exception left a message handler";
         const int leaked = g_countingGdiObjects ? CountGdiObjects() - m_gdiObjects : 0;
@@ -93,6 +97,11 @@ void RestartTimeLimit()
 void LeaveGdiCountingToTest()
 {
     g_countingGdiObjects = false;
+}
+
+void SetLastWords(std::function<void()> say)
+{
+    g_lastWords = std::move(say);
 }
 
 int main(int count, char** arguments)
