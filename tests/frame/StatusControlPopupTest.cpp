@@ -136,6 +136,68 @@ TEST_F(StatusControlPopupTest, AReportHandlesTwentyMessagesAndLeavesAQuitForTheH
     EXPECT_EQ(user.TakeQuit(), 7);
 }
 
+TEST_F(StatusControlPopupTest, TheWorkGoesOnWhenTheUserHasDraggedThePopup)
+{
+    constexpr CSize kDrag(30, 20);
+    // The work goes on in the drag and after it, however it ends; Escape puts the popup back.
+    const struct
+    {
+        const char* name;
+        bool canCancel;
+        std::function<void()> endDrag;
+        CSize moved;
+    } cases[] = {
+        {"release", true, [&] { user.Release(); }, kDrag},
+        {"right button", true, [&] { user.Press(EButton::Right), user.Release(EButton::Right), user.Release(); },
+         kDrag},
+        {"middle button", false, [&] { user.Press(EButton::Middle), user.Release(EButton::Middle), user.Release(); },
+         kDrag},
+        {"right button released last", false,
+         [&] { user.Press(EButton::Right), user.Release(), user.Release(EButton::Right); }, kDrag},
+        {"escape", true, [&] { user.Type(L"{Esc}"), user.Release(); }, CSize()},
+        {"capture taken", true, [&] { ::ReleaseCapture(), user.Release(); }, kDrag},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CStatusControl& status = StartJob();
+        if (!c.canCancel)
+            popup->HideCancel();
+        int reports = 0;
+        bool stop = false;
+        bool stopped = false;
+        user.Start([&] {
+            for (; !stop && !status.SetProgress(reports % 100); ++reports)
+                ::Sleep(1);
+            stopped = true;
+        });
+        ASSERT_TRUE(popup->IsWindowVisible());
+        const CRect start = popup->GetWindowRect();
+        CPoint client;
+        popup->ClientToScreen(&client);
+        // The frame above the client area is mostly caption.
+        const CPoint caption(start.CenterPoint().x, (start.top + client.y) / 2);
+        ASSERT_EQ(popup->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
+
+        user.MoveToScreen(caption);
+        user.Press();
+        user.MoveToScreen(caption + kDrag);
+        const auto workGoesOn = [&] {
+            const int reportsSoFar = reports;
+            return user.WaitUntil([&] { return reports > reportsSoFar + 10; });
+        };
+        EXPECT_TRUE(workGoesOn()) << "in the drag";
+        c.endDrag();
+        EXPECT_TRUE(workGoesOn()) << "after the drag";
+        EXPECT_EQ(popup->GetWindowRect(), start + c.moved);
+        EXPECT_FALSE(status.IsAbortRequested());
+
+        stop = true;
+        ASSERT_TRUE(user.WaitUntil([&] { return stopped; }));
+        popup.reset();
+    }
+}
+
 TEST_F(StatusControlPopupTest, WorkThatOnlyChecksForAnAbortStillHearsOfIt)
 {
     CStatusControl& status = StartJob();

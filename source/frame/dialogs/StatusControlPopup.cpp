@@ -45,6 +45,10 @@ void ReplaceText(CWnd& label, const wchar_t* text)
 BEGIN_MESSAGE_MAP(CStatusControlPopup, CDialog)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 CStatusControlPopup::CStatusControlPopup(CWnd* parent) : CDialog(IDD_PROGRESS_POPUP, parent)
@@ -237,6 +241,69 @@ void CStatusControlPopup::OnDestroy()
 {
     RestoreParent();
     CDialog::OnDestroy();
+}
+
+/// The system's loop for moving a window would hold up the work, which pumps the messages, until the drag ends; and
+/// a press of another button in that loop can open the system menu, which takes the release that would end it. So
+/// the popup follows the mouse itself, from the messages that the work pumps.
+void CStatusControlPopup::OnNcLButtonDown(UINT hit, CPoint point)
+{
+    if (hit != HTCAPTION)
+    {
+        Default();
+        return;
+    }
+    const CRect start = GetWindowRect();
+    m_captionDrag = SCaptionDrag{start, point - start.TopLeft()};
+    SetCapture();
+}
+
+void CStatusControlPopup::OnMouseMove(UINT, CPoint point)
+{
+    if (!m_captionDrag)
+    {
+        Default();
+        return;
+    }
+    ClientToScreen(&point);
+    const CPoint corner = point - m_captionDrag->grip;
+    SetWindowPos(nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CStatusControlPopup::OnLButtonUp(UINT, CPoint)
+{
+    if (m_captionDrag)
+        EndCaptionDrag();
+    else
+        Default();
+}
+
+void CStatusControlPopup::OnCaptureChanged(CWnd*)
+{
+    m_captionDrag.reset();
+    Default();
+}
+
+void CStatusControlPopup::EndCaptionDrag()
+{
+    m_captionDrag.reset();
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+}
+
+BOOL CStatusControlPopup::PreTranslateMessage(MSG* message)
+{
+    if (m_captionDrag && message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE)
+    {
+        // As in the system's loop, Escape puts the popup back; it does not stop the work.
+        MoveWindow(m_captionDrag->start);
+        EndCaptionDrag();
+        return TRUE;
+    }
+    // The other buttons wait until the drag is over.
+    if (m_captionDrag && message->message >= WM_RBUTTONDOWN && message->message <= WM_MBUTTONDBLCLK)
+        return TRUE;
+    return CDialog::PreTranslateMessage(message);
 }
 
 void CStatusControlPopup::DisableParent()

@@ -5,6 +5,8 @@
 #include "framework/Dialog.h"
 #include "gdi/StatusControl.h"
 
+#include <optional>
+
 /// When work has become slow enough to be worth a progress popup.
 struct SPopupDelay
 {
@@ -26,7 +28,8 @@ struct SPopupDelay
 ///
 /// The window appears at a progress report after the delay, but not while the mouse button is held. From then on the
 /// parent is disabled, the taskbar shows the progress too, and the work's reports handle a few messages each.
-/// Cancel makes the next report or abort check tell the work to stop.
+/// Cancel makes the next report or abort check tell the work to stop. The user can drag the popup by its caption
+/// while the work goes on.
 class VELA_CONTROLS_API CStatusControlPopup : public CDialog
 {
 public:
@@ -59,11 +62,16 @@ protected:
     void UpdateStatusText(const wchar_t* text);
 
     void DoDataExchange(CDataExchange* exchange) override;
+    BOOL PreTranslateMessage(MSG* message) override;
     /// Enter must not hide the popup while the parent is disabled.
     void OnOK() override {}
     void OnCancel() override { OnClose(); }
     afx_msg void OnClose();
     afx_msg void OnDestroy();
+    afx_msg void OnNcLButtonDown(UINT hit, CPoint point);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* taker);
 
     DECLARE_MESSAGE_MAP()
 
@@ -76,6 +84,14 @@ private:
     int PassOnAbort();
     void DisableParent();
     void RestoreParent();
+    void EndCaptionDrag();
+
+    /// The user moves the popup by its caption.
+    struct SCaptionDrag
+    {
+        CRect start;
+        CSize grip; ///< from the window's corner to the mouse
+    };
 
     CProgressCtrl m_bar;
     CStatusControl m_status;
@@ -93,4 +109,5 @@ private:
     DWORD m_startTime = ::GetTickCount();
     DWORD m_lastPumpTime = m_startTime;
     int m_shownPercentage = 0;
+    std::optional<SCaptionDrag> m_captionDrag;
 };
