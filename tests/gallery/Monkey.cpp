@@ -262,19 +262,26 @@ void CMonkey::CancelSystemDialogs()
 CPoint CMonkey::PickPoint(EButton button)
 {
     constexpr int kMargin = 3;
-    const std::vector<HWND> popups = OpenPopups();
-    const bool onPopup = !popups.empty() && (!m_gallery.IsWindowEnabled() || Below(3) != 0);
-    const HWND top = onPopup ? popups.front() : m_gallery.GetPage()->m_hWnd;
-    std::vector<HWND> windows{top};
-    ::EnumChildWindows(top, CollectVisible, reinterpret_cast<LPARAM>(&windows));
+    // The cursor cannot leave the screen, so a point beyond it would press whatever lies at the edge, unchecked: a
+    // dialog dragged nearly off the screen, say, whose caption stays.
+    const CRect screen(CPoint(), CSize(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
+    for (;;)
+    {
+        const std::vector<HWND> popups = OpenPopups();
+        const bool onPopup = !popups.empty() && (!m_gallery.IsWindowEnabled() || Below(3) != 0);
+        const HWND top = onPopup ? popups.front() : m_gallery.GetPage()->m_hWnd;
+        std::vector<HWND> windows{top};
+        ::EnumChildWindows(top, CollectVisible, reinterpret_cast<LPARAM>(&windows));
 
-    CRect area = CWnd::FromHandle(OneOf(windows))->GetWindowRect();
-    area.InflateRect(kMargin, kMargin);
-    area = area & CWnd::FromHandle(top)->GetWindowRect();
-    if (area.IsRectEmpty())
-        area = m_gallery.GetPage()->GetWindowRect();
-    const CPoint point(area.left + Below(area.Width()), area.top + Below(area.Height()));
-    return TakesOnlyMouseInput(point, button) ? PickPoint(button) : point;
+        CRect area = CWnd::FromHandle(OneOf(windows))->GetWindowRect();
+        area.InflateRect(kMargin, kMargin);
+        area = area & CWnd::FromHandle(top)->GetWindowRect() & screen;
+        if (area.IsRectEmpty())
+            area = m_gallery.GetPage()->GetWindowRect() & screen;
+        const CPoint point(area.left + Below(area.Width()), area.top + Below(area.Height()));
+        if (!TakesOnlyMouseInput(point, button))
+            return point;
+    }
 }
 
 void CMonkey::MoveAnywhere()
