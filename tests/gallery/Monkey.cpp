@@ -220,7 +220,7 @@ void CMonkey::Act()
         {7, [&] { TypeText(); }},
         {3, [&] { Paste(); }},
         {1, [&] { Resize(); }},
-        {2, [&] { ::ReleaseCapture(); }},
+        {2, [&] { TakeCaptureAway(); }},
         {1, [&] { SwitchAway(); }},
         {2, [&] { LetGoFarAway(); }},
     };
@@ -371,6 +371,18 @@ void CMonkey::Resize()
         m_gallery.MoveWindow(CRect(screen.TopLeft(), CSize(Below(screen.Width()), Below(screen.Height()))));
     }
     m_user.Settle();
+}
+
+/// As when another window takes the mouse. Not from the system's loop for moving or sizing a window, which under Wine
+/// goes on without the capture: it then moves its window whenever the cursor crosses a client area, ends only on a
+/// release over one or on Escape or Enter as WM_KEYDOWN (which no key is while nothing has the focus), and outlives
+/// a dialog that closes meanwhile.
+void CMonkey::TakeCaptureAway()
+{
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (::GetGUIThreadInfo(::GetCurrentThreadId(), &thread) && !(thread.flags & GUI_INMOVESIZE))
+        ::ReleaseCapture();
 }
 
 /// Another program comes to the front, as when the user switches to it in mid-drag. It does not take the mouse: a

@@ -52,6 +52,7 @@ private:
     void TypeText();
     void Paste();
     void Resize();
+    void TakeCaptureAway();
     void SwitchAway();
 
     CUser& m_user;
