@@ -412,12 +412,17 @@ void CMonkey::LetGoFarAway()
     if (away == std::end(corners))
         return;
     m_user.MoveToScreen(*away);
-    const HWND holder = ::GetCapture();
-    if (holder && m_gallery.IsWindowEnabled() && ::GetAncestor(holder, GA_ROOT) == m_gallery.m_hWnd)
-    {
-        throw std::runtime_error("the mouse stays captured by " + CWnd::FromHandle(holder)->GetClassName().ToUtf8() +
-                                 " " + std::to_string(::GetDlgCtrlID(holder)));
-    }
+    HWND holder = nullptr;
+    const auto pageLetGo = [&] {
+        holder = ::GetCapture();
+        return !holder || !m_gallery.IsWindowEnabled() || ::GetAncestor(holder, GA_ROOT) != m_gallery.m_hWnd;
+    };
+    // A window that took the capture for a move that came late, from where the cursor was, lets go when it hears
+    // that the mouse has left, which takes a moment.
+    if (m_user.WaitUntil(pageLetGo))
+        return;
+    throw std::runtime_error("the mouse stays captured by " + CWnd::FromHandle(holder)->GetClassName().ToUtf8() + " " +
+                             std::to_string(::GetDlgCtrlID(holder)));
 }
 
 std::string CMonkey::DescribePopups() const
