@@ -304,8 +304,19 @@ void CMonkey::Click(EButton button)
     if (button == EButton::Left)
         ReleaseButton();
     m_user.MoveToScreen(PickPoint(button));
+    if (PressAtCursor(button))
+        m_user.Release(button);
+}
+
+/// A window may have appeared or moved under the point that was picked while the cursor got there.
+bool CMonkey::PressAtCursor(EButton button)
+{
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    if (TakesOnlyMouseInput(cursor, button))
+        return false;
     m_user.Press(button);
-    m_user.Release(button);
+    return true;
 }
 
 void CMonkey::StartDrag()
@@ -314,7 +325,8 @@ void CMonkey::StartDrag()
     ReleaseButton();
     const CPoint start = PickPoint();
     m_user.MoveToScreen(start);
-    m_user.Press();
+    if (!PressAtCursor(EButton::Left))
+        return;
     m_buttonDown = true;
     m_user.MoveToScreen(start + CSize(Below(2 * kReach) - kReach, Below(2 * kReach) - kReach));
 }

@@ -45,6 +45,8 @@ private:
     void MoveAnywhere();
     void ReleaseButton();
     void Click(EButton button);
+    /// False when what lies under the cursor takes only mouse input, and the button stays up.
+    bool PressAtCursor(EButton button);
     void ClickWithModifier();
     void DoubleClick();
     void TurnWheel();
