@@ -1,0 +1,5 @@
+#pragma once
+
+#define IDC_DROP_LIST_LABEL 1001
+#define IDC_DROP_LIST 1002
+#define IDC_DROP_LIST_CHOICE 1003
