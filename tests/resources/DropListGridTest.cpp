@@ -1,3 +1,4 @@
+#include "gallery/host/HostObject.h"
 #include "tests/resources/DropListFixture.h"
 
 namespace
@@ -94,5 +95,94 @@ TEST_F(DropListGridTest, WithoutAQueryWindowEveryCellIsEmpty)
     queries.labels = {L"Brush"};
     EXPECT_EQ(grid.GetCellTooltip(0), L"Brush");
     EXPECT_EQ(grid.GetCellLabel(0), L"Brush");
+}
+} // namespace
+
+namespace
+{
+/// An editor whose translation service writes down what it was asked.
+class CTranslatingContext final
+    : public THostObject<ICommandExecutionContext, IApplicationServices, ITranslationService>
+{
+public:
+    CErrorAutoThrow GetApplication(IApplication** application) override
+    {
+        *application = nullptr;
+        return kTeskSuccess;
+    }
+    CErrorAutoThrow GetServices(IApplicationServices** services) override
+    {
+        *services = withServices ? this : nullptr;
+        if (*services)
+            AddRef();
+        return kTeskSuccess;
+    }
+    CErrorAutoThrow GetTranslationService(ITranslationService** service) override
+    {
+        *service = this;
+        AddRef();
+        return kTeskSuccess;
+    }
+    CErrorAutoThrow GetProcessingService(IProcessingService** service) override
+    {
+        *service = nullptr;
+        return kTeskSuccess;
+    }
+    CErrorAutoThrow GetFactories(IObjectFactory** factory) override
+    {
+        *factory = nullptr;
+        return kTeskSuccess;
+    }
+    void SetDomain(const wchar_t* domain) override { asked += CString(domain) + L":"; }
+    bool Translate(CString& text) override
+    {
+        asked += text + L" ";
+        return false;
+    }
+
+    bool withServices = true;
+    CString asked;
+};
+
+TEST_F(DropListGridTest, LabelsAreTranslatedInTheContentDomain)
+{
+    for (const bool withServices : {true, false})
+    {
+        SCOPED_TRACE(withServices);
+        CComPtr<CTranslatingContext> context = new CTranslatingContext;
+        context->withServices = withServices;
+        ShowGrid();
+        queries.labels = {L"Red"};
+        grid.SetExecutionContext(static_cast<ICommandExecutionContext*>(context));
+        grid.Invalidate();
+        user.Settle();
+        grid.UpdateWindow();
+        EXPECT_EQ(context->asked, withServices ? L"ContentTranslationText:Red " : L"");
+        grid.SetExecutionContext(nullptr);
+        grid.DestroyWindow();
+    }
+}
+
+TEST_F(DropListGridTest, ATipGoesUnderTheLabelOrBesideTheMouseInASmallCell)
+{
+    ShowGrid();
+    const int line = grid.GetTextHeight();
+    const CPoint mouse(30, 12);
+    const struct
+    {
+        CRect cell;
+        CPoint tip;
+    } cases[] = {
+        {{10, 0, 50, 2 * line + 5}, {mouse.x - 8, 2 * line + 5 - 8}},  // small: at the mouse's x
+        {{10, 0, 50, 2 * line + 40}, {10 - 8, 2 * line + 40 - 3 - 8}}, // above the label's line
+        {{10, 0, 50, 16}, {mouse.x - 8, 16 - 8}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(grid.GetTooltipLocation(c.cell, mouse), c.tip);
+    }
+    EXPECT_EQ(grid.GetTooltipLocation(CRect(10, 0, 50, 2 * line + 40), CPoint(30, 2 * line + 38)),
+              CPoint(2, 2 * line + 40 - 8));
 }
 } // namespace
