@@ -91,6 +91,11 @@ CString CDropListGrid::GetCellTooltip(int index) const
 
 int CDropListGrid::GetTextHeight()
 {
+    return MeasuredTextHeight();
+}
+
+int CDropListGrid::MeasuredTextHeight() const
+{
     if (m_textHeight != 0)
         return m_textHeight;
     CClientDC dc(this);
@@ -106,7 +111,7 @@ int CDropListGrid::GetTextHeight()
 CPoint CDropListGrid::GetTooltipLocation(const CRect& cell, const CPoint& mouse) const
 {
     CPoint at(cell.left, cell.bottom);
-    if (cell.Height() - 6 < 2 * const_cast<CDropListGrid*>(this)->GetTextHeight())
+    if (cell.Height() - 6 < 2 * MeasuredTextHeight())
         at.x = mouse.x;
     else if (mouse.y < cell.bottom - 4)
         at.y = cell.bottom - 3;

@@ -60,6 +60,8 @@ public:
     virtual int DrawLabel(CDC& dc, CPoint cell, const CRect& rect, bool selected);
 
 private:
+    /// Measured once and kept, also for a font that changes later.
+    int MeasuredTextHeight() const;
     LRESULT Ask(UINT query, WPARAM wParam, LPARAM lParam = 0) const;
     COLORREF BackgroundColour() const;
     void DrawPicture(CDC& dc, CPoint cell, const CRect& area, const CRect& cellRect);
@@ -69,7 +71,7 @@ private:
     CWnd* m_queries = nullptr;
     bool m_resizeCell = false;
     UINT m_textAlignment = DT_CENTER;
-    int m_textHeight = 0;
+    mutable int m_textHeight = 0;
     CComPtr<ICommandExecutionContext> m_context;
     bool m_skinnedBackground = false;
     bool m_premium = false;
