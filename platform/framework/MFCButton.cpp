@@ -1,8 +1,22 @@
 #include "framework/MFCButton.h"
 
-#include "framework/DeviceContext.h"
+#include "framework/MessageMap.h"
+
+#include <utility>
+
+namespace
+{
+constexpr UINT kCaptionFormat = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS;
+/// Room around the caption that SizeToContent leaves, on each side.
+constexpr CSize kCaptionMargin(8, 5);
+} // namespace
 
 IMPLEMENT_DYNCREATE(CMFCButton, CButton)
+
+BEGIN_MESSAGE_MAP(CMFCButton, CButton)
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
+END_MESSAGE_MAP()
 
 void CMFCButton::PreSubclassWindow()
 {
@@ -13,22 +27,58 @@ void CMFCButton::DrawItem(DRAWITEMSTRUCT* item)
 {
     CDC dc(item->hDC);
     const CSavedDC saved(dc);
+    m_bPushed = (item->itemState & ODS_SELECTED) != 0;
     CRect rect = item->rcItem;
     OnFillBackground(&dc, rect);
     OnDrawBorder(&dc, rect, item->itemState);
     OnDraw(&dc, rect, item->itemState);
-    if ((item->itemState & (ODS_FOCUS | ODS_NOFOCUSRECT)) == ODS_FOCUS)
+    if (m_bDrawFocus && (item->itemState & (ODS_FOCUS | ODS_NOFOCUSRECT)) == ODS_FOCUS)
         OnDrawFocusRect(&dc, rect);
+}
+
+CSize CMFCButton::SizeToContent(BOOL calculateOnly)
+{
+    CClientDC dc(this);
+    const auto font = SelectFont(&dc);
+    const CSize text = dc.GetTextExtent(GetWindowText());
+    const CSize border(::GetSystemMetrics(SM_CXEDGE), ::GetSystemMetrics(SM_CYEDGE));
+    const CSize size = text + kCaptionMargin + kCaptionMargin + border + border;
+    if (!calculateOnly)
+        SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return size;
 }
 
 void CMFCButton::OnFillBackground(CDC* dc, const CRect& client)
 {
-    dc->FillRect(client, ::GetSysColorBrush(COLOR_BTNFACE));
+    HBRUSH face = ::GetSysColorBrush(COLOR_BTNFACE);
+    if (const CWnd* parent = GetParent(); m_bTransparent && parent)
+    {
+        const auto answer =
+            parent->SendMessage(WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc->m_hDC), reinterpret_cast<LPARAM>(m_hWnd));
+        if (answer)
+            face = reinterpret_cast<HBRUSH>(answer);
+    }
+    dc->FillRect(client, face);
 }
 
 void CMFCButton::OnDrawBorder(CDC* dc, CRect& client, UINT state)
 {
-    ::DrawEdge(*dc, &client, state & ODS_SELECTED ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT | BF_ADJUST);
+    const bool pressed = (state & ODS_SELECTED) != 0;
+    switch (m_nFlatStyle)
+    {
+    case BUTTONSTYLE_NOBORDERS:
+        return;
+    case BUTTONSTYLE_FLAT:
+        if (!pressed && !m_bHighlighted)
+            return;
+        [[fallthrough]];
+    case BUTTONSTYLE_SEMIFLAT:
+        ::DrawEdge(*dc, &client, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+        return;
+    case BUTTONSTYLE_3D:
+        ::DrawEdge(*dc, &client, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT | BF_ADJUST);
+        return;
+    }
 }
 
 void CMFCButton::OnDrawFocusRect(CDC* dc, const CRect& inside)
@@ -40,9 +90,32 @@ void CMFCButton::OnDrawFocusRect(CDC* dc, const CRect& inside)
 
 void CMFCButton::OnDraw(CDC* dc, const CRect& inside, UINT state)
 {
-    CRect rect = state & ODS_SELECTED ? inside + CSize(1, 1) : inside;
-    const auto font = dc->SelectObject(GetFont());
+    const CRect rect = state & ODS_SELECTED ? inside + CSize(1, 1) : inside;
+    const auto font = SelectFont(dc);
     dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(::GetSysColor(state & ODS_DISABLED ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    dc->DrawText(GetWindowText(), &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
+    const bool grey = (state & ODS_DISABLED) && m_bGrayDisabled;
+    dc->SetTextColor(::GetSysColor(grey ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    OnDrawText(dc, rect, GetWindowText(), kCaptionFormat, state);
+}
+
+void CMFCButton::OnDrawText(CDC* dc, const CRect& rect, const CString& text, UINT format, UINT)
+{
+    CRect room = rect;
+    dc->DrawText(text, &room, format);
+}
+
+void CMFCButton::OnMouseMove(UINT, CPoint)
+{
+    // The system button asks for the leave too, which would replace a request made only once.
+    TrackMouseLeave();
+    if (!std::exchange(m_bHighlighted, true))
+        Invalidate(FALSE);
+    Default();
+}
+
+void CMFCButton::OnMouseLeave()
+{
+    m_bHighlighted = false;
+    Invalidate(FALSE);
+    Default();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Controls.h"
+#include "framework/DeviceContext.h"
 
 /// A push button that draws itself, in steps that a subclass can replace one by one. The window is the system's
 /// owner-draw button, so its parent hears BN_CLICKED as from any other.
@@ -9,7 +10,29 @@ class VELA_PLATFORM_API CMFCButton : public CButton
     DECLARE_DYNCREATE(CMFCButton)
 
 public:
+    enum FlatStyle
+    {
+        BUTTONSTYLE_3D = 0,       ///< a raised border, sunken while pressed
+        BUTTONSTYLE_FLAT = 1,     ///< a thin border only under the mouse or while pressed
+        BUTTONSTYLE_SEMIFLAT = 2, ///< always a thin border
+        BUTTONSTYLE_NOBORDERS = 3,
+    };
+
     void DrawItem(DRAWITEMSTRUCT* item) override;
+    /// The size that shows the caption whole; the window takes it unless `calculateOnly`.
+    virtual CSize SizeToContent(BOOL calculateOnly = FALSE);
+
+    bool IsPressed() const { return m_bPushed; }
+    bool IsHighlighted() const { return m_bHighlighted; }
+
+    FlatStyle m_nFlatStyle = BUTTONSTYLE_3D;
+    /// The face is the parent's background (WM_CTLCOLORBTN) rather than the button face.
+    bool m_bTransparent = false;
+    bool m_bDrawFocus = true;
+    /// A disabled caption is grey; otherwise it keeps the text colour.
+    bool m_bGrayDisabled = true;
+    /// Kept for subclasses; the framework draws no themed buttons.
+    bool m_bWinXPTheme = false;
 
 protected:
     void PreSubclassWindow() override;
@@ -19,5 +42,18 @@ protected:
     /// Takes the border off the rectangle.
     virtual void OnDrawBorder(CDC* dc, CRect& client, UINT state);
     virtual void OnDrawFocusRect(CDC* dc, const CRect& inside);
+    /// The caption, through OnDrawText.
     virtual void OnDraw(CDC* dc, const CRect& inside, UINT state);
+    virtual void OnDrawText(CDC* dc, const CRect& rect, const CString& text, UINT format, UINT state);
+
+    /// Selects the button's font for the moment.
+    CSelection SelectFont(CDC* dc) const { return dc->SelectObject(GetFont()); }
+
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnMouseLeave();
+
+    DECLARE_MESSAGE_MAP()
+
+    bool m_bPushed = false;
+    bool m_bHighlighted = false;
 };

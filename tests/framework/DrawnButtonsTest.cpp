@@ -3,9 +3,83 @@
 #include "tests/support/ControlTest.h"
 #include "xui/Colours.h"
 
+#include <algorithm>
+
 namespace
 {
 using DrawnButtonsTest = CControlTest;
+
+TEST_F(DrawnButtonsTest, AFlatStyleDrawsItsBorderOnlyWhereItSays)
+{
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const struct
+    {
+        CMFCButton::FlatStyle style;
+        bool edgeAtRest;
+        bool edgeUnderTheMouse;
+    } cases[] = {
+        {CMFCButton::BUTTONSTYLE_3D, true, true},
+        {CMFCButton::BUTTONSTYLE_FLAT, false, true},
+        {CMFCButton::BUTTONSTYLE_SEMIFLAT, true, true},
+        {CMFCButton::BUTTONSTYLE_NOBORDERS, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        user.MoveTo(parent, CPoint(400, 300));
+        CMFCButton button;
+        button.m_nFlatStyle = c.style;
+        button.Create(L"", WS_VISIBLE, CRect(10, 10, 90, 40), &parent, 1);
+        EXPECT_EQ(PixelAt(button, CPoint(40, 0)) != face, c.edgeAtRest);
+        EXPECT_FALSE(button.IsHighlighted());
+        user.MoveTo(button);
+        EXPECT_TRUE(button.IsHighlighted());
+        EXPECT_EQ(PixelAt(button, CPoint(40, 0)) != face, c.edgeUnderTheMouse);
+        user.MoveTo(parent, CPoint(400, 300));
+        EXPECT_TRUE(user.WaitUntil([&] { return !button.IsHighlighted(); }));
+    }
+}
+
+TEST_F(DrawnButtonsTest, ADisabledCaptionIsGreyOnlyWhenAskedAndTheFocusRectangleCanBeOff)
+{
+    std::vector<COLORREF> captions[2];
+    for (const bool grey : {true, false})
+    {
+        SCOPED_TRACE(grey);
+        CMFCButton button;
+        button.m_bGrayDisabled = grey;
+        button.m_nFlatStyle = CMFCButton::BUTTONSTYLE_NOBORDERS;
+        button.Create(L"WWWW", WS_VISIBLE | WS_DISABLED, CRect(10, 10, 90, 40), &parent, 1);
+        captions[grey] = PixelsOf(button);
+    }
+    EXPECT_NE(captions[0], captions[1]) << "a disabled caption is drawn the same either way";
+    for (const bool focusRect : {true, false})
+    {
+        SCOPED_TRACE(focusRect);
+        CMFCButton button;
+        button.m_bDrawFocus = focusRect;
+        button.m_nFlatStyle = CMFCButton::BUTTONSTYLE_NOBORDERS;
+        button.Create(L"", WS_VISIBLE, CRect(10, 10, 90, 40), &parent, 1);
+        button.SendMessage(WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS));
+        button.SetFocus();
+        const auto pixels = PixelsOf(button);
+        const bool onlyFace = std::ranges::all_of(pixels, [](COLORREF c) { return c == ::GetSysColor(COLOR_BTNFACE); });
+        EXPECT_EQ(onlyFace, !focusRect);
+    }
+}
+
+TEST_F(DrawnButtonsTest, SizeToContentFitsTheCaption)
+{
+    CMFCButton button;
+    button.Create(L"Go", WS_VISIBLE, CRect(10, 10, 20, 20), &parent, 1);
+    const CSize shortCaption = button.SizeToContent(/*calculateOnly=*/TRUE);
+    EXPECT_EQ(button.GetWindowRect().Size(), CSize(10, 10));
+    button.SetWindowText(L"Go somewhere far away");
+    const CSize longCaption = button.SizeToContent();
+    EXPECT_GT(longCaption.cx, shortCaption.cx);
+    EXPECT_EQ(longCaption.cy, shortCaption.cy);
+    EXPECT_EQ(button.GetWindowRect().Size(), longCaption);
+}
 
 TEST_F(DrawnButtonsTest, APushButtonDrawsItsCaptionAndItsPress)
 {
