@@ -1,13 +1,28 @@
 // The editor's commands and its events.
 #pragma once
 
+#include "framework/StringArray.h"
 #include "host/Parameters.h"
+#include "host/Resources.h"
+
+#include <vector>
 
 struct ICommandExecutionContext;
+
+/// The argument that the library passes before the file-location type of presets in the preset calls.
+constexpr int kPresetListKind = 1;
 
 struct IVelaCommand : IUnknown
 {
     virtual ~IVelaCommand() = default;
+    /// Appends the names of the command's presets, their files at the same positions, and the folders that hold them.
+    virtual CErrorAutoThrow GetPresetList(ICommandExecutionContext* context, CStringArray& names, int kind,
+                                          EFileLocationsType type, CStringArray& paths,
+                                          std::vector<SResourceFolder>& folders) = 0;
+    /// With `save` false, only writes into `fileName` the preset file name that belongs to `name`.
+    virtual CErrorAutoThrow SavePreset(ICommandExecutionContext* context, const CString& name, CString& fileName,
+                                       int kind, EFileLocationsType type, bool save) = 0;
+    virtual CErrorAutoThrow Initialize(ICommandExecutionContext* context) = 0;
     /// The repository that the command's dialog edits in place.
     virtual CErrorAutoThrow GetParameterRepository(IParameterRepository** repository, bool option) = 0;
     virtual CErrorAutoThrow SetParameterRepository(IParameterRepository* repository) = 0;

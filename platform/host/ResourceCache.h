@@ -37,4 +37,37 @@ struct ICacheableThumbnail : ICacheableObject
     virtual CRowIterator* GetThumbnail() = 0;
     virtual ~ICacheableThumbnail() = default;
 };
-VELA_INTERFACE_ID(ICacheableThumbnail, 0x9A06D41E, 0x7C2B, 0x4F53, 0x93, 0xE8, 0xC1, 0x46, 0x0A, 0x7D, 0xB5, 0x32)
+VELA_INTERFACE_ID(ICacheableThumbnail, 0x4E207AC0, 0xF804, 0x40A2, 0x8E, 0x88, 0x70, 0x73, 0x92, 0x62, 0x22, 0x83)
+
+class CStatusControl;
+
+/// The editor's cache of the resources of one kind. Not counted: the editor keeps it.
+class VResourceCacheSource
+{
+public:
+    virtual ~VResourceCacheSource() = default;
+    virtual int GetCount() = 0;
+    /// Fills the outputs that are not null for cache item `index`. `category` is the favoured category; among items
+    /// with equal labels, the cache answers for the one in it unless duplicates are allowed.
+    virtual CErrorAutoThrow GetItem(int index, ICacheableObjectSource** file, ICacheableObject** object,
+                                    const CString& category, CString* label, bool query, bool allowDuplicates) = 0;
+    /// Rebuilds the cache, reporting progress through the status control.
+    virtual CErrorAutoThrow Refresh(CStatusControl* status) = 0;
+    virtual bool IsFolderIncluded(const CString& folder) = 0;
+    /// What ICacheableObjectSource::GetCategory takes.
+    virtual void* GetCategoryContext() = 0;
+};
+
+/// A cached preset shape.
+struct IPresetShapeResource : IUnknown
+{
+    /// Draws the shape into the target, which the caller emptied.
+    virtual CErrorAutoThrow RenderThumbnail(CRowIterator& target) = 0;
+};
+VELA_INTERFACE_ID(IPresetShapeResource, 0x24B0777D, 0xAD05, 0x4374, 0xB7, 0x6B, 0x73, 0xAB, 0xD1, 0x67, 0xCF, 0x78)
+
+/// A cached styled line. The object behind it is also the line-style object.
+struct IStyledLineResource : IUnknown
+{
+};
+VELA_INTERFACE_ID(IStyledLineResource, 0xAFE08E45, 0x50B5, 0x4E4B, 0xA1, 0x72, 0xE1, 0x22, 0x43, 0xE3, 0x48, 0x57)
