@@ -1,0 +1,54 @@
+#include "resources/collections/ShellFileOperation.h"
+
+#include "framework/Wnd.h"
+
+#include <shellapi.h>
+
+#include <string>
+
+namespace
+{
+constexpr const wchar_t* kCharactersOutsideNames = L"\\/:*?\"<>|";
+
+/// The shell's form of a list: each name ended by a null, and the list by one more.
+std::wstring DoubleNullList(std::span<const CString> names)
+{
+    std::wstring list;
+    for (const CString& name : names)
+    {
+        list.append(name.GetString(), name.GetLength());
+        list.push_back(L'\0');
+    }
+    list.push_back(L'\0');
+    return list;
+}
+} // namespace
+
+EShellResult RunShellFileOperation(EShellFileOperation operation, std::span<const CString> files, const CString& target,
+                                   CWnd* parent, bool allowUndo)
+{
+    if (files.empty())
+        return EShellResult::Failed;
+    const std::wstring from = DoubleNullList(files);
+    const CString targets[] = {target};
+    const std::wstring to = DoubleNullList(targets);
+    SHFILEOPSTRUCTW request = {};
+    request.hwnd = parent ? parent->GetSafeHwnd() : nullptr;
+    request.wFunc = static_cast<UINT>(operation);
+    request.pFrom = from.c_str();
+    request.pTo = operation == EShellFileOperation::Delete ? nullptr : to.c_str();
+    request.fFlags = allowUndo ? FOF_ALLOWUNDO : 0;
+    if (::SHFileOperationW(&request) != 0)
+        return EShellResult::Failed;
+    return request.fAnyOperationsAborted ? EShellResult::Aborted : EShellResult::Done;
+}
+
+bool IsPlainFileName(const CString& name)
+{
+    if (name.IsEmpty() || name.FindOneOf(kCharactersOutsideNames) >= 0)
+        return false;
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (name[i] != L'.' && name[i] != L' ')
+            return true;
+    return false;
+}

@@ -1,0 +1,33 @@
+// Renaming, deleting, moving and copying files through the shell, which shows its own confirmations and errors.
+#pragma once
+
+#include "framework/String.h"
+
+#include <span>
+
+class CWnd;
+
+enum class EShellFileOperation : UINT
+{
+    Move = 1,
+    Copy = 2,
+    Delete = 3,
+    Rename = 4,
+};
+
+enum class EShellResult
+{
+    Done,
+    Failed,
+    /// The user stopped it in one of the shell's dialogs; some files may have been handled.
+    Aborted,
+};
+
+/// Runs one shell operation on the files, owned by the parent's window. An empty list of files runs nothing and fails.
+/// The only flag passed is `allowUndo`.
+EShellResult RunShellFileOperation(EShellFileOperation operation, std::span<const CString> files, const CString& target,
+                                   CWnd* parent, bool allowUndo = false);
+
+/// Whether a name that came from the user or the editor names a file inside a folder, and nothing else: not empty,
+/// none of \ / : * ? " < > |, and not only dots and spaces, which the system would strip to the folder itself.
+bool IsPlainFileName(const CString& name);

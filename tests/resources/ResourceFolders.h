@@ -1,0 +1,27 @@
+// Real folders of resource files for the collections to list, in a fresh temporary folder that ends with the test.
+#pragma once
+
+#include "framework/String.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CResourceFolders
+{
+public:
+    CResourceFolders();
+    CResourceFolders(const CResourceFolders&) = delete;
+    CResourceFolders& operator=(const CResourceFolders&) = delete;
+    ~CResourceFolders();
+
+    /// The folder below the root, made if missing, with a trailing backslash.
+    CString Folder(const wchar_t* name) const;
+    /// Makes an empty file, its folders too; `path` is relative to the root.
+    void AddFile(const wchar_t* path) const;
+    /// Every file below the root, relative to it, sorted.
+    std::vector<std::wstring> Files() const;
+
+private:
+    std::filesystem::path m_root;
+};
