@@ -71,3 +71,20 @@ struct IStyledLineResource : IUnknown
 {
 };
 VELA_INTERFACE_ID(IStyledLineResource, 0xAFE08E45, 0x50B5, 0x4E4B, 0xA1, 0x72, 0xE1, 0x22, 0x43, 0xE3, 0x48, 0x57)
+
+/// The editor's purchase state of a resource file; -1 for none.
+using IPM_PurchaseType = int;
+
+/// Messages that the editor's main window answers about downloadable content.
+constexpr UINT WM_CONTENT_DOWNLOAD_STATE = 0x9C3B;
+constexpr UINT WM_CONTENT_DOWNLOAD_START = 0x9C3C;
+/// lParam: the address of a file's path (a CString). The result is the address of the editor's
+/// SContentPurchaseRecord for that file, or 0. The record stays the editor's and is read at once.
+constexpr UINT WM_CONTENT_PURCHASE_INFO = 0x9C3D;
+
+struct SContentPurchaseRecord
+{
+    ULONGLONG reserved = 0;
+    CString skuId;
+    IPM_PurchaseType purchaseType = -1;
+};
