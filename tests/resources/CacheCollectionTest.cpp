@@ -32,11 +32,6 @@ protected:
         shapes.UpdateList(&parent);
     }
 
-    static CString Label(VResourceCollection& from, int index)
-    {
-        return std::unique_ptr<wchar_t[]>(from.GetLabel(index)).get();
-    }
-
     CResourceFolders folders;
     CSampleResourceCache cache;
     CSampleResourceCache shapesCache;
@@ -55,8 +50,8 @@ TEST_F(CacheCollectionTest, ImmediateItemsComeAheadOfTheCachedOnes)
     EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_FALSE(collection.IsValidIndex(5));
 
-    EXPECT_EQ(Label(collection, 1), L"Second");
-    EXPECT_EQ(Label(collection, 2), L"Bark");
+    EXPECT_EQ(LabelOf(collection, 1), L"Second");
+    EXPECT_EQ(LabelOf(collection, 2), L"Bark");
     EXPECT_EQ(static_cast<const VResourceCollection&>(collection).GetFileName(1), L"");
     EXPECT_EQ(static_cast<const VResourceCollection&>(collection).GetFileName(2),
               folders.Folder(L"Patterns") + L"Bark.pat");
@@ -107,7 +102,7 @@ TEST_F(CacheCollectionTest, PresetShapesDrawThemselvesAndOnlyTakeCategories)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(size, CSize(24, 24));
     EXPECT_EQ(shapes.GetDib(1, nullptr), first) << "the collection's own image, drawn again";
-    EXPECT_EQ(Label(shapes, 1), L"Star");
+    EXPECT_EQ(LabelOf(shapes, 1), L"Star");
     CString id1, id2, id3;
     shapes.GetIDStrings(1, id1, id2, id3);
     EXPECT_EQ(id2, L"Star.shape");

@@ -61,15 +61,7 @@ protected:
         collection.AddFileType(kBrushes);
     }
 
-    /// The labels in list order, after an enumeration.
-    std::vector<CString> Listed()
-    {
-        std::vector<CString> labels;
-        collection.GetFirstResource();
-        for (int index; collection.GetNextResource(index);)
-            labels.emplace_back(std::unique_ptr<wchar_t[]>(collection.GetLabel(index)).get());
-        return labels;
-    }
+    std::vector<CString> Listed() { return ListedLabels(collection); }
     int IndexOf(const wchar_t* label)
     {
         const CString path = collection.GetFileName(label);

@@ -23,14 +23,7 @@ protected:
         collection.SetPrefixString(L"~");
     }
 
-    std::vector<CString> Listed()
-    {
-        std::vector<CString> labels;
-        collection.GetFirstResource();
-        for (int index; collection.GetNextResource(index);)
-            labels.emplace_back(std::unique_ptr<wchar_t[]>(collection.GetLabel(index)).get());
-        return labels;
-    }
+    std::vector<CString> Listed() { return ListedLabels(collection); }
     int Find(const wchar_t* name)
     {
         CString text = name;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 namespace
 {
@@ -45,4 +46,18 @@ std::vector<std::wstring> CResourceFolders::Files() const
             files.push_back(entry.path().lexically_relative(m_root).wstring());
     std::ranges::sort(files);
     return files;
+}
+
+std::vector<CString> ListedLabels(VResourceCollection& collection)
+{
+    std::vector<CString> labels;
+    collection.GetFirstResource();
+    for (int index; collection.GetNextResource(index);)
+        labels.push_back(LabelOf(collection, index));
+    return labels;
+}
+
+CString LabelOf(VResourceCollection& collection, int index)
+{
+    return std::unique_ptr<wchar_t[]>(collection.GetLabel(index)).get();
 }

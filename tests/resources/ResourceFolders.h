@@ -1,7 +1,9 @@
-// Real folders of resource files for the collections to list, in a fresh temporary folder that ends with the test.
+// Real folders of resource files for the collections to list, in a fresh temporary folder that ends with the test,
+// and what a collection lists.
 #pragma once
 
 #include "framework/String.h"
+#include "resources/collections/ResourceCollection.h"
 
 #include <filesystem>
 #include <string>
@@ -25,3 +27,8 @@ public:
 private:
     std::filesystem::path m_root;
 };
+
+/// The labels of a collection in list order, as an enumeration gives them.
+std::vector<CString> ListedLabels(VResourceCollection& collection);
+/// One entry's label.
+CString LabelOf(VResourceCollection& collection, int index);

@@ -4,20 +4,11 @@
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
 
-#include <algorithm>
-
 namespace
 {
 // The refresh's popup stays hidden for half a second, and after it while the progress runs fast enough.
 constexpr double kRefreshPopupDelaySeconds = 0.5;
 constexpr double kRefreshPopupThreshold = 80.0;
-
-wchar_t* NewCopy(const CString& text)
-{
-    auto* copy = new wchar_t[text.GetLength() + 1];
-    std::copy_n(text.GetString(), text.GetLength() + 1, copy);
-    return copy;
-}
 } // namespace
 
 const CRowIterator* CResourceCollectionFromCache::GetImmediateDib(int, CSize*)
@@ -64,8 +55,8 @@ const CRowIterator* CResourceCollectionFromCache::GetDib(int index, CSize* size)
 wchar_t* CResourceCollectionFromCache::GetLabel(int index)
 {
     if (IsImmediate(index))
-        return NewCopy(GetImmediateLabel(index));
-    return NewCopy(QueryItem(index - m_immediates, kObject | kLabel).label);
+        return NewLabel(GetImmediateLabel(index));
+    return NewLabel(QueryItem(index - m_immediates, kObject | kLabel).label);
 }
 
 void CResourceCollectionFromCache::GetIDStrings(int index, CString& id1, CString& id2, CString& id3)
@@ -196,7 +187,7 @@ const CRowIterator* CPresetShapesResourceCollectionFromCache::GetDib(int index, 
 
 wchar_t* CPresetShapesResourceCollectionFromCache::GetLabel(int index)
 {
-    return NewCopy(QueryItem(index, kObject | kLabel).label);
+    return NewLabel(QueryItem(index, kObject | kLabel).label);
 }
 
 void CPresetShapesResourceCollectionFromCache::GetIDStrings(int index, CString& id1, CString& id2, CString& id3)

@@ -220,10 +220,7 @@ wchar_t* CResourceCollectionFromFiles::GetLabel(int index)
 {
     if (!IsValidIndex(index))
         return nullptr;
-    const CString& label = VisibleLabel(index);
-    auto* copy = new wchar_t[label.GetLength() + 1];
-    std::copy_n(label.GetString(), label.GetLength() + 1, copy);
-    return copy;
+    return NewLabel(VisibleLabel(index));
 }
 
 CString CResourceCollectionFromFiles::GetDefaultCategory(int index)

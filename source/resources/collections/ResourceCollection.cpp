@@ -3,6 +3,7 @@
 #include "frame/TeskResourceManager.h"
 #include "resources/ResourcesIds.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -33,6 +34,13 @@ bool IsBelow(int kind, int count)
     return kind >= 0 && kind < count;
 }
 } // namespace
+
+wchar_t* NewLabel(const CString& text)
+{
+    auto* copy = new wchar_t[text.GetLength() + 1];
+    std::copy_n(text.GetString(), text.GetLength() + 1, copy);
+    return copy;
+}
 
 void VResourceCollection::SetUsesImmediate(bool) {}
 

@@ -89,6 +89,9 @@ private:
     int m_next = -1;
 };
 
+/// A label as GetLabel answers it: a copy that the caller frees with delete[].
+VELA_CONTROLS_API wchar_t* NewLabel(const CString& text);
+
 /// The name of a kind in profile and registry sections; "misc" outside 0 to 18.
 VELA_CONTROLS_API const wchar_t* GetResourceKeyName(int kind);
 /// The title of the picker's dialog for a kind; none outside 0 to 19.
