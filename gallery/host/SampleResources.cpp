@@ -1,6 +1,7 @@
 #include "gallery/host/SampleResources.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
