@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the sample editor's tree pictures beside this script: node icons for a layer and a group (16 x 16 PNG) and
-the cursors of a node drag, an arrow with an insertion bar or with a plus (32 x 32)."""
+"""Draws the sample editor's tree pictures beside this script: node icons for a layer and a group (16 x 16 PNG, and
+24 x 24 for 144 dpi) and the cursors of a node drag, an arrow with an insertion bar or with a plus (32 x 32)."""
 import struct
 import zlib
 from pathlib import Path
@@ -24,26 +24,42 @@ def write_png(name, rows):
     Path(__file__).with_name(name).write_bytes(png)
 
 
-def layer(x, y):
-    """A sheet with a folded corner and a band of picture."""
-    if not (3 <= x <= 12 and 2 <= y <= 13):
+# The node icons' frames: (left, right, top, bottom) in a picture of 16 and of 24 pixels, for 96 and 144 dpi.
+SHEETS = {16: (3, 12, 1, 14), 24: (4, 19, 2, 21)}
+FOLDERS = {16: (1, 14, 3, 13), 24: (2, 21, 5, 19)}
+
+
+def layer(x, y, side):
+    """A sheet with its top right corner folded over, showing a hill against the sky."""
+    left, right, top, bottom = SHEETS[side]
+    fold = (right - left) // 3
+    if not (left <= x <= right and top <= y <= bottom):
         return CLEAR
-    if x == 3 or x == 12 or y == 2 or y == 13:
+    corner = right - fold
+    if x > corner and y - top < x - corner:
+        return CLEAR
+    if x == left or x == right or y == top or y == bottom or (x > corner and y - top == x - corner):
         return INK
-    if 5 <= x <= 10 and 8 <= y <= 11:
+    if x >= corner and y <= top + fold:
+        return INK if x == corner or y == top + fold else WHITE
+    peak = left + (right - left) * 2 // 3
+    height = (bottom - top) // 2
+    if y >= bottom - 1 - (height - abs(x - peak)) or y >= bottom - 2:
         return ACCENT
     return WHITE
 
 
-def group(x, y):
+def group(x, y, side):
     """A folder with its tab."""
-    if 1 <= x <= 6 and y == 3:
+    left, right, top, bottom = FOLDERS[side]
+    tab = left + (right - left) * 5 // 13
+    if left <= x <= tab and y == top:
         return INK
-    if (x == 1 or x == 6) and y == 4:
+    if (x == left or x == tab) and y == top + 1:
         return INK
-    if not (1 <= x <= 14 and 5 <= y <= 13):
+    if not (left <= x <= right and top + 2 <= y <= bottom):
         return CLEAR
-    if x == 1 or x == 14 or y == 5 or y == 13:
+    if x == left or x == right or y == top + 2 or y == bottom:
         return INK
     return TINT
 
@@ -103,7 +119,8 @@ def write_cursor(name, pixel_at):
     Path(__file__).with_name(name).write_bytes(directory + image)
 
 
-write_png("layer.png", [[layer(x, y) for x in range(16)] for y in range(16)])
-write_png("group.png", [[group(x, y) for x in range(16)] for y in range(16)])
+for side, suffix in ((16, ""), (24, "-144")):
+    write_png(f"layer{suffix}.png", [[layer(x, y, side) for x in range(side)] for y in range(side)])
+    write_png(f"group{suffix}.png", [[group(x, y, side) for x in range(side)] for y in range(side)])
 write_cursor("drop-inside.cur", with_bar)
 write_cursor("drop-outside.cur", with_plus)
