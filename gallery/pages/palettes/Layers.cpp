@@ -11,7 +11,7 @@
 #include "gallery/host/SampleDataObject.h"
 #include "gallery/host/SamplePicture.h"
 #include "gallery/pages/palettes/LayersIds.h"
-#include "gallery/pictures/hosted/HostedPictureIds.h"
+#include "gallery/pictures/hosted/HostedPictures.h"
 #include "gallery/pictures/tree/TreePictureIds.h"
 #include "host/LayerToolBar.h"
 #include "xui/Metrics.h"
@@ -66,6 +66,14 @@ const wchar_t* ControlName(int id)
         return L"group";
     }
     return L"node";
+}
+
+/// A node's icon, in the size that suits the screen.
+int NodeIcon(bool group)
+{
+    if (UseLargePictures())
+        return group ? IDB_TREE_GROUP_144 : IDB_TREE_LAYER_144;
+    return group ? IDB_TREE_GROUP : IDB_TREE_LAYER;
 }
 
 CString FileTitle(const CString& path)
@@ -134,8 +142,8 @@ private:
     BOOL OnInitDialog() override
     {
         CGalleryPage::OnInitDialog();
-        CHostedSlider::SetThumbBmpIDs(IDB_HOSTED_SLIDER_THUMB, IDB_HOSTED_SLIDER_THUMB_MASK);
-        CHostedDropList::SetDropListBmpID(IDB_HOSTED_DROP_LIST);
+        CHostedSlider::SetThumbBmpIDs(HostedPictures().thumb, HostedPictures().thumbMask);
+        CHostedDropList::SetDropListBmpID(HostedPictures().dropList);
         CHostedLayerGroupButton::DefineGroupLimits(IDS_LAYERS_NO_GROUP, 1, 9);
 
         m_tree.Create(IDC_LAYERS_TREE, this, /*imageTips=*/true);
@@ -210,18 +218,18 @@ private:
 
     int AddLayer(int position, const CString& name, int level, bool group)
     {
-        const int node = m_tree.InsertNode(m_nextMemento++, name, level, group ? IDB_TREE_GROUP : IDB_TREE_LAYER,
-                                           position, SNodeInfo::kDefaultColour, group ? kGroupSet : kLayerSet);
+        const int node = m_tree.InsertNode(m_nextMemento++, name, level, NodeIcon(group), position,
+                                           SNodeInfo::kDefaultColour, group ? kGroupSet : kLayerSet);
         if (node < 0)
             return node;
         auto& eye = dynamic_cast<CHostedBitmapButton&>(*m_tree.GetControl(node, kEye));
-        eye.SetBitmaps(IDB_HOSTED_BUTTON_OFF, IDB_HOSTED_BUTTON_ON);
+        eye.SetBitmaps(HostedPictures().eyeShut, HostedPictures().eyeOpen);
         eye.SetValue(kButtonOn);
         eye.SetToolTip(CString(L"Show or hide the layer"), false);
         if (group)
         {
             auto& button = dynamic_cast<CHostedLayerGroupButton&>(*m_tree.GetControl(node, kGroup));
-            button.LoadToolbarImage(::GetModuleHandleW(nullptr), IDB_HOSTED_LAYER_NO_GROUP, IDB_HOSTED_LAYER_GROUP);
+            button.LoadToolbarImage(::GetModuleHandleW(nullptr), HostedPictures().noGroup, HostedPictures().group);
             button.SetGroup(node % 9 + 1);
             button.SetToolTip(CString(L"Left click for the next group, right click for the one before"), false);
         }

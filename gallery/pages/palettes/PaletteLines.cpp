@@ -6,7 +6,7 @@
 #include "containers/scroll/ScrollContainer.h"
 #include "gallery/Page.h"
 #include "gallery/pages/palettes/PaletteLinesIds.h"
-#include "gallery/pictures/hosted/HostedPictureIds.h"
+#include "gallery/pictures/hosted/HostedPictures.h"
 #include "xui/Metrics.h"
 
 namespace
@@ -38,25 +38,6 @@ const wchar_t* ControlName(int id)
     return id > 0 && id < static_cast<int>(std::size(names)) ? names[id] : L"?";
 }
 
-/// The lines' pictures, in the size that suits the screen.
-struct SPictureIds
-{
-    UINT thumb, thumbMask, dropList, buttonOff, buttonOn, noGroup, group;
-};
-
-const SPictureIds& Pictures()
-{
-    static const SPictureIds normal{IDB_HOSTED_SLIDER_THUMB, IDB_HOSTED_SLIDER_THUMB_MASK, IDB_HOSTED_DROP_LIST,
-                                    IDB_HOSTED_BUTTON_OFF,   IDB_HOSTED_BUTTON_ON,         IDB_HOSTED_LAYER_NO_GROUP,
-                                    IDB_HOSTED_LAYER_GROUP};
-    static const SPictureIds large{IDB_HOSTED_SLIDER_THUMB_144, IDB_HOSTED_SLIDER_THUMB_MASK_144,
-                                   IDB_HOSTED_DROP_LIST_144,    IDB_HOSTED_BUTTON_OFF_144,
-                                   IDB_HOSTED_BUTTON_ON_144,    IDB_HOSTED_LAYER_NO_GROUP_144,
-                                   IDB_HOSTED_LAYER_GROUP_144};
-    constexpr int kLargeFromPercent = 150;
-    return XUIScale(100) >= kLargeFromPercent ? large : normal;
-}
-
 /// A rectangle in line coordinates, in 96-dpi pixels scaled to the screen.
 CRect Scaled(int left, int top, int width, int height)
 {
@@ -78,8 +59,8 @@ private:
     BOOL OnInitDialog() override
     {
         CGalleryPage::OnInitDialog();
-        CHostedSlider::SetThumbBmpIDs(Pictures().thumb, Pictures().thumbMask);
-        CHostedDropList::SetDropListBmpID(Pictures().dropList);
+        CHostedSlider::SetThumbBmpIDs(HostedPictures().thumb, HostedPictures().thumbMask);
+        CHostedDropList::SetDropListBmpID(HostedPictures().dropList);
         CHostedLayerGroupButton::DefineGroupLimits(IDS_PALETTE_NO_GROUP, 1, 9);
         m_lines.Create(IDC_PALETTE_LINES, this, /*imageTips=*/false);
         // A palette wears the skin, as its lines' backgrounds have skin colours only.
@@ -141,7 +122,7 @@ private:
     void SetUpLine(int line, int i)
     {
         auto& eye = ControlOf<CHostedBitmapButton>(line, kVisible);
-        eye.SetBitmaps(Pictures().buttonOff, Pictures().buttonOn);
+        eye.SetBitmaps(HostedPictures().buttonOff, HostedPictures().buttonOn);
         eye.SetValue(i % 3 ? kButtonOn : kButtonOff);
         eye.SetToolTip(CString(L"Show or hide the layer"), false);
         ControlOf<CHostedStatic>(line, kName).SetText(CString::Formatted(L"Layer %d", i + 1));
@@ -153,7 +134,7 @@ private:
             blend.AddString(mode, -1);
         blend.SetCurSel(i % static_cast<int>(std::size(kBlendModes)), /*notify=*/false);
         auto& group = ControlOf<CHostedLayerGroupButton>(line, kGroup);
-        group.LoadToolbarImage(::GetModuleHandleW(nullptr), Pictures().noGroup, Pictures().group);
+        group.LoadToolbarImage(::GetModuleHandleW(nullptr), HostedPictures().noGroup, HostedPictures().group);
         group.SetGroup(i % 4 ? -1 : i % 9 + 1);
         group.SetToolTip(CString(L"Left click for the next group, right click for the one before"), false);
         ControlOf<CHostedStatic>(line, kChannel).SetText(CString::Formatted(L"Channel %d", i + 1));
