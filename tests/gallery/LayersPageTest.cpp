@@ -1,0 +1,94 @@
+// What a person tries first on the layers palette.
+#include "containers/hosted/HostedButton.h"
+#include "containers/hosted/HostedDropList.h"
+#include "containers/hosted/HostedLayerGroupButton.h"
+#include "containers/hosted/HostedSlider.h"
+#include "containers/tree/TreeViewContainerEx.h"
+#include "gallery/GalleryIds.h"
+#include "gallery/GalleryWindow.h"
+#include "gallery/pages/palettes/LayersIds.h"
+#include "tests/gallery/GalleryLog.h"
+#include "tests/support/ControlTest.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kEyeId = 1;
+constexpr int kBlendId = 2;
+constexpr int kOpacityId = 3;
+constexpr int kGroupId = 4;
+constexpr int kTitleNode = 0;
+constexpr int kForegroundNode = 1;
+
+class LayersPageTest : public testing::Test
+{
+protected:
+    LayersPageTest()
+    {
+        EXPECT_TRUE(gallery.Open(L"layers"));
+        user.Settle();
+        tree = dynamic_cast<CTreeViewContainerEx*>(gallery.GetPage()->GetDlgItem(IDC_LAYERS_TREE));
+    }
+
+    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
+
+    CPoint Middle(int node, int id) const
+    {
+        return tree->GetDrawnControlRect(tree->GetControl(node, id)).CenterPoint();
+    }
+
+    CLeftoverCheck leftovers;
+    CTestApp app;
+    CSampleHost host;
+    CUser user;
+    CGalleryWindow gallery{/*keepSettings=*/false};
+    CTreeViewContainerEx* tree = nullptr;
+
+private:
+    int m_logRead = 0;
+};
+
+TEST_F(LayersPageTest, EyeBlendModeOpacityAndGroupReportTheirNodeAndValue)
+{
+    ASSERT_NE(tree, nullptr);
+    TakeLog();
+    auto& eye = dynamic_cast<CHostedBitmapButton&>(*tree->GetControl(kTitleNode, kEyeId));
+    user.Click(*tree, Middle(kTitleNode, kEyeId));
+    EXPECT_EQ(eye.GetValue(), kButtonOff);
+    std::vector<CString> log = TakeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), CString::Formatted(L"Title (memento 1), eye: changed to %d", kButtonOff));
+
+    // The drop list's menu, picked with the keys: the first Down lights its first entry.
+    auto& blend = dynamic_cast<CHostedDropList&>(*tree->GetControl(kTitleNode, kBlendId));
+    user.Click(*tree, Middle(kTitleNode, kBlendId));
+    user.Type(L"{Down}{Down}{Enter}");
+    user.Settle();
+    EXPECT_EQ(blend.GetCurSel(), 1);
+    log = TakeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), L"Title (memento 1), blend mode: changed to 1");
+
+    auto& opacity = dynamic_cast<CHostedSlider&>(*tree->GetControl(kTitleNode, kOpacityId));
+    const CRect track = tree->GetDrawnControlRect(&opacity);
+    user.Drag(*tree, CPoint(track.right - 4, track.CenterPoint().y), CPoint(track.CenterPoint()));
+    EXPECT_NEAR(opacity.GetValue(), 50, 3);
+    // The release follows the last change as a click.
+    log = TakeLog();
+    EXPECT_NE(
+        std::ranges::find(log, CString::Formatted(L"Title (memento 1), opacity: changed to %d", opacity.GetValue())),
+        log.end());
+
+    // Left for the next group, right for the one before.
+    auto& group = dynamic_cast<CHostedLayerGroupButton&>(*tree->GetControl(kForegroundNode, kGroupId));
+    const int first = group.GetGroup();
+    user.Click(*tree, Middle(kForegroundNode, kGroupId));
+    EXPECT_NE(group.GetGroup(), first);
+    user.Click(*tree, Middle(kForegroundNode, kGroupId), EButton::Right);
+    EXPECT_EQ(group.GetGroup(), first);
+    log = TakeLog();
+    ASSERT_GE(log.size(), 2U);
+    EXPECT_EQ(log.back(), CString::Formatted(L"Foreground (memento 2), group: changed to %d", first));
+}
+} // namespace
