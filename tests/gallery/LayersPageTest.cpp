@@ -20,6 +20,9 @@ constexpr int kOpacityId = 3;
 constexpr int kGroupId = 4;
 constexpr int kTitleNode = 0;
 constexpr int kForegroundNode = 1;
+constexpr int kFlowersNode = 2;
+constexpr int kDetailsNode = 4;
+constexpr int kBirdNode = 5;
 
 class LayersPageTest : public testing::Test
 {
@@ -36,6 +39,18 @@ protected:
     CPoint Middle(int node, int id) const
     {
         return tree->GetDrawnControlRect(tree->GetControl(node, id)).CenterPoint();
+    }
+
+    CPoint OnText(int node) const
+    {
+        const CRect text = tree->GetNode(node)->rcText;
+        return {text.left + 8, text.CenterPoint().y};
+    }
+
+    CPoint OnExpander(int node) const
+    {
+        return {tree->GetNode(node)->rcExpander.CenterPoint().x - tree->GetHPosition(),
+                tree->GetLineRect(node).CenterPoint().y};
     }
 
     CLeftoverCheck leftovers;
@@ -90,5 +105,50 @@ TEST_F(LayersPageTest, EyeBlendModeOpacityAndGroupReportTheirNodeAndValue)
     log = TakeLog();
     ASSERT_GE(log.size(), 2U);
     EXPECT_EQ(log.back(), CString::Formatted(L"Foreground (memento 2), group: changed to %d", first));
+}
+TEST_F(LayersPageTest, AnInnerGroupStaysShutUnderItsReopenedParent)
+{
+    ASSERT_NE(tree, nullptr);
+    user.Click(*tree, OnExpander(kDetailsNode));
+    EXPECT_EQ(tree->GetLineHeight(kBirdNode), 0);
+    const CPoint parent = OnExpander(kForegroundNode);
+    user.Click(*tree, parent);
+    EXPECT_EQ(tree->GetLineHeight(kFlowersNode), 0);
+    EXPECT_EQ(tree->GetLineHeight(kDetailsNode), 0);
+    user.Click(*tree, parent);
+    EXPECT_GT(tree->GetLineHeight(kFlowersNode), 0);
+    EXPECT_GT(tree->GetLineHeight(kDetailsNode), 0);
+    EXPECT_EQ(tree->GetLineHeight(kBirdNode), 0);
+    EXPECT_FALSE(tree->IsNodeExpanded(kDetailsNode));
+}
+
+TEST_F(LayersPageTest, ADoubleClickRenamesAndTheMenuDeletes)
+{
+    ASSERT_NE(tree, nullptr);
+    TakeLog();
+    user.DoubleClick(*tree, OnText(kTitleNode));
+    ASSERT_TRUE(tree->IsEditing());
+    user.Type(L"{Ctrl+A}Sun{Enter}");
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(tree->GetNode(kTitleNode)->strText, L"Sun");
+    std::vector<CString> log = TakeLog();
+    EXPECT_NE(std::ranges::find(log, CString(L"Renamed to Sun")), log.end());
+
+    user.DoubleClick(*tree, OnText(kTitleNode));
+    ASSERT_TRUE(tree->IsEditing());
+    user.Type(L"{Ctrl+A}Moon{Esc}");
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(tree->GetNode(kTitleNode)->strText, L"Sun");
+
+    // The host's menu on a node's eye deletes the node; the mouse works on afterwards.
+    const int count = tree->GetLineCount();
+    user.Click(*tree, Middle(kTitleNode, kEyeId), EButton::Right);
+    user.Type(L"d");
+    user.Settle();
+    EXPECT_EQ(tree->GetLineCount(), count - 1);
+    EXPECT_EQ(tree->GetNode(kTitleNode)->strText, L"Foreground");
+    auto& eye = dynamic_cast<CHostedBitmapButton&>(*tree->GetControl(kTitleNode, kEyeId));
+    user.Click(*tree, Middle(kTitleNode, kEyeId));
+    EXPECT_EQ(eye.GetValue(), kButtonOff);
 }
 } // namespace

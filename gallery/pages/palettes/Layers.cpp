@@ -305,9 +305,7 @@ private:
         {
             const LRESULT result = CGalleryPage::WindowProc(message, wParam, lParam);
             const auto& record = *reinterpret_cast<const SContainerNotify*>(wParam);
-            // A right click on the node, or a right press on one of its buttons, opens the node's menu.
-            if ((!record.pControl && lParam == ContainerClick::kRightUp) ||
-                (record.pControl && lParam == ContainerClick::kRightDown))
+            if (OpensNodeMenu(record, static_cast<int>(lParam)))
                 ShowNodeMenu(record.nLine);
             else if (!record.pControl && lParam == ContainerClick::kLeftDoubleClick)
                 Rename(record.nLine);
@@ -316,6 +314,15 @@ private:
         default:
             return CGalleryPage::WindowProc(message, wParam, lParam);
         }
+    }
+
+    /// A right click on the node or its eye, or a right press on its other controls, opens the node's menu. The
+    /// eye tells only a completed right click; the group button takes that for the group before.
+    static bool OpensNodeMenu(const SContainerNotify& record, int click)
+    {
+        if (!record.pControl || record.nID == kEye)
+            return click == ContainerClick::kRightUp;
+        return click == ContainerClick::kRightDown;
     }
 
     void AddDroppedFiles(const CStringArray& files, const SDropInfo& drop)
