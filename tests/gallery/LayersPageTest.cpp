@@ -23,6 +23,7 @@ constexpr int kForegroundNode = 1;
 constexpr int kFlowersNode = 2;
 constexpr int kDetailsNode = 4;
 constexpr int kBirdNode = 5;
+constexpr int kLakeNode = 7;
 
 class LayersPageTest : public testing::Test
 {
@@ -43,14 +44,22 @@ protected:
 
     CPoint OnText(int node) const
     {
-        const CRect text = tree->GetNode(node)->rcText;
-        return {text.left + 8, text.CenterPoint().y};
+        return {tree->GetNode(node)->rcText.left + 8 - tree->GetHPosition(), tree->GetLineRect(node).CenterPoint().y};
     }
 
     CPoint OnExpander(int node) const
     {
         return {tree->GetNode(node)->rcExpander.CenterPoint().x - tree->GetHPosition(),
                 tree->GetLineRect(node).CenterPoint().y};
+    }
+
+    /// Presses on the node and moves in two steps to the point, so that the drag loop sees a move.
+    void PressAndMove(int node, CPoint to)
+    {
+        user.MoveTo(*tree, OnText(node));
+        user.Press();
+        user.MoveTo(*tree, OnText(node) + CSize(0, 8));
+        user.MoveTo(*tree, to);
     }
 
     CLeftoverCheck leftovers;
@@ -150,5 +159,34 @@ TEST_F(LayersPageTest, ADoubleClickRenamesAndTheMenuDeletes)
     auto& eye = dynamic_cast<CHostedBitmapButton&>(*tree->GetControl(kTitleNode, kEyeId));
     user.Click(*tree, Middle(kTitleNode, kEyeId));
     EXPECT_EQ(eye.GetValue(), kButtonOff);
+}
+TEST_F(LayersPageTest, AGroupMovesWithItsChildrenEscapeDropsNothingAndTheBinDeletes)
+{
+    ASSERT_NE(tree, nullptr);
+    PressAndMove(kLakeNode, OnText(0) - CSize(0, 4));
+    EXPECT_TRUE(tree->IsDragging());
+    user.Release();
+    EXPECT_EQ(tree->GetNode(0)->strText, L"Lake");
+    EXPECT_EQ(tree->GetNode(1)->strText, L"Reflection");
+    EXPECT_EQ(tree->GetNode(2)->strText, L"Water");
+    EXPECT_EQ(tree->GetNode(3)->strText, L"Title");
+
+    PressAndMove(3, OnText(8));
+    ASSERT_TRUE(tree->IsDragging());
+    user.Type(L"{Esc}");
+    user.MoveTo(*tree, OnText(9));
+    user.MoveTo(*tree, OnText(10));
+    user.Release();
+    EXPECT_EQ(tree->GetNode(3)->strText, L"Title") << "nothing moved";
+    EXPECT_FALSE(tree->IsDragging());
+
+    const int count = tree->GetLineCount();
+    CWnd& bin = *gallery.GetPage()->GetDlgItem(IDC_LAYERS_BIN);
+    PressAndMove(3, OnText(5));
+    user.MoveTo(bin);
+    user.Release();
+    user.Settle();
+    EXPECT_EQ(tree->GetLineCount(), count - 1);
+    EXPECT_EQ(tree->GetNode(3)->strText, L"Foreground") << "the dragged node went";
 }
 } // namespace

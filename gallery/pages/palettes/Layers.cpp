@@ -285,7 +285,8 @@ private:
             return query.pTargetWnd == &m_bin ? 1 : 0;
         }
         case WM_TREE_DROP_ON_TARGET:
-            if (const int node = m_tree.GetCurrentNode(); node >= 0)
+            // A press does not make its node current, so the bin takes the node that was pressed.
+            if (const int node = m_pressedNode; m_tree.GetNode(node))
             {
                 Log(L"Deleted " + m_tree.GetNode(node)->strText + L" in the bin");
                 m_tree.DeleteLine(node);
@@ -305,6 +306,8 @@ private:
         {
             const LRESULT result = CGalleryPage::WindowProc(message, wParam, lParam);
             const auto& record = *reinterpret_cast<const SContainerNotify*>(wParam);
+            if (!record.pControl && lParam == ContainerClick::kLeftDown)
+                m_pressedNode = record.nLine;
             if (OpensNodeMenu(record, static_cast<int>(lParam)))
                 ShowNodeMenu(record.nLine);
             else if (!record.pControl && lParam == ContainerClick::kLeftDoubleClick)
@@ -377,6 +380,8 @@ private:
     CFileList m_files;
     CRowIterator m_picture;
     std::uint64_t m_nextMemento = 1;
+    /// The node of the last left press, which a drag takes along.
+    int m_pressedNode = -1;
 
     DECLARE_MESSAGE_MAP()
 };
