@@ -62,6 +62,22 @@ protected:
         user.MoveTo(*tree, to);
     }
 
+    /// The largest window of this thread, other than the gallery, that a user can see; empty without one.
+    static CRect ShownTip()
+    {
+        CRect largest;
+        const auto look = [](HWND window, LPARAM found) -> BOOL {
+            CRect rect;
+            ::GetWindowRect(window, rect);
+            auto& best = *reinterpret_cast<CRect*>(found);
+            if (::IsWindowVisible(window) && window != AfxGetMainWnd()->m_hWnd && rect.Height() > best.Height())
+                best = rect;
+            return TRUE;
+        };
+        ::EnumThreadWindows(::GetCurrentThreadId(), look, reinterpret_cast<LPARAM>(&largest));
+        return largest;
+    }
+
     CLeftoverCheck leftovers;
     CTestApp app;
     CSampleHost host;
@@ -188,5 +204,17 @@ TEST_F(LayersPageTest, AGroupMovesWithItsChildrenEscapeDropsNothingAndTheBinDele
     user.Settle();
     EXPECT_EQ(tree->GetLineCount(), count - 1);
     EXPECT_EQ(tree->GetNode(3)->strText, L"Foreground") << "the dragged node went";
+}
+TEST_F(LayersPageTest, AButtonShowsItsTextTipAndANodeItsThumbnail)
+{
+    ASSERT_NE(tree, nullptr);
+    user.MoveTo(*tree, Middle(kTitleNode, kEyeId) + CSize(-2, 0));
+    user.MoveTo(*tree, Middle(kTitleNode, kEyeId));
+    ASSERT_TRUE(user.WaitUntil([] { return !ShownTip().IsRectEmpty(); }));
+    EXPECT_LT(ShownTip().Height(), 40) << "the eye's text, not the node's thumbnail";
+
+    user.MoveTo(*tree, OnText(kFlowersNode));
+    user.MoveTo(*tree, OnText(kFlowersNode) + CSize(2, 0));
+    ASSERT_TRUE(user.WaitUntil([] { return ShownTip().Height() >= 64; })) << "a thumbnail shows";
 }
 } // namespace

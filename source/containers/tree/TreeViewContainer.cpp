@@ -643,6 +643,9 @@ bool CTreeViewContainer::CreateLineTips(int line)
     SLineInfo* info = GetLine(line);
     if (!node || !info)
         return false;
+    // The tip control shows the first tool that holds the mouse, so the controls go first: the node's area takes in
+    // those placed before its text, and their own tips win there.
+    const bool result = CScrollContainer::CreateLineTips(line);
     if (info->nHeight > 0 && m_wndToolTip.GetSafeHwnd())
     {
         CRect area = node->rcText;
@@ -655,7 +658,7 @@ bool CTreeViewContainer::CreateLineTips(int line)
         m_wndToolTip.AddTool(this, LPSTR_TEXTCALLBACK, area, id);
         m_ToolIds.push_back(id);
     }
-    return CScrollContainer::CreateLineTips(line);
+    return result;
 }
 
 bool CTreeViewContainer::GetTipText(int line, int control, CString& text, bool& image, int& id) const
