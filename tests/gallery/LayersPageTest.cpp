@@ -217,4 +217,28 @@ TEST_F(LayersPageTest, AButtonShowsItsTextTipAndANodeItsThumbnail)
     user.MoveTo(*tree, OnText(kFlowersNode) + CSize(2, 0));
     ASSERT_TRUE(user.WaitUntil([] { return ShownTip().Height() >= 64; })) << "a thumbnail shows";
 }
+TEST_F(LayersPageTest, TwoFilesDraggedFromTheListBecomeTwoNodes)
+{
+    ASSERT_NE(tree, nullptr);
+    CWnd& files = *gallery.GetPage()->GetDlgItem(IDC_LAYERS_FILES);
+    CRect item;
+    files.SendMessage(LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    const int count = tree->GetLineCount();
+    TakeLog();
+    user.MoveTo(files, item.CenterPoint());
+    user.Press();
+    user.MoveTo(files, item.CenterPoint() + CSize(12, 12));
+    user.MoveTo(*tree, OnText(kForegroundNode) - CSize(0, 4));
+    user.MoveTo(*tree, OnText(kForegroundNode) - CSize(0, 5));
+    EXPECT_TRUE(tree->IsDragging()) << "the drop bar shows";
+    EXPECT_EQ(tree->GetDropInfo().nNode, kForegroundNode);
+    user.Release();
+    user.Settle();
+    EXPECT_EQ(tree->GetLineCount(), count + 2);
+    EXPECT_EQ(tree->GetNode(1)->strText, L"Harbour");
+    EXPECT_EQ(tree->GetNode(2)->strText, L"Meadow");
+    const std::vector<CString> log = TakeLog();
+    EXPECT_NE(std::ranges::find(log, CString(L"2 files dropped")), log.end());
+    EXPECT_FALSE(tree->IsDragging());
+}
 } // namespace

@@ -91,6 +91,7 @@ protected:
     {
         Default();
         m_pressedAt = point;
+        m_pressedItem = GetCurSel();
     }
 
     afx_msg void OnMouseMove(UINT flags, CPoint point)
@@ -98,7 +99,8 @@ protected:
         Default();
         const bool beyond = std::abs(point.x - m_pressedAt.x) > ::GetSystemMetrics(SM_CXDRAG) ||
                             std::abs(point.y - m_pressedAt.y) > ::GetSystemMetrics(SM_CYDRAG);
-        const int item = GetCurSel();
+        // The list box selects what the mouse passes over; the drag takes the item that was pressed.
+        const int item = m_pressedItem;
         if (!(flags & MK_LBUTTON) || m_pressedAt.x < 0 || !beyond || item < 0)
             return;
         m_pressedAt = {-1, -1};
@@ -118,6 +120,7 @@ protected:
 
 private:
     CPoint m_pressedAt{-1, -1};
+    int m_pressedItem = -1;
 
     DECLARE_MESSAGE_MAP()
 };
