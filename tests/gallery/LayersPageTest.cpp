@@ -9,6 +9,7 @@
 #include "gallery/pages/palettes/LayersIds.h"
 #include "tests/gallery/GalleryLog.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/UiaClient.h"
 
 #include <algorithm>
 
@@ -240,5 +241,15 @@ TEST_F(LayersPageTest, TwoFilesDraggedFromTheListBecomeTwoNodes)
     const std::vector<CString> log = TakeLog();
     EXPECT_NE(std::ranges::find(log, CString(L"2 files dropped")), log.end());
     EXPECT_FALSE(tree->IsDragging());
+}
+TEST_F(LayersPageTest, AScreenReaderSeesEveryLayerByName)
+{
+    ASSERT_NE(tree, nullptr);
+    CUiaClient client;
+    ASSERT_NE(client.ElementOf(*tree), nullptr);
+    ASSERT_TRUE(tree->UiaRecreateItemListEx());
+    ASSERT_EQ(tree->UiaGetCount(), tree->GetLineCount());
+    for (int line = 0; line < tree->GetLineCount(); ++line)
+        EXPECT_EQ(CString(tree->UiaGetItemAt(line)->UiaGetNameW()), tree->GetNode(line)->strText);
 }
 } // namespace
