@@ -166,6 +166,18 @@ TEST_F(LayersPageTest, ADoubleClickRenamesAndTheMenuDeletes)
     EXPECT_FALSE(tree->IsEditing());
     EXPECT_EQ(tree->GetNode(kTitleNode)->strText, L"Sun");
 
+    // A click elsewhere and the wheel commit too.
+    user.DoubleClick(*tree, OnText(kTitleNode));
+    user.Type(L"{Ctrl+A}Star");
+    user.Click(*tree, OnText(kFlowersNode));
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(tree->GetNode(kTitleNode)->strText, L"Star");
+    user.DoubleClick(*tree, OnText(kTitleNode));
+    user.Type(L"{Ctrl+A}Sun");
+    user.Wheel(-WHEEL_DELTA);
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(tree->GetNode(kTitleNode)->strText, L"Sun");
+
     // The host's menu on a node's eye deletes the node; the mouse works on afterwards.
     const int count = tree->GetLineCount();
     user.Click(*tree, Middle(kTitleNode, kEyeId), EButton::Right);

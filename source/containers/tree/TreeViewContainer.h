@@ -11,7 +11,7 @@
 class CLayerToolBar;
 class CTreeViewContainer;
 
-/// Enter and Escape in the tree's rename box become a command to the tree.
+/// Enter and Escape in the tree's rename box become a command to the tree; the wheel goes on to the tree.
 class VELA_CONTROLS_API CSignaledEdit : public CEdit
 {
 public:
@@ -20,6 +20,7 @@ public:
 
 protected:
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
 
 private:
     bool m_bEnter = false;

@@ -15,6 +15,7 @@ constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
 
 BEGIN_MESSAGE_MAP(CSignaledEdit, CEdit)
     ON_WM_KEYDOWN()
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 void CSignaledEdit::OnKeyDown(UINT key, UINT, UINT)
@@ -27,6 +28,13 @@ void CSignaledEdit::OnKeyDown(UINT key, UINT, UINT)
     (key == VK_RETURN ? m_bEnter : m_bEscape) = true;
     GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), CTreeViewContainer::kEditSignal),
                              reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+BOOL CSignaledEdit::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    // A one-line edit box may keep the wheel to itself; the tree ends the edit on it.
+    GetParent()->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(flags, delta), MAKELPARAM(point.x, point.y));
+    return TRUE;
 }
 
 void CTreeViewContainer::OnEditUpdate()
