@@ -147,6 +147,35 @@ TEST_F(HostedButtonTest, AFailedPictureLoadLeavesNoneSoThatARetryLoads)
     EXPECT_TRUE(button.LoadToolbarImage(module, 998, 999)) << "a loaded pair is kept";
 }
 
+TEST_F(HostedButtonTest, MappingTo3dColoursRepaintsTheGreysAndWhiteInPlace)
+{
+    auto& button = ShowButton();
+    button.SetFillType(COLOR_HIGHLIGHT);
+    const COLORREF source[] = {RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 255, 255), kRed};
+    const COLORREF mapped[] = {::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_HIGHLIGHT),
+                               ::GetSysColor(COLOR_WINDOW), kRed};
+    CBitmap picture;
+    picture.CreateBitmap(static_cast<int>(std::size(source)), 2, 1, 32, nullptr);
+    {
+        CBitmapDC dc(picture);
+        for (int x = 0; x < static_cast<int>(std::size(source)); ++x)
+            dc.FillSolidRect(CRect(x, 0, x + 1, 2), source[x]);
+    }
+    const HGDIOBJ before = picture.m_hObject;
+    ASSERT_TRUE(button.MapTo3dColors(&picture));
+    EXPECT_NE(picture.m_hObject, before);
+    EXPECT_EQ(::GetObjectType(before), 0u) << "the old picture is deleted";
+    CBitmapDC dc(picture);
+    for (int x = 0; x < static_cast<int>(std::size(source)); ++x)
+    {
+        EXPECT_EQ(dc.GetPixel(x, 0), mapped[x]) << x;
+        EXPECT_EQ(dc.GetPixel(x, 1), mapped[x]) << x;
+    }
+    CBitmap none;
+    EXPECT_FALSE(button.MapTo3dColors(&none));
+    EXPECT_FALSE(button.MapTo3dColors(nullptr));
+}
+
 TEST_F(HostedButtonTest, TheBorderFollowsStyleAndPushedInLook)
 {
     const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT);

@@ -281,11 +281,12 @@ bool CHostedBitmapButton::MapTo3dColors(CBitmap* bitmap)
     if (!bitmap || !bitmap->m_hObject)
         return false;
     const CSize size = bitmap->GetSize();
-    CBitmapDC source(*bitmap);
     CBitmap copy;
-    if (!source.GetSafeHdc() || !copy.CreateCompatibleBitmap(&source, size.cx, size.cy))
-        return false;
     {
+        // The source lets go of the bitmap before it is deleted below: a selected bitmap cannot be deleted.
+        CBitmapDC source(*bitmap);
+        if (!source.GetSafeHdc() || !copy.CreateCompatibleBitmap(&source, size.cx, size.cy))
+            return false;
         CBitmapDC target(copy, source);
         if (!target.GetSafeHdc())
             return false;
