@@ -115,6 +115,7 @@ TEST_F(HostedDropListTest, KeysTheWheelAndInitialsStepThroughTheEntries)
 TEST_F(HostedDropListTest, AMenuPickMakesItsEntryCurrent)
 {
     auto& list = ShowList(4, 1);
+    EXPECT_FALSE(list.SetCurSel(99, /*notify=*/false)) << "an unknown id is kept, the current entry stays";
     user.Click(container, container.GetDrawnControlRect(&list).CenterPoint());
     ASSERT_TRUE(user.WaitUntil([] { return ::FindWindowW(L"#32768", nullptr) != nullptr; }));
     EXPECT_EQ(Heard(), "click 6") << "the press is told before the menu opens";

@@ -169,7 +169,7 @@ void CHostedDropList::FireContextMenu(CPoint point)
         at.y = work.bottom;
     at.x = std::clamp(at.x, work.left, work.right);
     if (m_nCurIndex != -1)
-        m_menu.SetMenuDefaultItem(ContainerCommand::kFirst + m_nCurSel);
+        m_menu.SetMenuDefaultItem(ContainerCommand::kFirst + m_entries[m_nCurIndex].nID);
     // The pick comes back as a command of the container window; the menu may outlive this control's line.
     m_menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, at.x, at.y, m_pContainer);
 }
