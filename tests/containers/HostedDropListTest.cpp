@@ -112,6 +112,13 @@ TEST_F(HostedDropListTest, KeysTheWheelAndInitialsStepThroughTheEntries)
     EXPECT_EQ(fruit.GetCurIndex(), 1);
 }
 
+TEST_F(HostedDropListTest, APictureThatCannotBeLoadedLeavesTheOneLoadedBefore)
+{
+    EXPECT_FALSE(CHostedDropList::SetDropListBmpID(999));
+    EXPECT_TRUE(CHostedDropList::SetDropListBmpID(-1)) << "the picture loaded before was still there to delete";
+    EXPECT_FALSE(CHostedDropList::SetDropListBmpID(-1));
+}
+
 TEST_F(HostedDropListTest, AMenuPickMakesItsEntryCurrent)
 {
     auto& list = ShowList(4, 1);

@@ -7,6 +7,8 @@ namespace
 {
 /// 103 pixels wide: a click at x gives the value x, from 1 to 100.
 constexpr CRect kSliderRect{10, 2, 113, 22};
+/// The thumb picture's colour.
+constexpr COLORREF kThumbColour = RGB(0x2F, 0x6F, 0xD0);
 
 class HostedSliderTest : public CHostedFixture
 {
@@ -116,6 +118,16 @@ TEST_F(HostedSliderTest, DisablingOrHidingTheSliderWhileItIsDraggedGivesTheMouse
     }
 }
 
+TEST_F(HostedSliderTest, AThumbThatCannotBeLoadedLeavesTheOneLoadedBefore)
+{
+    ShowSlider();
+    CHostedSlider::SetThumbBmpIDs(IDB_HOSTED_SLIDER_THUMB, 999);
+    CHostedSlider::SetThumbBmpIDs(999, IDB_HOSTED_SLIDER_THUMB_MASK);
+    container.Invalidate();
+    user.Settle();
+    EXPECT_FALSE(BoundsOf(container, kThumbColour).IsRectEmpty());
+}
+
 TEST_F(HostedSliderTest, RangesWithoutWidthPaintTheThumbAtTheStart)
 {
     for (const EControlType type : {kControlSlider, kControlOpacitySlider})
@@ -127,7 +139,7 @@ TEST_F(HostedSliderTest, RangesWithoutWidthPaintTheThumbAtTheStart)
             slider.SetRange(lower, upper);
             container.Invalidate();
             user.Settle();
-            const CRect thumb = BoundsOf(container, RGB(0x2F, 0x6F, 0xD0));
+            const CRect thumb = BoundsOf(container, kThumbColour);
             EXPECT_FALSE(thumb.IsRectEmpty());
             EXPECT_LE(thumb.left, container.GetDrawnControlRect(&slider).left + 5);
             container.DeleteAll();

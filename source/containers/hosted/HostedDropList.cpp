@@ -132,7 +132,9 @@ bool CHostedDropList::SetDropListBmpID(int bitmapId)
         {kBlack, skin.GetColor(COLOR_BTNTEXT)},
     };
     const HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(bitmapId), RT_BITMAP);
-    return g_dropBitmap.Attach(::CreateMappedBitmap(module, bitmapId, 0, map, static_cast<int>(std::size(map))));
+    // A picture that cannot be loaded leaves the one loaded before.
+    const HBITMAP loaded = ::CreateMappedBitmap(module, bitmapId, 0, map, static_cast<int>(std::size(map)));
+    return loaded && g_dropBitmap.Attach(loaded);
 }
 
 void CHostedDropList::OnLButtonDown(UINT flags, CPoint point)

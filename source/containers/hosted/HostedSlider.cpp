@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -108,8 +109,13 @@ void CHostedSlider::SetThumbBmpIDs(int thumbId, int maskId)
         g_thumb.mask.DeleteObject();
         return;
     }
-    g_thumb.picture.LoadBitmap(thumbId);
-    g_thumb.mask.LoadBitmap(maskId);
+    // A pair that cannot be loaded whole leaves the pair loaded before.
+    CBitmap picture;
+    CBitmap mask;
+    if (!picture.LoadBitmap(thumbId) || !mask.LoadBitmap(maskId))
+        return;
+    g_thumb.picture = std::move(picture);
+    g_thumb.mask = std::move(mask);
     g_thumb.size = g_thumb.picture.GetSize();
 }
 
