@@ -3,9 +3,11 @@
 #include "containers/scroll/ScrollContainer.h"
 #include "gallery/GalleryIds.h"
 #include "gallery/GalleryWindow.h"
+#include "gallery/host/Diagnostics.h"
 #include "gallery/pages/palettes/PaletteLinesIds.h"
 #include "tests/gallery/GalleryLog.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/Supervisor.h"
 
 namespace
 {
@@ -77,5 +79,29 @@ TEST_F(PaletteLinesPageTest, KeysAndTheWheelMoveAClickedSliderAndElseScrollTheLi
     EXPECT_EQ(lines->ControlFromPoint(lines->GetDrawnControlRect(fill).CenterPoint(), true), fill);
     EXPECT_EQ(lines->ControlFromPoint(lines->GetDrawnControlRect(eye).CenterPoint(), true), nullptr)
         << "the other tab's controls are not there";
+}
+
+TEST_F(PaletteLinesPageTest, RepaintingEveryKindOfControlLeavesNoGdiObjectBehind)
+{
+    LeaveGdiCountingToTest();
+    ASSERT_NE(lines, nullptr);
+    // A slider with the focus, a selected line and both tabs once first, so that what is made once for good is made.
+    auto& opacity = *lines->GetControl(2, kOpacityId);
+    user.Click(*lines, lines->GetDrawnControlRect(&opacity).CenterPoint());
+    lines->SelectNode(1, true, false);
+    for (const int tab : {IDC_PALETTE_TAB_CHANNELS, IDC_PALETTE_TAB_LAYERS})
+    {
+        user.Click(*gallery.GetPage()->GetDlgItem(tab));
+        lines->RedrawWindow();
+    }
+    user.Settle();
+    const int before = CountGdiObjects();
+    for (int i = 0; i < 1000; ++i)
+    {
+        lines->RedrawWindow();
+        if (i % 100 == 99)
+            lines->SendMessage(WM_VSCROLL, i % 200 == 99 ? SB_LINEDOWN : SB_LINEUP);
+    }
+    EXPECT_EQ(CountGdiObjects(), before);
 }
 } // namespace
