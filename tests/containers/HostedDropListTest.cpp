@@ -73,6 +73,18 @@ TEST_F(HostedDropListTest, DeletingAnEntryKeepsTheCurrentOneInTheList)
     }
 }
 
+TEST_F(HostedDropListTest, TheLineMayGoWhileADeletionIsTold)
+{
+    auto& list = ShowList(5, 3);
+    onHeard = [&](UINT message, const SContainerNotify&, LPARAM) {
+        if (message == WM_CONTAINER_CHANGE)
+            container.DeleteLine(0);
+    };
+    EXPECT_TRUE(list.DeleteString(0));
+    EXPECT_EQ(Heard(), "change 3");
+    EXPECT_EQ(container.GetLineCount(), 0);
+}
+
 TEST_F(HostedDropListTest, KeysTheWheelAndInitialsStepThroughTheEntries)
 {
     auto& list = ShowList(8, 2);

@@ -76,6 +76,8 @@ bool CHostedDropList::DeleteString(CString text)
 bool CHostedDropList::RemoveAt(size_t position)
 {
     m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(position));
+    // Before the change is told: the notify window may delete the line, and this control with it.
+    Invalidate();
     if (m_nCurIndex > 0)
         SetCurIndex(m_nCurIndex - 1);
     else if (m_nCurIndex == 0 && position == 0)
@@ -86,7 +88,6 @@ bool CHostedDropList::RemoveAt(size_t position)
         else
             SetCurIndex(0);
     }
-    Invalidate();
     return true;
 }
 
