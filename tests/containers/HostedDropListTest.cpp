@@ -131,6 +131,22 @@ TEST_F(HostedDropListTest, APictureThatCannotBeLoadedLeavesTheOneLoadedBefore)
     EXPECT_FALSE(CHostedDropList::SetDropListBmpID(-1));
 }
 
+TEST_F(HostedDropListTest, ALineDeletedWhileThePressIsToldOpensNoMenu)
+{
+    auto& list = ShowList(4, 1);
+    onHeard = [&](UINT message, const SContainerNotify&, LPARAM value) {
+        if (message == WM_CONTAINER_CLICK && value == ContainerClick::kLeftUp)
+            container.DeleteLine(0);
+    };
+    user.Click(container, container.GetDrawnControlRect(&list).CenterPoint());
+    EXPECT_EQ(Heard(), "click 6");
+    EXPECT_EQ(container.GetLineCount(), 0);
+    const bool menuOpened = ::FindWindowW(L"#32768", nullptr) && ::IsWindowVisible(::FindWindowW(L"#32768", nullptr));
+    if (menuOpened)
+        user.Type(L"{Esc}");
+    EXPECT_FALSE(menuOpened);
+}
+
 TEST_F(HostedDropListTest, AMenuPickMakesItsEntryCurrent)
 {
     auto& list = ShowList(4, 1);

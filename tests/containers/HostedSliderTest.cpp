@@ -96,6 +96,20 @@ TEST_F(HostedSliderTest, ClicksDragsAndTheWheelSetTheValue)
     EXPECT_EQ(Heard(), "change 99");
 }
 
+TEST_F(HostedSliderTest, ALineDeletedWhileThePressIsToldTakesNoMouse)
+{
+    auto& slider = ShowSlider();
+    onHeard = [&](UINT message, const SContainerNotify&, LPARAM) {
+        if (message == WM_CONTAINER_CHANGE)
+            container.DeleteLine(0);
+    };
+    user.Click(container, AtValue(slider, 30));
+    EXPECT_EQ(Heard(), "change 30");
+    EXPECT_EQ(container.GetLineCount(), 0);
+    EXPECT_EQ(container.GetCaptureControl(), nullptr);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 TEST_F(HostedSliderTest, DisablingOrHidingTheSliderWhileItIsDraggedGivesTheMouseBack)
 {
     for (const bool hide : {false, true})
