@@ -260,6 +260,37 @@ TEST_F(HostedLayerGroupTest, ClicksStepTheGroupRoundTheCycleAndTellEachStep)
     EXPECT_EQ(Heard(), "");
 }
 
+TEST_F(HostedLayerGroupTest, AGroupLeftOutsideNarrowedLimitsStepsOneAtATime)
+{
+    auto& button = AddLineWith<CHostedLayerGroupButton>(kControlLayerGroupButton, kButtonRect);
+    const struct
+    {
+        int group;
+        int smallest;
+        int largest;
+        const char* steps;
+    } cases[] = {
+        {3, 1, 2, "4 3 2 1 "}, // left, then right three times
+        {1, 2, 3, "0 1 2 3 "}, // right, then left three times
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.steps);
+        EXPECT_TRUE(button.SetGroup(c.group));
+        CHostedLayerGroupButton::DefineGroupLimits(L"", c.smallest, c.largest);
+        const EButton first = c.group > c.largest ? EButton::Left : EButton::Right;
+        const EButton then = first == EButton::Left ? EButton::Right : EButton::Left;
+        std::string groups;
+        for (int i = 0; i < 4; ++i)
+        {
+            user.Click(container, At(button), i == 0 ? first : then);
+            groups += std::to_string(button.GetGroup()) + " ";
+        }
+        EXPECT_EQ(groups, c.steps);
+        CHostedLayerGroupButton::DefineGroupLimits(L"", 1, 3);
+    }
+}
+
 TEST_F(HostedLayerGroupTest, ALineDeletedWhileTheClickIsToldHearsNoChange)
 {
     for (const EButton mouseButton : {EButton::Left, EButton::Right})

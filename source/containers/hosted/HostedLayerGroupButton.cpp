@@ -66,11 +66,12 @@ bool CHostedLayerGroupButton::IsEmpty() const
     return !m_pNoGroupBitmap && !m_pGroupBitmap && m_images.IsEmpty();
 }
 
+// Only the group at a limit ends the cycle; a group that narrowed limits left outside them steps by one as any other.
 void CHostedLayerGroupButton::StepForward()
 {
     if (m_nGroup == kNoGroup)
         m_nGroup = sm_nSmallestGroup;
-    else if (m_nGroup >= sm_nLargestGroup)
+    else if (m_nGroup == sm_nLargestGroup)
         m_nGroup = kNoGroup;
     else
         ++m_nGroup;
@@ -80,7 +81,7 @@ void CHostedLayerGroupButton::StepBack()
 {
     if (m_nGroup == kNoGroup)
         m_nGroup = sm_nLargestGroup;
-    else if (m_nGroup <= sm_nSmallestGroup)
+    else if (m_nGroup == sm_nSmallestGroup)
         m_nGroup = kNoGroup;
     else
         --m_nGroup;
