@@ -132,7 +132,13 @@ TEST_F(HostedButtonTest, BorrowedBitmapsStayAfterAColourChange)
     EXPECT_EQ(DrawnAt(button, {10, 10}), kRed);
     button.OnSysColorChange();
     EXPECT_EQ(DrawnAt(button, {10, 10}), kRed) << "the button's own bitmaps came back";
+
+    CBitmap empty;
+    button.SetButtonStyle(false, kButtonStyleFlat);
+    button.SetBitmapPtrs(&empty, &empty);
+    EXPECT_EQ(DrawnAt(button, {10, 10}), ::GetSysColor(COLOR_BTNFACE)) << "a bitmap without a picture, on its face";
     button.SetBitmapPtrs(nullptr, nullptr);
+    EXPECT_EQ(DrawnAt(button, {10, 10}), RGB(1, 2, 3)) << "no bitmap, nothing drawn";
 }
 
 TEST_F(HostedButtonTest, AFailedPictureLoadLeavesNoneSoThatARetryLoads)

@@ -338,7 +338,8 @@ void CHostedBitmapButton::DrawBitmapLook(CDC& dc, bool highlighted)
     CBitmap* normal = m_eValue == kButtonOff ? m_pOffBitmap : m_pOnBitmap;
     CBitmap* hilite = m_eValue == kButtonOff ? m_pOffHiliteBitmap : m_pOnHiliteBitmap;
     const CBitmap* bitmap = highlighted && hilite ? hilite : normal;
-    if (!bitmap || !bitmap->m_hObject)
+    // Only a missing bitmap draws nothing; one without a picture yet still gets its background and border.
+    if (!bitmap)
         return;
     const CRect r = ComputeInvalidateRect();
     CSize copied = r.Size();
