@@ -94,6 +94,10 @@ TEST_F(HostedSliderTest, ClicksDragsAndTheWheelSetTheValue)
     user.Wheel(-3 * WHEEL_DELTA);
     EXPECT_EQ(slider.GetValue(), 99) << "one step per wheel message";
     EXPECT_EQ(Heard(), "change 99");
+
+    slider.SetRange(-100, 1);
+    user.Click(container, AtValue(slider, 50));
+    EXPECT_EQ(slider.GetValue(), -49) << "-100 + 50.5, truncated towards zero";
 }
 
 TEST_F(HostedSliderTest, ALineDeletedWhileThePressIsToldTakesNoMouse)

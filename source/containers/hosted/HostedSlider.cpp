@@ -126,7 +126,8 @@ int CHostedSlider::MapPointToRange(int x) const
         return m_nLower;
     if (x >= span)
         return m_nUpper;
-    return m_nLower + static_cast<int>(static_cast<double>(x) / span * (m_nUpper - m_nLower));
+    // The sum, not only the step from the lower bound, is truncated towards zero.
+    return static_cast<int>(m_nLower + static_cast<double>(x) / span * (m_nUpper - m_nLower));
 }
 
 void CHostedSlider::OnLButtonDown(UINT, CPoint point)
