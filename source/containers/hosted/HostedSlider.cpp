@@ -181,7 +181,8 @@ void CHostedSlider::OnLButtonUp(UINT flags, CPoint)
     if (!TakesInput(*this))
         return;
     m_bDragging = false;
-    // The capture goes back before the notify window hears the release, which may delete the line.
+    // The capture goes back before the release is told, not after: the notify window may delete the line as it
+    // hears it, and a control whose line went does nothing more, so it could no longer give the mouse back.
     if (m_bCaptured)
     {
         m_bCaptured = false;
