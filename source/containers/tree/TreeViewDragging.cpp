@@ -89,7 +89,8 @@ void CTreeViewContainer::GetNearestDropNode(CPoint screenPoint, SDropInfo& info)
         else
             info = {FindNextExpandedNode(line + 1), EDropArea::Before, info.nSourceNode};
     }
-    if (info.nNode == -1 && content.y >= 0 && content.y <= SumLineHeights(GetLineCount()))
+    // Below every line, a drop goes after the last node; beside a line's text there is no drop position.
+    if (info.nNode == -1 && content.y >= SumLineHeights(GetLineCount()))
         info = {GetLineCount(), EDropArea::Before, info.nSourceNode};
 }
 

@@ -42,6 +42,23 @@ TEST_F(TreeDragTest, DroppingAGroupMovesItWithItsChildren)
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(TreeDragTest, BelowTheLastLineADropGoesAfterTheLastNodeButNotBesideTheText)
+{
+    CreateContainer(CRect(10, 10, 210, 150)); // three lines fill 60 of the 140 rows
+    AddNodes("A0 B0 C0");
+    dropAnswer = kAllowAndMove;
+    PressAndMove(0, Above(1));
+    ASSERT_EQ(tree->GetDropInfo().nNode, 1);
+    // Over the probe right of the text there is no drop position: the last one stays.
+    user.MoveTo(*tree, Probe(1, 1).GetControlRect().CenterPoint() - CSize(0, 4));
+    EXPECT_EQ(tree->GetDropInfo().nNode, 1);
+    user.MoveTo(*tree, CPoint(OnText(0).x, 100));
+    EXPECT_EQ(tree->GetDropInfo().nNode, 3);
+    EXPECT_EQ(tree->GetDropInfo().eArea, EDropArea::Before);
+    user.Release();
+    EXPECT_EQ(Heights(), "B:20 C:20 A:20");
+}
+
 TEST_F(TreeDragTest, EscapeEndsTheDragAndTheHeldButtonStartsNoOther)
 {
     CreateContainer(CRect(10, 10, 210, 150));
@@ -157,6 +174,24 @@ TEST_F(TreeFileDropTest, FilesDropBetweenTopLevelNodes)
     target->DragLeave();
     EXPECT_FALSE(DropCursor());
     EXPECT_FALSE(tree->IsDragging());
+}
+
+TEST_F(TreeFileDropTest, FilesDropBelowTheLastNodeButNotBesideTheText)
+{
+    CreateContainer(CRect(10, 10, 210, 150));
+    AddNodes("A0 B0");
+    const CString paths[] = {L"C:\\one.png"};
+    CComPtr<IDataObject> files = MakeFileDropData(paths);
+    IDropTarget* target = Ex().GetDropTarget().GetInterface();
+    DWORD effect = DROPEFFECT_COPY;
+    target->DragEnter(files, 0, Screen(Above(0)), &effect);
+    target->DragOver(0, Screen(Probe(0, 1).GetControlRect().CenterPoint() - CSize(0, 4)), &effect);
+    EXPECT_EQ(tree->GetDropInfo().nNode, 0);
+    target->DragOver(0, Screen(CPoint(OnText(0).x, 100)), &effect);
+    EXPECT_EQ(tree->GetDropInfo().nNode, 2);
+    TakeMessages();
+    target->Drop(files, 0, Screen(CPoint(OnText(0).x, 100)), &effect);
+    EXPECT_EQ(TakeMessages(), "files(2:C:\\one.png)");
 }
 
 TEST_F(TreeFileDropTest, AnythingElseEndsTheDragToo)
