@@ -303,6 +303,8 @@ protected:
     void DragRelease(SDragState& drag, UINT flags, CPoint screen);
     void ShowDropPosition(const SDropInfo& position);
     void ClearDropPosition();
+    /// Disarms the press and forgets the drag; touches no window.
+    void EndDragState();
     LRESULT QueryDropTarget(SDragState& drag, CWnd* target, CPoint screen, UINT flags, bool drop);
     void ScrollOneLine(bool up);
     /// The vertical position in lines, as the bar has it, and the largest it can take.

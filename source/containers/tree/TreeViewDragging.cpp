@@ -210,22 +210,34 @@ void CTreeViewContainer::StartDragPump()
     };
     const EDragEnd end = RunDragLoop(
         *this, [](CPoint) {}, filter);
-    if (end == EDragEnd::WindowGone || watch.IsGone())
+    if (watch.IsObjectDeleted())
         return;
+    if (end == EDragEnd::WindowGone || watch.IsGone())
+    {
+        // The object lives on without its window, and may be created again: only the state goes.
+        EndDragState();
+        return;
+    }
 
-    // Every end disarms the press, so that the button still held starts no new drag.
     StopAutoscroll(drag);
-    m_bDragging = false;
     if (end != EDragEnd::Stopped)
         ClearDropPosition();
-    m_bLButtonOnNode = false;
-    m_nDragNode = -1;
-    m_ptDragStart = {-1, -1};
+    EndDragState();
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     SetDropCursor(kCursorArrow);
-    m_bDragShadow = false;
     Invalidate(TRUE);
+}
+
+void CTreeViewContainer::EndDragState()
+{
+    // Every end disarms the press, so that the button still held starts no new drag.
+    m_bDragging = false;
+    m_DropInfo.nNode = -1;
+    m_bLButtonOnNode = false;
+    m_nDragNode = -1;
+    m_ptDragStart = {-1, -1};
+    m_bDragShadow = false;
 }
 
 void CTreeViewContainer::DragMove(SDragState& drag, UINT flags, CPoint screen)

@@ -103,10 +103,12 @@ bool CTreeViewContainer::EditNodeText(int node, CString& text)
 
     const CWindowWatch watch(*this);
     const EDragEnd end = ::RunModalLoop(*this, [this] { return m_bEditing; });
-    if (end == EDragEnd::WindowGone)
+    if (watch.IsObjectDeleted())
         return false; // the tree went away with its edit box
     m_pEdit = nullptr;
     m_bEditing = false;
+    if (end == EDragEnd::WindowGone || watch.IsGone())
+        return false; // the window went with its edit box, the object lives on and may be created again
     if (end == EDragEnd::Quit)
         m_bEditAborted = true; // closing the program changes nothing
 

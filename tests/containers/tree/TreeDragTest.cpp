@@ -119,6 +119,28 @@ TEST_F(TreeDragTest, QuittingDuringADragEndsIt)
     user.Release();
 }
 
+TEST_F(TreeDragTest, ATreeWhoseWindowIsDestroyedMidDragCanDragAgainOnceCreatedAgain)
+{
+    CreateContainer(CRect(10, 10, 210, 150));
+    AddNodes("A0 B0 C0");
+    dropAnswer = kAllowAndMove;
+    PressAndMove(0, Above(2));
+    ASSERT_TRUE(tree->IsDragging());
+    tree->DestroyWindow(); // the object lives on, as a dialog's member does when its dialog closes
+    ASSERT_TRUE(user.WaitUntil([&] { return !user.IsInNestedLoop(); }));
+    EXPECT_FALSE(tree->IsDragging());
+    EXPECT_EQ(tree->GetDropInfo().nNode, -1);
+    user.Release();
+
+    parent.AddPlaceholder(kId, CRect(10, 10, 210, 150));
+    ASSERT_TRUE(tree->Create(kId, &parent, /*imageTips=*/true));
+    ASSERT_EQ(tree->GetLineCount(), 3);
+    PressAndMove(0, Above(2));
+    EXPECT_TRUE(tree->IsDragging());
+    user.Release();
+    EXPECT_EQ(Heights(), "B:20 A:20 C:20");
+}
+
 class TreeFileDropTest : public CTreeTest
 {
 protected:

@@ -278,6 +278,29 @@ TEST_F(TreeEditTest, QuittingOrDestroyingTheTreeEndsTheEdit)
     EXPECT_FALSE(result);
 }
 
+TEST_F(TreeEditTest, ATreeWhoseWindowIsDestroyedMidEditCanEditAgainOnceCreatedAgain)
+{
+    CreateContainer();
+    AddNodes("A0 B0");
+    CString text;
+    bool result = true;
+    user.Start([&] { result = tree->EditNodeText(0, text); });
+    ASSERT_TRUE(tree->IsEditing());
+    tree->DestroyWindow(); // the object lives on, as a dialog's member does when its dialog closes
+    ASSERT_TRUE(user.WaitUntil([&] { return !user.IsInNestedLoop(); }));
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(tree->IsEditing());
+
+    parent.AddPlaceholder(kId, CRect(10, 10, 210, 110));
+    ASSERT_TRUE(tree->Create(kId, &parent, /*imageTips=*/true));
+    user.Start([&] { result = tree->EditNodeText(1, text); });
+    ASSERT_TRUE(tree->IsEditing());
+    user.Type(L"New{Enter}");
+    ASSERT_TRUE(user.WaitUntil([&] { return !tree->IsEditing(); }));
+    EXPECT_TRUE(result);
+    EXPECT_EQ(tree->GetNode(1)->strText, L"New");
+}
+
 TEST_F(TreeEditTest, HiddenOrUnknownNodesAreNotEdited)
 {
     CreateContainer();
