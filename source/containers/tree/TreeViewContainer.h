@@ -302,6 +302,8 @@ protected:
     void DragTick(SDragState& drag, CPoint screen);
     void DragRelease(SDragState& drag, UINT flags, CPoint screen);
     void ShowDropPosition(const SDropInfo& position);
+    /// Over the tree itself: the drop position under the point, as the owner's answer shows it in the cursor.
+    void ShowDropPositionUnder(CPoint screen);
     void ClearDropPosition();
     /// Disarms the press and forgets the drag; touches no window.
     void EndDragState();

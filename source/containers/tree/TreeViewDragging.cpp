@@ -259,7 +259,6 @@ void CTreeViewContainer::DragMove(SDragState& drag, UINT flags, CPoint screen)
     }
 
     const HWND under = ::WindowFromPoint(screen);
-    SDropInfo position;
     if (under != m_hWnd)
     {
         ClearDropPosition();
@@ -271,8 +270,13 @@ void CTreeViewContainer::DragMove(SDragState& drag, UINT flags, CPoint screen)
         StopAutoscroll(drag);
         return;
     }
-    if (m_bNoInternalDrop)
-        return;
+    if (!m_bNoInternalDrop)
+        ShowDropPositionUnder(screen);
+}
+
+void CTreeViewContainer::ShowDropPositionUnder(CPoint screen)
+{
+    SDropInfo position;
     position.nSourceNode = m_nDragNode;
     GetNearestDropNode(screen, position);
     if (position.nNode != -1 && m_pNotifyWnd)
@@ -295,12 +299,8 @@ void CTreeViewContainer::DragTick(SDragState& drag, CPoint screen)
         ScrollOneLine(/*up=*/false);
     if (ScrollPosition() == 0 || ScrollPosition() >= ScrollLimit())
         StopAutoscroll(drag);
-    if (m_bNoInternalDrop)
-        return;
-    SDropInfo position;
-    position.nSourceNode = m_nDragNode;
-    GetNearestDropNode(screen, position);
-    ShowDropPosition(position);
+    if (!m_bNoInternalDrop)
+        ShowDropPositionUnder(screen);
 }
 
 void CTreeViewContainer::DragRelease(SDragState& drag, UINT flags, CPoint screen)

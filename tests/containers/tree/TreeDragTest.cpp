@@ -308,11 +308,23 @@ TEST_F(TreeDragTest, AtTheBottomEdgeTheTreeScrollsByItselfUntilEscape)
     CreateContainer(CRect(10, 10, 210, 110)); // five lines show
     AddNodes("A0 B0 C0 D0 E0 F0 G0 H0 I0 J0 K0 L0");
     tree->UpdateScrollBars();
+    int queries = 0;
+    const auto heard = parent.onNotification;
+    parent.onNotification = [&](const SNotification& n) {
+        queries += n.message == WM_TREE_DROP_QUERY;
+        return heard(n);
+    };
+    dropAnswer = 1;
     const CRect client = tree->GetClientRect();
     PressAndMove(0, CPoint(OnText(0).x, client.bottom - 1));
     ASSERT_TRUE(tree->IsDragging());
-    EXPECT_EQ(tree->GetVPosition(), kLineHeight);                                         // one line at once
+    EXPECT_EQ(tree->GetVPosition(), kLineHeight); // one line at once
+    // Each tick asks the owner about the position it shows, and sets the cursor from the answer.
+    queries = 0;
+    dropAnswer = 0;
     ASSERT_TRUE(user.WaitUntil([&] { return tree->GetVPosition() >= 3 * kLineHeight; })); // then on the timer
+    EXPECT_GE(queries, 2);
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_NO));
     user.Type(L"{Esc}");
     EXPECT_FALSE(tree->IsDragging());
     EXPECT_FALSE(::KillTimer(*tree, CTreeViewContainer::kAutoscrollTimer)) << "the timer outlived the drag";
