@@ -123,8 +123,8 @@ void CTreeViewContainer::ShowDropPosition(const SDropInfo& position)
         InvalidateDropPosition(m_DropInfo.nNode);
     if (position.nNode == -1)
         return; // the last shown position stays
-    m_DropInfo.nNode = position.nNode;
-    m_DropInfo.eArea = position.eArea;
+    // With the dragged node as its source, or -1 for a drop from outside.
+    m_DropInfo = position;
     InvalidateDropPosition(position.nNode);
     UpdateWindow();
 }

@@ -33,6 +33,7 @@ TEST_F(TreeDragTest, DroppingAGroupMovesItWithItsChildren)
     PressAndMove(0, Above(4));
     EXPECT_TRUE(tree->IsDragging());
     EXPECT_EQ(tree->GetDropInfo().nNode, 4);
+    EXPECT_EQ(tree->GetDropInfo().nSourceNode, 0);
     TakeMessages();
     user.Release();
     EXPECT_FALSE(tree->IsDragging());
