@@ -64,14 +64,15 @@ bool GetMaskBitmaps(HBITMAP source, COLORREF transparent, CBitmap& andMask, CBit
     return true;
 }
 
-CUniqueIcon MakeCursorFromImage(const CRowIteratorBands& image, COLORREF transparent, CPoint hotSpot)
+CBitmap FlattenImage(const CRowIteratorBands& image)
 {
+    CBitmap flattened;
     CUniqueGlobal block;
     if (!image.IsAttached() || image.CopyToDIBHandle(block) != kTeskSuccess)
-        return nullptr;
+        return flattened;
     const auto* header = static_cast<const BITMAPINFO*>(::GlobalLock(block.get()));
     if (!header)
-        return nullptr;
+        return flattened;
     const TScopeExit unlock([&] { ::GlobalUnlock(block.get()); });
 
     AfxStartGdiPlus();
@@ -79,14 +80,22 @@ CUniqueIcon MakeCursorFromImage(const CRowIteratorBands& image, COLORREF transpa
                        header->bmiHeader.biClrUsed * sizeof(RGBQUAD);
     Gdiplus::Bitmap picture(header, const_cast<BYTE*>(bits));
     HBITMAP onBlack = nullptr;
-    if (picture.GetHBITMAP(Gdiplus::Color(0, 0, 0), &onBlack) != Gdiplus::Ok)
-        return nullptr;
-    CBitmap flattened;
-    flattened.Attach(onBlack);
+    if (picture.GetHBITMAP(Gdiplus::Color(0, 0, 0), &onBlack) == Gdiplus::Ok)
+        flattened.Attach(onBlack);
+    return flattened;
+}
 
+CUniqueIcon MakeCursorFromBitmap(HBITMAP picture, COLORREF transparent, CPoint hotSpot)
+{
     CBitmap andMask, xorMask;
-    if (!GetMaskBitmaps(flattened, transparent, andMask, xorMask))
+    if (!GetMaskBitmaps(picture, transparent, andMask, xorMask))
         return nullptr;
     ICONINFO info{/*fIcon=*/FALSE, static_cast<DWORD>(hotSpot.x), static_cast<DWORD>(hotSpot.y), andMask, xorMask};
     return CUniqueIcon(::CreateIconIndirect(&info));
+}
+
+CUniqueIcon MakeCursorFromImage(const CRowIteratorBands& image, COLORREF transparent, CPoint hotSpot)
+{
+    const CBitmap flattened = FlattenImage(image);
+    return flattened.GetSafeHandle() ? MakeCursorFromBitmap(flattened, transparent, hotSpot) : nullptr;
 }

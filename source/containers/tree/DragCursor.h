@@ -12,6 +12,12 @@
 /// bitmap cannot be read.
 VELA_CONTROLS_API bool GetMaskBitmaps(HBITMAP source, COLORREF transparent, CBitmap& andMask, CBitmap& xorMask);
 
-/// A cursor showing the image over black, with the hot spot given; null when the image is missing or a step fails.
-/// Everything made on the way is freed again, so only the cursor remains.
+/// The image over black as a bitmap compatible with the screen; none when the image is missing or cannot be read.
+VELA_CONTROLS_API CBitmap FlattenImage(const CRowIteratorBands& image);
+
+/// A cursor showing the bitmap, with the hot spot given; null when its masks or the cursor cannot be made. The masks
+/// are freed again, so only the cursor remains.
+VELA_CONTROLS_API CUniqueIcon MakeCursorFromBitmap(HBITMAP picture, COLORREF transparent, CPoint hotSpot);
+
+/// Both steps at once: null when either fails.
 VELA_CONTROLS_API CUniqueIcon MakeCursorFromImage(const CRowIteratorBands& image, COLORREF transparent, CPoint hotSpot);

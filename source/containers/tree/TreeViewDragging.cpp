@@ -63,9 +63,13 @@ void CTreeViewContainer::CreateCursorFromRowIter(CRowIterator* image, DWORD tran
 {
     if (!image)
         return;
-    // A cursor that cannot be made leaves the old one; painting goes on either way.
-    if (CUniqueIcon made = MakeCursorFromImage(*image, transparent, CPoint(hotX, hotY)))
-        m_hDragCursor = std::move(made);
+    // An image that cannot be read leaves the old cursor. Once the picture exists the old cursor goes, and masks
+    // that cannot be made leave none, so that a drag shows the plain cursor rather than a stale picture.
+    const CBitmap picture = FlattenImage(*image);
+    if (!picture.GetSafeHandle())
+        return;
+    m_hDragCursor.reset();
+    m_hDragCursor = MakeCursorFromBitmap(picture, transparent, CPoint(hotX, hotY));
 }
 
 void CTreeViewContainer::GetNearestDropNode(CPoint screenPoint, SDropInfo& info) const

@@ -43,6 +43,8 @@ TEST(DragCursorTest, TheTransparentColourShowsWhatIsBelowAndTheRestThePicture)
 TEST(DragCursorTest, NothingIsMadeWithoutAPicture)
 {
     EXPECT_FALSE(MakeCursorFromImage(CRowIterator(), 0, {}));
+    EXPECT_FALSE(FlattenImage(CRowIterator()).GetSafeHandle());
+    EXPECT_FALSE(MakeCursorFromBitmap(nullptr, 0, {}));
     CBitmap andMask, xorMask;
     EXPECT_FALSE(GetMaskBitmaps(nullptr, 0, andMask, xorMask));
     EXPECT_FALSE(andMask.GetSafeHandle());
