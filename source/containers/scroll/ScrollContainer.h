@@ -288,7 +288,9 @@ public:
 
     // Tool tips
 
-    void DisplayDibTip(const CString& text, const CRowIterator& image);
+    /// Shows the image tip under the cursor, sized for its caption. A wide caption is the system's to shorten, and has
+    /// one line's room even when it is empty.
+    void DisplayDibTip(const CString& text, const CRowIterator& image, bool wideCaption = false);
     /// How long a tip stays (TTDT_AUTOPOP).
     void SetToolTipDelayTime(int ms);
     /// The delay before a tip shows (TTDT_INITIAL).

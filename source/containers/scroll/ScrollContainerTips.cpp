@@ -132,7 +132,7 @@ BOOL CScrollContainer::PreTranslateMessage(MSG* message)
     return CWnd::PreTranslateMessage(message);
 }
 
-void CScrollContainer::DisplayDibTip(const CString& text, const CRowIterator& image)
+void CScrollContainer::DisplayDibTip(const CString& text, const CRowIterator& image, bool wideCaption)
 {
     if (!m_wndDibTip.GetSafeHwnd())
         return;
@@ -141,7 +141,10 @@ void CScrollContainer::DisplayDibTip(const CString& text, const CRowIterator& im
     m_nSavedAutoPop = m_wndToolTip.GetDelayTime(TTDT_AUTOPOP);
     m_wndToolTip.SetDelayTime(TTDT_AUTOPOP, kImageTipAutoPopMs);
     m_wndDibTip.SetDIB(image);
-    m_wndDibTip.SetString(text);
+    if (wideCaption)
+        m_wndDibTip.SetStringW(text);
+    else
+        m_wndDibTip.SetString(text);
     CRect size;
     {
         CClientDC dc(&m_wndDibTip);

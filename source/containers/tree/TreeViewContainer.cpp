@@ -687,9 +687,7 @@ bool CTreeViewContainer::GetTipTextW(int line, int control, CString& text, bool&
 
 void CTreeViewContainer::DisplayDibTipW(const CString& text, const CRowIterator& image)
 {
-    DisplayDibTip(text, image);
-    if (m_wndDibTip.GetSafeHwnd())
-        m_wndDibTip.SetStringW(text);
+    DisplayDibTip(text, image, /*wideCaption=*/true);
 }
 
 BOOL CTreeViewContainer::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)

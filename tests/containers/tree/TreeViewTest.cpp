@@ -372,6 +372,22 @@ TEST_F(TreeViewTest, EachLinesItemIsNamedForItsNode)
 
 namespace
 {
+TEST_F(TreeViewTest, AWideNodesImageTipHasOneLinesRoomForAnyCaption)
+{
+    CreateContainer();
+    CRowIterator image;
+    image.CreateRGB(40, 30);
+    const auto tipHeight = [&](const CString& caption) {
+        tree->DisplayDibTipW(caption, image);
+        const HWND tip = ::FindWindowW(nullptr, L"Preview");
+        CRect place;
+        ::GetWindowRect(tip, &place);
+        EXPECT_TRUE(::IsWindowVisible(tip));
+        return place.Height();
+    };
+    EXPECT_EQ(tipHeight(L""), tipHeight(L"Layer"));
+}
+
 TEST_F(TreeViewTest, RepaintingAThousandTimesHoldsNoMoreGdiObjects)
 {
     CreateContainer();
