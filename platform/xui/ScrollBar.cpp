@@ -5,6 +5,7 @@
 #include "xui/Colours.h"
 
 #include <algorithm>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CSKScrollBar, CWnd)
 
@@ -203,8 +204,8 @@ BOOL CSKScrollBar::EnableScrollBar(UINT arrows)
 
 void CSKScrollBar::SetBackgroundColor(COLORREF colour)
 {
-    m_background = colour;
-    if (m_hWnd)
+    // Owners set their colours again at every painting: only a new colour repaints the bar.
+    if (std::exchange(m_background, colour) != colour && m_hWnd)
         InvalidateRect(nullptr, FALSE);
 }
 

@@ -90,6 +90,20 @@ TEST_F(ScrollBarTest, KeepsItsInformationAsTheSystemsBarDoes)
     EXPECT_EQ(window.bar.GetScrollPos(), 0);
 }
 
+TEST_F(ScrollBarTest, RepaintsOnlyForANewBackgroundColour)
+{
+    CScrollParent window;
+    window.Create(nullptr, L"", WS_VISIBLE, CRect(10, 10, 60, 200), &parent, 1);
+    ASSERT_TRUE(window.bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 14, 128), &window, 2));
+    window.bar.SetBackgroundColor(RGB(1, 2, 3));
+    window.bar.UpdateWindow();
+    window.bar.SetBackgroundColor(RGB(1, 2, 3)); // as a parent's colour update at each of its paintings does
+    EXPECT_FALSE(::GetUpdateRect(window.bar, nullptr, FALSE));
+    window.bar.SetBackgroundColor(RGB(4, 5, 6));
+    EXPECT_TRUE(::GetUpdateRect(window.bar, nullptr, FALSE));
+    EXPECT_EQ(window.bar.GetBackgroundColor(), RGB(4, 5, 6));
+}
+
 TEST_F(ScrollBarTest, TellsItsParentOfArrowsAndTheDraggedThumb)
 {
     CScrollParent window;

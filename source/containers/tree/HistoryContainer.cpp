@@ -72,6 +72,7 @@ void CHistoryContainer::UpdateColors()
 {
     m_crWindow = m_crBackground = GetColor(kListBackground);
     m_crSelectedBack = GetColor(kSelectedBack);
+    // One colour for each bar, in the order of the bars: the vertical one first.
     m_wndVScroll.SetBackgroundColor(XUIGetColor(kBarBackground));
     m_wndHScroll.SetBackgroundColor(XUIGetColor(kBarTrack));
 }
