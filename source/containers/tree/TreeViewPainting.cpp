@@ -143,7 +143,8 @@ void CTreeViewContainer::Draw(CDC* dc, CRect& clip)
             if (IsFramedStyle(GetLineStyle()))
             {
                 frame.left -= 2 + (m_bIcons ? GetIconSpace() : 0);
-                frame.top += 1;
+                if (GetLineStyle() == kLineShadowFrame)
+                    frame.top += 1;
             }
             if (thumbnails)
             {

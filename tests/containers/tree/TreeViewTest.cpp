@@ -388,6 +388,27 @@ TEST_F(TreeViewTest, AWideNodesImageTipHasOneLinesRoomForAnyCaption)
     EXPECT_EQ(tipHeight(L""), tipHeight(L"Layer"));
 }
 
+TEST_F(TreeViewTest, SideRulesStartAtTheLinesTopRow)
+{
+    CreateContainer();
+    tree->SetLineStyle(kLineSideRules);
+    AddNodes("A0 B0 C0");
+    const COLORREF rule = tree->GetColor(COLOR_BTNSHADOW);
+    for (const int thumbnailSize : {0, 12})
+    {
+        tree->SetThumbnailSize(thumbnailSize);
+        tree->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const CClientDC dc(tree);
+        const CRect line = tree->GetLineRect(1);
+        int left = 0;
+        while (left < line.right && dc.GetPixel(left, line.top + 5) != rule)
+            ++left;
+        ASSERT_LT(left, line.right) << thumbnailSize;
+        // A line paints from the row above its rectangle; the rules start there, the frame of style 2 a row lower.
+        EXPECT_EQ(dc.GetPixel(left, line.top - 1), rule) << thumbnailSize;
+    }
+}
+
 TEST_F(TreeViewTest, RepaintingAThousandTimesHoldsNoMoreGdiObjects)
 {
     CreateContainer();
