@@ -698,6 +698,8 @@ BOOL CTreeViewContainer::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     const int line = static_cast<int>(header->idFrom) / kToolIdLineStep - 1;
     const int control = static_cast<int>(header->idFrom) % kToolIdLineStep;
     const SNodeInfo* node = GetNode(line);
+    // Only node tips are the tree's. A hosted control's tip stays with the container, which takes its text from the
+    // control and names the container in its image query, so that a wide node's controls keep their image tips.
     if (header->code != TTN_SHOW || control != kNodeTipPosition || !node)
         return CScrollContainer::OnNotify(wParam, lParam, result);
 
