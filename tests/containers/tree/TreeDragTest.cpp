@@ -51,7 +51,7 @@ TEST_F(TreeDragTest, BelowTheLastLineADropGoesAfterTheLastNodeButNotBesideTheTex
     PressAndMove(0, Above(1));
     ASSERT_EQ(tree->GetDropInfo().nNode, 1);
     // Over the probe right of the text there is no drop position: the last one stays.
-    user.MoveTo(*tree, Probe(1, 1).GetControlRect().CenterPoint() - CSize(0, 4));
+    user.MoveTo(*tree, Probe(0, 1).GetControlRect().CenterPoint() - CSize(0, 4)); // a probe's place is the line's
     EXPECT_EQ(tree->GetDropInfo().nNode, 1);
     user.MoveTo(*tree, CPoint(OnText(0).x, 100));
     EXPECT_EQ(tree->GetDropInfo().nNode, 3);
@@ -283,6 +283,19 @@ TEST_F(HistoryTest, ALineIsAnnouncedJustBeforeItIsPainted)
     int width = -1;
     tree->IsHScrollNeeded(false, &width);
     EXPECT_EQ(width, 41 + (tree->HasVScroll() ? ::GetSystemMetrics(SM_CXVSCROLL) : 0)); // no text measured
+}
+
+TEST_F(HistoryTest, PlacementsAndAdjustmentsOutOfRangePaintAsTheNearestInRange)
+{
+    CreateContainer(CRect(10, 10, 210, 70));
+    AddNodes("A0 B1 C0");
+    for (const auto& [placement, adjustment] : {std::pair{99, -5}, {-4, 40}})
+    {
+        tree->SetNodePlacement(placement, 0);
+        tree->SetTextSlotAdjustment(adjustment);
+        tree->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    EXPECT_EQ(tree->GetNodeRightEdge(tree->GetLine(0)), Probe(0, 1).GetControlRect().left - 1);
 }
 
 TEST_F(HistoryTest, DraggingOverTheListShowsNoDropPosition)

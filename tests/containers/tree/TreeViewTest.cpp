@@ -9,6 +9,7 @@ class TreeViewTest : public CTreeTest
 TEST_F(TreeViewTest, NodesIndentTheirControlsAndBadInsertionsChangeNothing)
 {
     CreateContainer();
+    ASSERT_TRUE(tree->AddControl(1, 1, kFirst, kControlCustom2, 4, false)); // a factory never given
     AddNodes("A0 B1 C2");
     CRect rect;
     ASSERT_TRUE(tree->GetControlRect(2, 1, rect));
@@ -20,9 +21,10 @@ TEST_F(TreeViewTest, NodesIndentTheirControlsAndBadInsertionsChangeNothing)
         const char* name;
         int level, position, set;
     } refused[] = {
-        {"a negative level", -1, -1, 0},    {"a level past 255", 256, -1, 0}, {"a set below 0", 0, -1, -1},
-        {"a set past 9", 0, -1, 10},        {"an empty set", 0, -1, 3},       {"a position past the end", 0, 4, 0},
-        {"a position before -1", 0, -2, 0},
+        {"a negative level", -1, -1, 0},    {"a level past 255", 256, -1, 0},
+        {"a set below 0", 0, -1, -1},       {"a set past 9", 0, -1, 10},
+        {"an empty set", 0, -1, 3},         {"a position past the end", 0, 4, 0},
+        {"a position before -1", 0, -2, 0}, {"a set with a type that has no factory", 0, -1, 4},
     };
     for (const auto& c : refused)
     {
@@ -92,6 +94,44 @@ TEST_F(TreeViewTest, LevelsThatSkipTakeTheStateOfTheActualParent)
     EXPECT_TRUE(tree->MoveLine(1, 0));
     EXPECT_EQ(tree->AddNode(50, L"F", 3, 0, SNodeInfo::kDefaultColour, 0), 4);
     EXPECT_TRUE(tree->IsNodeExpanded(4));
+}
+
+TEST_F(TreeViewTest, WithCachingOffNodesFollowTheirLines)
+{
+    CreateContainer();
+    tree->EnableCaching(false);
+    AddNodes("A0 B0 C0 D0 E0");
+    ASSERT_EQ(tree->InsertNode(7, L"X", 0, 0, 1, SNodeInfo::kDefaultColour, 0), 1);
+    EXPECT_TRUE(tree->MoveLine(0, 4));
+    EXPECT_EQ(Heights(), "X:20 B:20 C:20 A:20 D:20 E:20");
+    EXPECT_TRUE(tree->DeleteLine(2));
+    EXPECT_EQ(Heights(), "X:20 B:20 A:20 D:20 E:20");
+    const std::uint64_t mementos[] = {7, 1001, 1000, 1003, 1004};
+    for (int node = 0; node < tree->GetLineCount(); ++node)
+        EXPECT_EQ(tree->MementoFromLine(node), mementos[node]) << node;
+    tree->EnableCaching(true);
+    EXPECT_EQ(Heights(), "X:20 B:20 A:20 D:20 E:20");
+    EXPECT_EQ(tree->GetLineRect(4).top, 4 * kLineHeight);
+}
+
+TEST_F(TreeViewTest, PlacementsAndAdjustmentsOutOfRangeAreHeldToTheDefinitions)
+{
+    CreateContainer();
+    AddNodes("A0 B1 C0");
+    const int firstProbe = Probe(1, 1).GetControlRect().left - 1;
+    const int clientRight = tree->GetClientRect().right;
+    const struct
+    {
+        int placement, adjustment, rightEdge;
+    } cases[] = {{99, 0, clientRight}, {-4, 0, firstProbe}, {99, -5, clientRight}, {0, 40, firstProbe}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.placement) + " " + std::to_string(c.adjustment));
+        tree->SetNodePlacement(c.placement, 0);
+        tree->SetTextSlotAdjustment(c.adjustment);
+        tree->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW); // the definitions are read while painting
+        EXPECT_EQ(tree->GetNodeRightEdge(tree->GetLine(1)), c.rightEdge);
+    }
 }
 
 TEST_F(TreeViewTest, UpdatesRefuseBadLevelsAndSetsAndMoveOnlyTheControlsALineHas)
@@ -173,6 +213,33 @@ TEST_F(TreeViewTest, ClicksSelectAfterTheVetoAndReportTheirCodes)
     user.Click(*tree, OnText(2));
     EXPECT_EQ(Selected(), "B");
     EXPECT_EQ(TakeMessages(), "select?(2) click(2,-1,4) select?(2) click(2,-1,6)");
+}
+
+TEST_F(TreeViewTest, AnOwnerOrAControlMayDeleteTheTreeWhenTheButtonComesUp)
+{
+    for (const bool onProbe : {false, true})
+    {
+        SCOPED_TRACE(onProbe ? "on a control" : "on a node");
+        if (!container)
+        {
+            tree = new CTreeViewContainer(/*multiSelect=*/true);
+            container.reset(tree);
+        }
+        CreateContainer();
+        AddNodes("A0 B0");
+        if (onProbe)
+            Probe(1, 1).onLButtonUp = [&] { container.reset(); };
+        else
+            onMessage = [&](const SNotification& n) {
+                if (n.message == WM_CONTAINER_CLICK && n.lParam == ContainerClick::kLeftUp)
+                    container.reset();
+            };
+        user.MoveTo(*tree, onProbe ? Probe(1, 1).GetControlRect().CenterPoint() + CSize(0, kLineHeight) : OnText(1));
+        user.Press();
+        user.Release();
+        EXPECT_FALSE(container);
+        onMessage = nullptr;
+    }
 }
 
 TEST_F(TreeViewTest, AShiftRangeEndsAtTheLastNodeAfterDeletions)
