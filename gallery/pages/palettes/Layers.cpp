@@ -17,6 +17,7 @@
 #include "xui/Metrics.h"
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace
@@ -41,6 +42,21 @@ enum ENodeCommand
     kRename = 1,
     kDelete = 2,
 };
+
+/// The layers that show a disabled node and a node whose selection the host refuses.
+const wchar_t* const kDisabledLayer = L"Mountains";
+const wchar_t* const kVetoedLayer = L"Sky";
+
+/// Expansion states as the tree hands them over: the caller frees both parts.
+struct SExpansionDeleter
+{
+    void operator()(SNodeExpansionState* states) const
+    {
+        delete[] states->pStates;
+        delete states;
+    }
+};
+using CSavedExpansion = std::unique_ptr<SNodeExpansionState, SExpansionDeleter>;
 
 const wchar_t* const kBlendModes[] = {L"Normal", L"Multiply", L"Screen", L"Overlay", L"Darken", L"Lighten"};
 const wchar_t* const kPictureFiles[] = {L"C:\\Pictures\\Harbour.png", L"C:\\Pictures\\Meadow.jpg",
@@ -213,7 +229,13 @@ private:
             {L"Background", 0, false},
         };
         for (const auto& layer : layers)
-            AddLayer(-1, layer.name, layer.level, layer.group);
+        {
+            const int node = AddLayer(-1, layer.name, layer.level, layer.group);
+            if (CString(layer.name) == kDisabledLayer)
+                m_tree.EnableNode(node, false);
+            else if (CString(layer.name) == kVetoedLayer)
+                m_vetoedMemento = m_tree.MementoFromLine(node);
+        }
         m_tree.EnableUpdating(true);
         m_tree.UpdateScrollBars();
         m_tree.SetCurrentNode(2, /*notify=*/false);
@@ -282,6 +304,11 @@ private:
             const bool inside = drop.nNode > drop.nSourceNode && drop.nNode < drop.nSourceNode + count;
             return inside ? 0 : MAKELONG(1, 1);
         }
+        case WM_TREE_SELECT_QUERY:
+            if (m_tree.MementoFromLine(static_cast<int>(wParam)) != m_vetoedMemento)
+                return 0;
+            Log(CString(kVetoedLayer) + L" refuses to be selected");
+            return 1;
         case WM_TREE_DROP_TARGET_QUERY:
         {
             const auto& query = *reinterpret_cast<const STreeDropTargetQuery*>(wParam);
@@ -378,7 +405,31 @@ private:
         m_tree.Invalidate();
     }
 
-    CTreeViewContainerEx m_tree;
+    afx_msg void OnSaveExpansion()
+    {
+        SNodeExpansionState* states = nullptr;
+        if (!m_tree.GetNodeExpansionStates(states))
+            return;
+        m_savedExpansion.reset(states);
+        Log(CString::Formatted(L"Saved the expansion of %d nodes", states->nCount));
+    }
+
+    afx_msg void OnRestoreExpansion()
+    {
+        if (!m_savedExpansion)
+            return;
+        if (!m_tree.SetNodeExpansionStates(m_savedExpansion.get()))
+        {
+            Log(L"The saved expansion was for another number of layers");
+            return;
+        }
+        m_tree.UpdateScrollBars();
+        Log(L"Restored the saved expansion");
+    }
+
+    CTreeViewContainerEx m_tree{/*multiSelect=*/true};
+    CSavedExpansion m_savedExpansion;
+    std::uint64_t m_vetoedMemento = 0;
     CLayerToolBar m_bin;
     CFileList m_files;
     CRowIterator m_picture;
@@ -391,6 +442,8 @@ private:
 
 BEGIN_MESSAGE_MAP(CLayersPage, CGalleryPage)
     ON_BN_CLICKED(IDC_LAYERS_CONNECTORS, &CLayersPage::OnConnectors)
+    ON_BN_CLICKED(IDC_LAYERS_SAVE_EXPANSION, &CLayersPage::OnSaveExpansion)
+    ON_BN_CLICKED(IDC_LAYERS_RESTORE_EXPANSION, &CLayersPage::OnRestoreExpansion)
 END_MESSAGE_MAP()
 
 const TPageEntry<CLayersPage> kEntry(
