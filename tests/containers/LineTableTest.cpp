@@ -58,6 +58,44 @@ TEST(LineTableTest, KeepsTopsInStepWithInsertionsMovesAndRemovals)
     EXPECT_EQ(table.GetLine(-1), nullptr);
 }
 
+TEST(LineTableTest, ARefreshFollowsTheEntryBeforeItsStartAndStaysInTheTable)
+{
+    // A move leaves the moved entries' old tops in their new places: the refresh must not start from them.
+    CLineTable table = Table({20, 10, 30});
+    table.Move(1, 2);
+    table.Refresh(1);
+    EXPECT_EQ(Entries(table), "1:0+20 3:20+30 2:50+10 end 60");
+    table.Move(2, 1);
+    table.Refresh(-4);
+    EXPECT_EQ(Entries(table), "1:0+20 2:20+10 3:30+30 end 60");
+    table.GetLine(2)->nHeight = 5;
+    table.Refresh(4);
+    table.Refresh(99);
+    EXPECT_EQ(Entries(table), "1:0+20 2:20+10 3:30+30 end 60");
+    table.Refresh(3);
+    EXPECT_EQ(Entries(table), "1:0+20 2:20+10 3:30+30 end 60") << "the end entry follows the line before it";
+    table.Refresh(2);
+    EXPECT_EQ(Entries(table), "1:0+20 2:20+10 3:30+5 end 35");
+}
+
+TEST(LineTableTest, AMementoWrittenIntoTheLineIsFoundAndItsLineRemovedSafely)
+{
+    CLineTable table = Table({20, 20, 20});
+    table.GetLine(1)->nMemento = 7;
+    EXPECT_EQ(table.Find(2), -1);
+    EXPECT_EQ(table.Find(7), 1);
+    table.GetLine(0)->nMemento = 7;
+    EXPECT_EQ(table.Find(7), 0);
+    EXPECT_EQ(table.Remove(1)->nMemento, 7u);
+    EXPECT_EQ(table.Find(7), 0);
+    table.Remove(0);
+    EXPECT_EQ(table.Find(7), -1);
+    EXPECT_EQ(table.Find(3), 0);
+    table.SetMemento(*table.GetLine(0), 4);
+    EXPECT_EQ(table.Find(3), -1);
+    EXPECT_EQ(table.Find(4), 0);
+}
+
 TEST(LineTableTest, WithoutCachingLinesStillGoInAndOutAtTheirIndexes)
 {
     CLineTable table = Table({20, 20, 20});

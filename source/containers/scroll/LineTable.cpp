@@ -69,9 +69,12 @@ std::vector<std::unique_ptr<SLineInfo>> CLineTable::RemoveAll(int endTop)
 
 void CLineTable::Refresh(int from)
 {
-    if (!m_caching)
+    if (!m_caching || from > GetCount())
         return;
-    int top = from == 0 ? 0 : m_entries[from].nTop;
+    from = std::max(from, 0);
+    // From the entry before: the entry at from may be one that moved there, with the top of its old place.
+    const SCachedData* before = from > 0 ? &m_entries[from - 1] : nullptr;
+    int top = before ? before->nTop + before->nHeight : 0;
     for (int i = from; i < GetCount(); ++i)
     {
         SLineInfo* line = m_lines[i].get();
@@ -107,11 +110,17 @@ int CLineTable::LastLineAbove(int y) const
 
 int CLineTable::Find(std::uint64_t memento) const
 {
-    const auto found = m_byMemento.find(memento);
-    if (found == m_byMemento.end())
-        return -1;
-    const auto first = std::ranges::min_element(found->second, {}, &SLineInfo::nIndex);
-    return (*first)->nIndex;
+    // A line's memento is a public field: one written there directly leaves the index behind, so a line that the
+    // index gives must still carry the memento, and a miss is checked by a walk.
+    int first = -1;
+    if (const auto found = m_byMemento.find(memento); found != m_byMemento.end())
+        for (const SLineInfo* line : found->second)
+            if (line->nMemento == memento && (first < 0 || line->nIndex < first))
+                first = line->nIndex;
+    if (first >= 0)
+        return first;
+    const auto walked = std::ranges::find(m_lines, memento, [](const auto& line) { return line->nMemento; });
+    return walked == m_lines.end() ? -1 : (*walked)->nIndex;
 }
 
 void CLineTable::SetMemento(SLineInfo& line, std::uint64_t memento)
@@ -126,10 +135,19 @@ void CLineTable::SetMemento(SLineInfo& line, std::uint64_t memento)
 
 void CLineTable::Forget(const SLineInfo& line)
 {
-    const auto found = m_byMemento.find(line.nMemento);
-    std::erase(found->second, &line);
-    if (found->second.empty())
-        m_byMemento.erase(found);
+    const auto forgetIn = [this, &line](auto bucket) {
+        if (std::erase(bucket->second, &line) == 0)
+            return false;
+        if (bucket->second.empty())
+            m_byMemento.erase(bucket);
+        return true;
+    };
+    // Under another memento when the line's field was written directly.
+    if (const auto found = m_byMemento.find(line.nMemento); found != m_byMemento.end() && forgetIn(found))
+        return;
+    for (auto bucket = m_byMemento.begin(); bucket != m_byMemento.end(); ++bucket)
+        if (forgetIn(bucket))
+            return;
 }
 
 void CLineTable::Renumber(int from, int to)

@@ -48,9 +48,11 @@ public:
     /// The last line whose top lies above y; -1 when there is none.
     int LastLineAbove(int y) const;
 
-    /// The first line with the memento in display order; -1 for none. A look-up, not a walk.
+    /// The first line with the memento in display order; -1 for none. A look-up, and a walk only when the look-up
+    /// misses.
     int Find(std::uint64_t memento) const;
-    /// Gives a line another memento.
+    /// Gives a line another memento, and keeps the look-up in step. A memento written directly into the line is
+    /// still found, by a walk.
     void SetMemento(SLineInfo& line, std::uint64_t memento);
 
     auto begin() const { return m_lines.begin(); }
