@@ -34,7 +34,10 @@ CLineTable Table(std::initializer_list<int> heights)
     CLineTable table;
     std::uint64_t memento = 1;
     for (int height : heights)
+    {
         table.Insert(table.GetCount(), Line(memento++, height));
+        table.Refresh(table.GetCount() - 1);
+    }
     return table;
 }
 
@@ -43,12 +46,16 @@ TEST(LineTableTest, KeepsTopsInStepWithInsertionsMovesAndRemovals)
     CLineTable table = Table({20, 10, 30});
     EXPECT_EQ(Entries(table), "1:0+20 2:20+10 3:30+30 end 60");
     table.Insert(1, Line(9, 5));
+    table.Refresh(1);
     EXPECT_EQ(Entries(table), "1:0+20 9:20+5 2:25+10 3:35+30 end 65");
     table.Move(0, 3);
+    table.Refresh(0);
     EXPECT_EQ(Entries(table), "9:0+5 2:5+10 3:15+30 1:45+20 end 65");
     table.Move(3, 0);
+    table.Refresh(0);
     EXPECT_EQ(Entries(table), "1:0+20 9:20+5 2:25+10 3:35+30 end 65");
     EXPECT_EQ(table.Remove(1)->nMemento, 9u);
+    table.Refresh(0);
     EXPECT_EQ(Entries(table), "1:0+20 2:20+10 3:30+30 end 60");
     EXPECT_EQ(table.SumHeights(0), 0);
     EXPECT_EQ(table.SumHeights(2), 30);

@@ -1,5 +1,7 @@
 #include "tests/containers/ContainerTest.h"
 
+#include <new>
+
 namespace
 {
 using ScrollContainerLinesTest = CContainerTest;
@@ -8,6 +10,23 @@ CHostedControl* MakeNothing(CScrollContainer*, CRect&)
 {
     return nullptr;
 }
+
+CHostedControl* RunOutOfMemory(CScrollContainer*, CRect&)
+{
+    throw std::bad_alloc();
+}
+
+/// A derived view that logs where the container refreshes its table from.
+class CRefreshLog : public CScrollContainer
+{
+public:
+    void UpdateCachedData(int from) override
+    {
+        refreshes += std::to_string(from) + " ";
+        CScrollContainer::UpdateCachedData(from);
+    }
+    std::string refreshes;
+};
 
 TEST_F(ScrollContainerLinesTest, TabsAndDefinitionsAreRefusedOutsideTheirLimits)
 {
@@ -73,6 +92,34 @@ TEST_F(ScrollContainerLinesTest, TheFirstControlsOfAFailedInsertionAreDeleted)
     EXPECT_EQ(container->AddLine(5, 1), -1);
     EXPECT_EQ(container->GetLineCount(), 0);
     EXPECT_EQ(CProbeControl::live, 0);
+}
+
+TEST_F(ScrollContainerLinesTest, RunningOutOfMemoryFailsTheInsertionOrSetChangeAndLeaksNoControl)
+{
+    CreateContainer();
+    container->DefineControl(RunOutOfMemory, kControlCustom2);
+    ASSERT_TRUE(container->AddControl(1, 5, kFirst, kControlCustom1, 1, false));
+    ASSERT_TRUE(container->AddControl(1, 6, kSecond, kControlCustom2, 1, false));
+    AddLines(1);
+    EXPECT_EQ(container->AddLine(5, 1), -1);
+    EXPECT_EQ(container->GetLineCount(), 1);
+    EXPECT_FALSE(container->ChangeControlSet(0, 1));
+    EXPECT_NE(container->GetControl(0, 1), nullptr);
+    EXPECT_EQ(CProbeControl::live, 2);
+}
+
+TEST_F(ScrollContainerLinesTest, InsertionsAndDeletionsRefreshTheTableThroughTheDerivedView)
+{
+    auto view = std::make_unique<CRefreshLog>();
+    CRefreshLog& log = *view;
+    container = std::move(view);
+    CreateContainer();
+    AddLines(3);
+    ASSERT_EQ(container->InsertLine(9, 1, 0), 1);
+    ASSERT_TRUE(container->DeleteLine(3));
+    ASSERT_TRUE(container->DeleteLine(0));
+    EXPECT_EQ(log.refreshes, "0 1 2 1 2 0 ");
+    EXPECT_EQ(container->SumLineHeights(2), 2 * kLineHeight);
 }
 
 TEST_F(ScrollContainerLinesTest, ChangingASetIsRefusedOutsideTheTablesAndForControlsThatCannotBeMade)

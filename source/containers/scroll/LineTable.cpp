@@ -23,11 +23,13 @@ void CLineTable::Insert(int index, std::unique_ptr<SLineInfo> line)
 {
     const SCachedData& before = index > 0 ? m_entries[index - 1] : SCachedData{};
     const SCachedData entry{line.get(), index > 0 ? before.nTop + before.nHeight : 0, line->nHeight};
+    // Room first, so that a failed allocation leaves the table as it was.
+    m_lines.reserve(m_lines.size() + 1);
+    m_entries.reserve(m_entries.size() + 1);
     m_byMemento[line->nMemento].push_back(line.get());
     m_lines.insert(m_lines.begin() + index, std::move(line));
     m_entries.insert(m_entries.begin() + index, entry);
     Renumber(index, GetCount());
-    Refresh(index);
 }
 
 std::unique_ptr<SLineInfo> CLineTable::Remove(int index)
@@ -37,7 +39,6 @@ std::unique_ptr<SLineInfo> CLineTable::Remove(int index)
     m_lines.erase(m_lines.begin() + index);
     m_entries.erase(m_entries.begin() + index);
     Renumber(index, GetCount());
-    Refresh(std::max(index - 1, 0));
     line->nIndex = -1;
     return line;
 }
@@ -53,7 +54,6 @@ void CLineTable::Move(int from, int to)
     rotate(m_lines);
     rotate(m_entries);
     Renumber(std::min(from, to), std::max(from, to) + 1);
-    Refresh(std::min(from, to));
 }
 
 std::vector<std::unique_ptr<SLineInfo>> CLineTable::RemoveAll(int endTop)

@@ -10,8 +10,8 @@
 ///
 /// Invariants: the table has one entry per line plus an end entry; entry i always holds line i, and each line's
 /// nIndex is its place. While caching is on, entry i's top is the sum of the heights before it, and the end entry's
-/// top is the total height. With caching off the tops and heights keep their values until Refresh, but lines still
-/// go in and out at their indexes.
+/// top is the total height, once Refresh has followed a change of lines. With caching off the tops and heights keep
+/// their values until Refresh, but lines still go in and out at their indexes.
 class CLineTable
 {
 public:
@@ -27,16 +27,18 @@ public:
     /// 0 for line < 1; the top of entry min(line, count) otherwise, the total height from the count on.
     int SumHeights(int line) const;
 
-    /// Inserts the line before index, or at the end for the count. Refreshes from there while caching is on.
+    /// Inserts the line before index, or at the end for the count, its top following the line before it. The
+    /// tops after it wait for Refresh(index).
     void Insert(int index, std::unique_ptr<SLineInfo> line);
-    /// Removes the line and hands it back. Refreshes from the line before it while caching is on.
+    /// Removes the line and hands it back. The tops after it wait for Refresh(index - 1).
     std::unique_ptr<SLineInfo> Remove(int index);
-    /// Moves a line to index to of the result. Refreshes from the smaller index while caching is on.
+    /// Moves a line to index to of the result. The tops wait for Refresh(min(from, to)).
     void Move(int from, int to);
     /// Removes every line and hands them back. The end entry's top becomes endTop.
     std::vector<std::unique_ptr<SLineInfo>> RemoveAll(int endTop);
 
-    /// Rewrites the tops and heights from entry from on; nothing while caching is off.
+    /// Rewrites the tops and heights from entry from on, each top following the entry before; from 0 for a
+    /// negative from, nothing past the end entry or while caching is off.
     void Refresh(int from);
     void SetCaching(bool caching) { m_caching = caching; }
     bool IsCaching() const { return m_caching; }

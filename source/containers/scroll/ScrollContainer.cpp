@@ -10,6 +10,7 @@
 #include "uia/Uia.h"
 
 #include <algorithm>
+#include <new>
 
 IMPLEMENT_DYNCREATE(CScrollContainer, CWnd)
 
@@ -243,6 +244,53 @@ CHostedControl* CScrollContainer::CreateControl(const SControlDef& def)
     return CreateStandardHostedControl(this, def.eType, rect, def.bRightAlign);
 }
 
+bool CScrollContainer::CreateControls(int set, ControlRow& made)
+{
+    made = {};
+    const auto discard = [this, &made] {
+        for (CHostedControl*& control : made)
+            DestroyControl(std::exchange(control, nullptr));
+    };
+    try
+    {
+        const auto defs = GetControlDefs(set);
+        for (size_t i = 0; i < defs.size(); ++i)
+        {
+            made[i] = CreateControl(defs[i]);
+            if (!made[i])
+                throw CQException(kTeskOutOfMemory);
+        }
+        return true;
+    }
+    catch (const CQException&)
+    {
+        discard();
+    }
+    catch (const std::bad_alloc&)
+    {
+        discard();
+    }
+    catch (...)
+    {
+        discard();
+        throw;
+    }
+    return false;
+}
+
+void CScrollContainer::AttachControls(SLineInfo& line, const ControlRow& made)
+{
+    for (size_t i = 0; i < made.size(); ++i)
+    {
+        line.pControls[i] = made[i];
+        if (made[i])
+        {
+            made[i]->SetLine(&line, static_cast<int>(i));
+            made[i]->SetUseVisualManagerColors(m_bUseVMColors);
+        }
+    }
+}
+
 void CScrollContainer::DestroyControl(CHostedControl* control)
 {
     if (!control)
@@ -274,30 +322,26 @@ int CScrollContainer::InsertLine(std::uint64_t memento, int pos, int set)
     if (m_nTabCount < 1 || !CanCreateSet(set) || m_nControlCount[set] == 0 || pos < 0 || pos > count)
         return -1;
 
-    auto line = std::make_unique<SLineInfo>();
+    ControlRow made;
+    if (!CreateControls(set, made))
+        return -1;
     try
     {
-        const auto defs = GetControlDefs(set);
-        for (size_t i = 0; i < defs.size(); ++i)
-        {
-            CHostedControl* control = CreateControl(defs[i]);
-            if (!control)
-                throw CQException(kTeskOutOfMemory);
-            line->pControls[i] = control;
-            control->SetLine(line.get(), static_cast<int>(i));
-            control->SetUseVisualManagerColors(m_bUseVMColors);
-        }
+        auto line = std::make_unique<SLineInfo>();
+        line->nHeight = m_nDefaultLineHeight;
+        line->nMemento = memento;
+        line->nControlSet = set;
+        SLineInfo& linked = *line;
+        m_Lines.Insert(pos, std::move(line));
+        AttachControls(linked, made);
     }
-    catch (const CQException&)
+    catch (const std::bad_alloc&)
     {
-        for (CHostedControl*& control : line->pControls)
-            DestroyControl(std::exchange(control, nullptr));
+        for (CHostedControl* control : made)
+            DestroyControl(control);
         return -1;
     }
-    line->nHeight = m_nDefaultLineHeight;
-    line->nMemento = memento;
-    line->nControlSet = set;
-    m_Lines.Insert(pos, std::move(line));
+    UpdateCachedData(pos);
 
     if (!IsUpdateLocked())
     {
@@ -315,28 +359,14 @@ bool CScrollContainer::ChangeControlSet(int line, int set)
     if (!info || !CanCreateSet(set))
         return false;
     // Make the new controls first, so that a failure leaves the line as it was.
-    std::array<CHostedControl*, kMaxControlsPerSet> made{};
-    const auto defs = GetControlDefs(set);
-    for (size_t i = 0; i < defs.size(); ++i)
-    {
-        made[i] = CreateControl(defs[i]);
-        if (!made[i])
-        {
-            for (CHostedControl* control : made)
-                delete control;
-            return false;
-        }
-    }
+    ControlRow made;
+    if (!CreateControls(set, made))
+        return false;
     if (!IsUpdateLocked())
         ClearAllToolTips();
     for (CHostedControl*& control : info->pControls)
         DestroyControl(std::exchange(control, nullptr));
-    for (size_t i = 0; i < defs.size(); ++i)
-    {
-        info->pControls[i] = made[i];
-        made[i]->SetLine(info, static_cast<int>(i));
-        made[i]->SetUseVisualManagerColors(m_bUseVMColors);
-    }
+    AttachControls(*info, made);
     info->nControlSet = set;
     if (!IsUpdateLocked())
         RebuildToolTips();
@@ -364,6 +394,7 @@ bool CScrollContainer::DeleteLine(int line)
         DestroyControl(control);
     }
     m_Lines.Remove(line);
+    UpdateCachedData(std::max(line - 1, 0));
     if (!IsUpdateLocked())
         RebuildToolTips();
     ItemsChanged();

@@ -10,6 +10,7 @@
 #include "xui/Colours.h"
 #include "xui/ScrollBar.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -356,8 +357,15 @@ protected:
     void DrawLineControls(CDC& dc, const SLineInfo& line) const;
     /// The index of the control's line in this container; -1 for a control of another.
     int LineOfControl(const CHostedControl* control) const;
+    /// The controls of a line, at their definitions' positions.
+    using ControlRow = std::array<CHostedControl*, kMaxControlsPerSet>;
     /// Makes the control of a definition; null when none can be made.
     CHostedControl* CreateControl(const SControlDef& def);
+    /// Makes the controls of every definition of the set. False, with none left, when one cannot be made or memory
+    /// runs out; other exceptions pass through, with none left either.
+    bool CreateControls(int set, ControlRow& made);
+    /// Puts the controls into the line's slots, telling each its line and the colour switch.
+    void AttachControls(SLineInfo& line, const ControlRow& made);
     /// Whether every definition of the set can be made.
     bool CanCreateSet(int set) const;
     /// Deletes a control, or only marks it while it processes a message. Clears the routing members that point
