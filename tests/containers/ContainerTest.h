@@ -64,7 +64,11 @@ public:
         log += "key(" + std::to_string(key) + ") ";
         Run(onKeyDown);
     }
-    void HandleCommand(UINT id) override { log += "command(" + std::to_string(id) + ") "; }
+    void HandleCommand(UINT id) override
+    {
+        log += "command(" + std::to_string(id) + ") ";
+        Run(onCommand);
+    }
 
     /// The probes that exist.
     static inline int live = 0;
@@ -73,7 +77,7 @@ public:
     UINT dlgCode = DLGC_WANTARROWS;
     bool takesWheel = false;
     std::string log;
-    std::function<void()> onLButtonDown, onLButtonUp, onKeyDown;
+    std::function<void()> onLButtonDown, onLButtonUp, onKeyDown, onCommand;
     std::function<void(CProbeControl*)> onDestroy;
 
 private:

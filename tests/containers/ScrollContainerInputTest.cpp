@@ -111,6 +111,77 @@ TEST_F(ScrollContainerInputTest, AControlWhoseLineGoesAwayInAnyHandlerIsDeletedA
     }
 }
 
+TEST_F(ScrollContainerInputTest, AControlThatAStepWillUseOutlivesTheDeletionOfItsLineUntilTheStepEnds)
+{
+    CreateContainer();
+    const auto isClick = [](const SNotification& n, int code) {
+        return n.message == WM_CONTAINER_CLICK && n.lParam == code;
+    };
+    // Each case names the step's control, lets the owner delete its line on the way, and takes the step.
+    const struct
+    {
+        const char* name;
+        std::function<bool(const SNotification&)> deletesOn;
+        std::function<void(CHostedControl*, const std::function<void()>& deleteLine)> act;
+    } cases[] = {
+        {"a click after another control lost the focus",
+         [&](const SNotification& n) { return isClick(n, ContainerClick::kFocusLost); },
+         [&](CHostedControl*, auto&) { user.Click(*container, Middle(1, 1)); }},
+        {"a click that gives the container the window focus",
+         [&](const SNotification& n) {
+             return isClick(n, ContainerClick::kFocusGained) && ::GetFocus() == container->GetSafeHwnd() &&
+                    reinterpret_cast<const SContainerNotify*>(n.wParam)->nLine == 1;
+         },
+         [&](CHostedControl*, auto&) {
+             ::SetFocus(nullptr);
+             user.Click(*container, Middle(1, 1));
+         }},
+        {"the focus given after another control lost it",
+         [&](const SNotification& n) { return isClick(n, ContainerClick::kFocusLost); },
+         [&](CHostedControl* control, auto&) {
+             container->SetFocus(control);
+             EXPECT_EQ(container->GetFocusControl(), nullptr);
+         }},
+        {"the commands given after the previous receiver was released", nullptr,
+         [&](CHostedControl* control, const std::function<void()>& deleteLine) {
+             container->CaptureCommandMessage(&Probe(0, 1));
+             Probe(0, 1).onCommand = deleteLine;
+             container->CaptureCommandMessage(control);
+             Probe(0, 1).onCommand = nullptr;
+             container->SendMessage(WM_COMMAND, ContainerCommand::kFirst);
+             EXPECT_EQ(Probe(0, 1).log.find("command(31000)"), std::string::npos);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        container->DeleteAll();
+        AddLines(3);
+        user.Click(*container, Middle(0, 1));
+        TakeMessages();
+        CProbeControl* target = &Probe(1, 1);
+        bool deleted = false;
+        int deletedInside = 0;
+        target->onDestroy = [&](CProbeControl*) { deleted = true; };
+        const auto deleteLine = [&] {
+            if (container->GetLineCount() == 3 && container->DeleteLine(1))
+                deletedInside += deleted;
+        };
+        onMessage = [&](const SNotification& n) {
+            if (c.deletesOn && c.deletesOn(n))
+                deleteLine();
+        };
+        c.act(target, deleteLine);
+        onMessage = nullptr;
+        EXPECT_TRUE(deleted);
+        EXPECT_EQ(deletedInside, 0);
+        EXPECT_EQ(container->GetLineCount(), 2);
+        EXPECT_NE(container->GetFocusControl(), target);
+        user.Click(*container, Middle(1, 2));
+        EXPECT_NE(Probe(1, 2).log.find("down("), std::string::npos) << "the mouse still works";
+    }
+}
+
 TEST_F(ScrollContainerInputTest, TheOwnerMayDestroyTheContainerWhileAControlHandlesTheButtonUp)
 {
     CreateContainer();

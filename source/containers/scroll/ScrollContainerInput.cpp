@@ -11,20 +11,38 @@ namespace
 /// A control that answers this to WM_GETDLGCODE wants no keys, and loses the container's focus.
 constexpr UINT kDlgCodeStatic = DLGC_STATIC;
 
-/// After the call: deletes a control whose line went away meanwhile, unless an outer call still runs in it.
-/// False when the control is gone or going.
-bool SettleControl(CHostedControl* control, bool nested)
+/// Keeps a control alive for a whole routing step, through every call that may delete its line: meanwhile
+/// DestroyControl only marks it, and the pin deletes it at the end of the step, unless an outer step still holds it.
+class CControlPin
 {
-    if (control->GetDelFlag())
+public:
+    explicit CControlPin(CHostedControl* control) : m_control(control), m_nested(control && control->GetProcFlag())
     {
-        if (!nested)
-            delete control;
-        return false;
+        if (control)
+            control->SetProcFlag(true);
     }
-    if (!nested)
-        control->SetProcFlag(false);
-    return true;
-}
+    ~CControlPin()
+    {
+        if (!m_control)
+            return;
+        if (!m_control->GetDelFlag())
+        {
+            if (!m_nested)
+                m_control->SetProcFlag(false);
+        }
+        else if (!m_nested)
+            delete m_control;
+    }
+    CControlPin(const CControlPin&) = delete;
+    CControlPin& operator=(const CControlPin&) = delete;
+
+    /// Whether the control's line went away: it is deleted, or about to be, and must not be kept or called.
+    bool IsGone() const { return m_control && m_control->GetDelFlag(); }
+
+private:
+    CHostedControl* m_control;
+    bool m_nested;
+};
 } // namespace
 
 // Calling into a control
@@ -32,21 +50,15 @@ bool SettleControl(CHostedControl* control, bool nested)
 bool CScrollContainer::CallControl(CHostedControl* control, const std::function<void()>& call)
 {
     // The owner may delete the control's line, or the container, while the control notifies: the control is
-    // then only marked, and deleted here once its handler has returned.
+    // then only marked, and deleted once its handler has returned.
     const CWindowWatch watch(*this);
-    const bool nested = control->GetProcFlag();
-    control->SetProcFlag(true);
-    try
     {
+        const CControlPin pin(control);
         call();
+        if (pin.IsGone())
+            return false;
     }
-    catch (...)
-    {
-        SettleControl(control, nested);
-        throw;
-    }
-    const bool alive = SettleControl(control, nested);
-    return alive && !watch.IsObjectDeleted();
+    return !watch.IsObjectDeleted();
 }
 
 void CScrollContainer::TellKillFocus(CHostedControl* control)
@@ -260,6 +272,9 @@ bool CScrollContainer::RouteMouseMessage(UINT msg, UINT flags, CPoint point)
         if (target && target->NoMsgProcessing())
             target = nullptr;
     }
+    // Read before the pin marks the target as processing.
+    const bool busy = target && target->GetProcFlag();
+    const CControlPin pin(target);
     if (target != m_pHoverControl && m_pHoverControl)
     {
         CHostedControl* left = std::exchange(m_pHoverControl, nullptr);
@@ -267,7 +282,7 @@ bool CScrollContainer::RouteMouseMessage(UINT msg, UINT flags, CPoint point)
         CallControl(left, [left] { left->OnMouseLeave(); });
         if (watch.IsObjectDeleted())
             return true;
-        if (target && LineOfControl(target) < 0)
+        if (pin.IsGone())
             target = nullptr;
     }
     m_pHoverControl = target;
@@ -278,9 +293,9 @@ bool CScrollContainer::RouteMouseMessage(UINT msg, UINT flags, CPoint point)
     else if (msg == WM_RBUTTONDBLCLK && target != m_pLastClicked)
         msg = WM_RBUTTONDOWN;
 
-    if (m_bIgnoreDuringProcessing && msg == WM_LBUTTONDOWN && target && target->GetProcFlag())
+    if (m_bIgnoreDuringProcessing && msg == WM_LBUTTONDOWN && busy)
         return true;
-    if (!target || target->GetDelFlag() || target->GetProcFlag())
+    if (!target || busy)
         return false;
 
     const CPoint at = ToLineCoordinates(target, point);
@@ -338,10 +353,12 @@ void CScrollContainer::CallAndForgetClick(CHostedControl* target, const std::fun
 
 void CScrollContainer::PressLeft(CHostedControl* target, UINT flags, CPoint at)
 {
+    // The old control's focus loss and the window focus both reach the owner, which may delete the target's line.
+    const CControlPin pin(target);
     const CWindowWatch watch(*this);
     if (m_pFocusControl && m_pFocusControl != target)
         TellKillFocus(m_pFocusControl);
-    if (watch.IsObjectDeleted() || LineOfControl(target) < 0)
+    if (watch.IsObjectDeleted() || pin.IsGone())
         return;
     if (!(target == m_pFocusControl && m_bHasFocus) && target->GetRouteFocus())
     {
@@ -350,7 +367,7 @@ void CScrollContainer::PressLeft(CHostedControl* target, UINT flags, CPoint at)
         m_pFocusControl = target;
         m_bHasFocus = true;
         CWnd::SetFocus();
-        if (watch.IsObjectDeleted() || LineOfControl(target) < 0)
+        if (watch.IsObjectDeleted() || pin.IsGone())
             return;
     }
     CallAndForgetClick(target, [&] { target->OnLButtonDown(flags, at); });
@@ -482,11 +499,13 @@ void CScrollContainer::OnKillFocus(CWnd*)
 
 void CScrollContainer::SetFocus(CHostedControl* control)
 {
+    // The old control's focus loss may delete the given control's line.
+    const CControlPin pin(control);
     const CWindowWatch watch(*this);
     TellKillFocus(m_pFocusControl);
     if (watch.IsObjectDeleted())
         return;
-    m_pFocusControl = control;
+    m_pFocusControl = pin.IsGone() ? nullptr : control;
     CWnd::SetFocus();
     m_bHasFocus = true;
 }
@@ -495,6 +514,8 @@ void CScrollContainer::SetFocus(CHostedControl* control)
 
 void CScrollContainer::CaptureCommandMessage(CHostedControl* control)
 {
+    // The previous receiver's answer may delete the given control's line.
+    const CControlPin pin(control);
     if (CHostedControl* previous = m_pCommandControl)
     {
         const CWindowWatch watch(*this);
@@ -502,7 +523,7 @@ void CScrollContainer::CaptureCommandMessage(CHostedControl* control)
         if (watch.IsObjectDeleted())
             return;
     }
-    m_pCommandControl = control;
+    m_pCommandControl = pin.IsGone() ? nullptr : control;
 }
 
 void CScrollContainer::OnCommandRange(UINT id)
