@@ -195,6 +195,53 @@ TEST_F(ScrollContainerInputTest, TheOwnerMayDestroyTheContainerWhileAControlHand
     EXPECT_EQ(CProbeControl::live, 0);
 }
 
+TEST_F(ScrollContainerInputTest, TheOwnerMayDestroyTheContainerInItsAnswerToAScrollABarOrASelectionChange)
+{
+    const struct
+    {
+        const char* name;
+        UINT destroysOn;
+        std::function<void()> act;
+    } cases[] = {
+        {"a wheel of two notches", WM_CONTAINER_VSCROLL,
+         [&] {
+             CPoint point(20, 20);
+             container->ClientToScreen(&point);
+             container->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-2 * WHEEL_DELTA)),
+                                    MAKELPARAM(point.x, point.y));
+         }},
+        {"a bar that shows", WM_CONTAINER_SCROLLBARS,
+         [&] { container->SetScrollBarOption(SB_HORZ, kScrollBarAlways, /*update=*/true); }},
+        {"clearing two selected lines", WM_CONTAINER_CHANGE,
+         [&] {
+             ASSERT_TRUE(container->SelectNode(0, true, false));
+             ASSERT_TRUE(container->SelectNode(1, true, false));
+             container->ClearSelection(/*notify=*/true);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        container = std::make_unique<CScrollContainer>();
+        CreateContainer();
+        AddLines(10);
+        container->UpdateScrollBars();
+        int answers = 0;
+        onMessage = [&](const SNotification& n) {
+            if (n.message == c.destroysOn && container)
+            {
+                ++answers;
+                container.reset();
+            }
+        };
+        c.act();
+        onMessage = nullptr;
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(container, nullptr);
+        EXPECT_EQ(CProbeControl::live, 0);
+    }
+}
+
 TEST_F(ScrollContainerInputTest, ARightAlignedControlIsHitWhereItIsDrawn)
 {
     CreateContainer();

@@ -639,6 +639,8 @@ bool CScrollContainer::SelectNode(int line, bool select, bool notify)
 
 void CScrollContainer::ClearSelection(bool notify)
 {
+    // The owner may destroy the container in its answer to each change.
+    const CWindowWatch watch(*this);
     for (int line = 0; line < GetLineCount(); ++line)
     {
         SLineInfo* info = GetLine(line);
@@ -648,6 +650,8 @@ void CScrollContainer::ClearSelection(bool notify)
         InvalidateLine(line);
         if (notify)
             ChangeNotify(nullptr, line, 0);
+        if (watch.IsObjectDeleted())
+            return;
         if (::UiaIsEnabled())
             UiaEvent_SelectEx(line, UiaSelType_Remove);
     }

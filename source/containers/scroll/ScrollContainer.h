@@ -396,7 +396,8 @@ protected:
     void SetBarInfo(CSKScrollBar& bar, const SCROLLINFO& info, bool redraw);
     void ShowBar(CSKScrollBar& bar, const CRect& place, bool enable);
     void HideBar(CSKScrollBar& bar);
-    void SendBarShown(bool vertical, bool shown);
+    /// False when the owner destroyed the container in its answer.
+    bool SendBarShown(bool vertical, bool shown);
     /// The client area less the skinned bars that show.
     CRect GetScrollArea() const;
     /// Scrolls to a vertical position, held to the bar's range, and keeps the view where the bar stopped.

@@ -184,7 +184,12 @@ void CScrollContainer::ProcessRButtonDblClk(UINT flags, CPoint point)
 void CScrollContainer::OnMouseLeave()
 {
     if (CHostedControl* hover = std::exchange(m_pHoverControl, nullptr))
+    {
+        const CWindowWatch watch(*this);
         CallControl(hover, [hover] { hover->OnMouseLeave(); });
+        if (watch.IsObjectDeleted())
+            return;
+    }
     m_wndToolTip.ModifyStyle(TTS_ALWAYSTIP, 0);
     m_bTrackingLeave = false;
 }

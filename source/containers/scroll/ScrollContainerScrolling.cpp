@@ -147,11 +147,14 @@ void CScrollContainer::HideBar(CSKScrollBar& bar)
     bar.ShowWindow(SW_HIDE);
 }
 
-void CScrollContainer::SendBarShown(bool vertical, bool shown)
+bool CScrollContainer::SendBarShown(bool vertical, bool shown)
 {
-    if (m_pNotifyWnd)
-        m_pNotifyWnd->SendMessage(WM_CONTAINER_SCROLLBARS, reinterpret_cast<WPARAM>(this),
-                                  MakeContainerParam(vertical ? 1 : 0, shown ? 1 : 0));
+    if (!m_pNotifyWnd)
+        return true;
+    const CWindowWatch watch(*this);
+    m_pNotifyWnd->SendMessage(WM_CONTAINER_SCROLLBARS, reinterpret_cast<WPARAM>(this),
+                              MakeContainerParam(vertical ? 1 : 0, shown ? 1 : 0));
+    return !watch.IsObjectDeleted();
 }
 
 void CScrollContainer::UpdateScrollBars()
@@ -164,6 +167,8 @@ void CScrollContainer::UpdateScrollBars()
     }
     if (!m_hWnd)
         return;
+    // The owner may destroy the container in its answer to any message sent from here.
+    const CWindowWatch watch(*this);
     const int unit = ScrollUnit();
     const CRect client = GetClientRect();
 
@@ -213,14 +218,16 @@ void CScrollContainer::UpdateScrollBars()
             if (!m_bHasVScroll)
             {
                 m_bHasVScroll = true;
-                SendBarShown(/*vertical=*/true, /*shown=*/true);
+                if (!SendBarShown(/*vertical=*/true, /*shown=*/true))
+                    return;
             }
         }
         else if (m_bHasVScroll)
         {
             HideBar(m_wndVScroll);
             m_bHasVScroll = false;
-            SendBarShown(/*vertical=*/true, /*shown=*/false);
+            if (!SendBarShown(/*vertical=*/true, /*shown=*/false))
+                return;
         }
     }
     {
@@ -242,7 +249,8 @@ void CScrollContainer::UpdateScrollBars()
             if (!m_bHasHScroll)
             {
                 m_bHasHScroll = true;
-                SendBarShown(/*vertical=*/false, /*shown=*/true);
+                if (!SendBarShown(/*vertical=*/false, /*shown=*/true))
+                    return;
             }
         }
         else
@@ -251,7 +259,8 @@ void CScrollContainer::UpdateScrollBars()
             if (m_bHasHScroll)
             {
                 m_bHasHScroll = false;
-                SendBarShown(/*vertical=*/false, /*shown=*/false);
+                if (!SendBarShown(/*vertical=*/false, /*shown=*/false))
+                    return;
             }
         }
     }
@@ -259,6 +268,8 @@ void CScrollContainer::UpdateScrollBars()
     if (newH != -1)
     {
         OnHScroll(SB_THUMBPOSITION, newH, nullptr);
+        if (watch.IsObjectDeleted())
+            return;
         OnHScroll(SB_ENDSCROLL, 0, nullptr);
         m_nHPos = newH;
         m_HScrollInfo.nPos = newH;
@@ -266,10 +277,14 @@ void CScrollContainer::UpdateScrollBars()
         if (m_bScrollNotify && m_pNotifyWnd)
             m_pNotifyWnd->SendMessage(WM_CONTAINER_HSCROLL, reinterpret_cast<WPARAM>(this),
                                       MakeContainerParam(newH, newH));
+        if (watch.IsObjectDeleted())
+            return;
     }
     if (newV != -1)
     {
         OnVScroll(SB_THUMBPOSITION, newV, nullptr);
+        if (watch.IsObjectDeleted())
+            return;
         OnVScroll(SB_ENDSCROLL, 0, nullptr);
         m_nVPos = newV * unit;
         m_VScrollInfo.nPos = newV;
@@ -277,6 +292,8 @@ void CScrollContainer::UpdateScrollBars()
         if (m_bScrollNotify && m_pNotifyWnd)
             m_pNotifyWnd->SendMessage(WM_CONTAINER_VSCROLL, reinterpret_cast<WPARAM>(this),
                                       MakeContainerParam(newV, newV));
+        if (watch.IsObjectDeleted())
+            return;
     }
     RebuildToolTips();
 }
@@ -323,8 +340,14 @@ void CScrollContainer::ScrollAlong(bool vertical, UINT code, UINT pos)
     // The codes of the two directions share their numbers: SB_LINELEFT is SB_LINEUP, SB_LEFT is SB_TOP.
     const int position = ScrolledPosition(code, old, pos, info);
     if (m_bScrollNotify && m_pNotifyWnd)
+    {
+        // The owner may destroy the container in its answer.
+        const CWindowWatch watch(*this);
         m_pNotifyWnd->SendMessage(vertical ? WM_CONTAINER_VSCROLL : WM_CONTAINER_HSCROLL,
                                   reinterpret_cast<WPARAM>(this), MakeContainerParam(old, position));
+        if (watch.IsObjectDeleted())
+            return;
+    }
     mirror.nPos = position;
     bar.SetScrollPos(position);
     // Vertical positions count default line heights, horizontal ones pixels.
@@ -399,15 +422,17 @@ bool CScrollContainer::CenterLine(int line)
 BOOL CScrollContainer::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
     ScreenToClient(&point);
-    if (RouteMouseWheelMessage(flags, point, delta))
+    // The focused control and each step tell the owner, which may destroy the container.
+    const CWindowWatch watch(*this);
+    if (RouteMouseWheelMessage(flags, point, delta) || watch.IsObjectDeleted())
         return TRUE;
     m_nWheelDelta += delta;
-    while (m_nWheelDelta >= kWheelStep)
+    while (!watch.IsObjectDeleted() && m_nWheelDelta >= kWheelStep)
     {
         m_nWheelDelta -= kWheelStep;
         ScrollVertically(SB_LINEUP);
     }
-    while (m_nWheelDelta <= -kWheelStep)
+    while (!watch.IsObjectDeleted() && m_nWheelDelta <= -kWheelStep)
     {
         m_nWheelDelta += kWheelStep;
         ScrollVertically(SB_LINEDOWN);
@@ -417,8 +442,10 @@ BOOL CScrollContainer::OnMouseWheel(UINT flags, short delta, CPoint point)
 
 void CScrollContainer::ScrollVertically(UINT code)
 {
+    const CWindowWatch watch(*this);
     OnVScroll(code, 0, nullptr);
-    OnVScroll(SB_ENDSCROLL, 0, nullptr);
+    if (!watch.IsObjectDeleted())
+        OnVScroll(SB_ENDSCROLL, 0, nullptr);
 }
 
 void CScrollContainer::ScrollByKey(UINT key)
