@@ -174,6 +174,11 @@ TEST_F(ScrollContainerScrollingTest, AWideControlBringsTheHorizontalBar)
     EXPECT_EQ(TakeMessages(), "bar(0,1)");
     ASSERT_TRUE(container->ScrollTo(30, SB_HORZ));
     EXPECT_EQ(container->GetLineStart(container->GetControl(0, 3)), CPoint(-30, 0));
+    // A code that is no scroll code keeps the position, also one set apart from the bar.
+    container->SetHPosition(50);
+    container->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL + 1, 0));
+    EXPECT_EQ(container->GetHPosition(), 50);
+    EXPECT_EQ(TakeMessages(), "hscroll(30,50)");
 
     // With both bars, neither covers the other's arrow.
     for (int i = 0; i < 10; ++i)

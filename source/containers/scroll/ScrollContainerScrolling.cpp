@@ -14,11 +14,11 @@ bool SameRangeAndPage(const SCROLLINFO& a, const SCROLLINFO& b)
     return a.nMax == b.nMax && a.nPage == b.nPage;
 }
 
-/// The position that a scroll code leads to from old, held to the range.
-int ScrolledPosition(UINT code, int old, UINT thumb, const SCROLLINFO& info)
+/// The position that a scroll code leads to from old, held to the range; kept for a code that is none of them.
+int ScrolledPosition(UINT code, int old, int kept, UINT thumb, const SCROLLINFO& info)
 {
     const int page = static_cast<int>(info.nPage);
-    int position = old;
+    int position = kept;
     switch (code)
     {
     case SB_LINEUP:
@@ -338,7 +338,9 @@ void CScrollContainer::ScrollAlong(bool vertical, UINT code, UINT pos)
     if (info.nMax < 1 || info.nPage == 0)
         return;
     // The codes of the two directions share their numbers: SB_LINELEFT is SB_LINEUP, SB_LEFT is SB_TOP.
-    const int position = ScrolledPosition(code, old, pos, info);
+    // An unknown code keeps the view where it is; horizontally that is m_nHPos, which SetHPosition may have moved
+    // away from the bar.
+    const int position = ScrolledPosition(code, old, vertical ? old : m_nHPos, pos, info);
     if (m_bScrollNotify && m_pNotifyWnd)
     {
         // The owner may destroy the container in its answer.
