@@ -242,7 +242,7 @@ TEST_F(ScrollContainerInputTest, TheOwnerMayDestroyTheContainerInItsAnswerToAScr
     }
 }
 
-TEST_F(ScrollContainerInputTest, ARightAlignedControlIsHitWhereItIsDrawn)
+TEST_F(ScrollContainerInputTest, ARightAlignedControlIsHitTippedAndRepaintedWhereItIsDrawn)
 {
     CreateContainer();
     container->DefineControl(MakeRightAligned, kControlCustom2);
@@ -260,6 +260,21 @@ TEST_F(ScrollContainerInputTest, ARightAlignedControlIsHitWhereItIsDrawn)
     user.MoveTo(*container, CPoint(width - 20, 10));
     // It hears the point as if it stood at its own rectangle.
     EXPECT_EQ(Probe(0, 9).log, "move(30,10) ");
+
+    // Its tip and its repaints are at the drawn place too.
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = container->GetSafeHwnd();
+    tool.uId = 100; // line 0, position 0
+    ASSERT_TRUE(::SendMessageW(container->GetToolTipCtrl().GetSafeHwnd(), TTM_GETTOOLINFOW, 0,
+                               reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(CRect(tool.rect), CRect(width - 40, 2, width - 10, 18));
+    container->UpdateWindow();
+    ::ValidateRect(container->GetSafeHwnd(), nullptr);
+    control->SetControlRect(control->GetControlRect());
+    CRect update;
+    ASSERT_TRUE(::GetUpdateRect(container->GetSafeHwnd(), &update, FALSE));
+    EXPECT_EQ(update, CRect(width - 40, 2, width - 10, 18));
 }
 
 TEST_F(ScrollContainerInputTest, KeysGoToTheFocusedControlUntilItScrollsOutOfView)
