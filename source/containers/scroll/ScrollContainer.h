@@ -235,6 +235,10 @@ public:
 
     // Scroll bars and positions
 
+    /// Sets the skinned bars' ranges and pages and shows or hides them, telling the owner of each change. With
+    /// both bars shown, each stops short of the corner that they share: laid over the whole edge, the bar shown
+    /// later would cover the other's arrow. So a needed bar is placed on every update, and disabled, not hidden,
+    /// while the lines do not fill the view.
     void UpdateScrollBars();
     bool IsVScrollNeeded(bool horzShown, int* total) const;
     /// Bar 0 is the horizontal one, 1 the vertical one.
