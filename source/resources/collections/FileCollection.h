@@ -125,7 +125,8 @@ private:
     {
         bool operator()(const CString& a, const CString& b) const { return a.CompareNoCase(b) < 0; }
     };
-    struct SSystemNoCaseLess
+    /// Exported: the inline operations of the extension set that a host compiles call it.
+    struct VELA_CONTROLS_API SSystemNoCaseLess
     {
         bool operator()(const CString& a, const CString& b) const;
     };
