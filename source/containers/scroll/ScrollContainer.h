@@ -386,6 +386,8 @@ protected:
     bool CallControl(CHostedControl* control, const std::function<void()>& call);
     /// CallControl, then forgets the last clicked control.
     void CallAndForgetClick(CHostedControl* target, const std::function<void()>& call);
+    /// A button-up: the control that took it, while it lives, is the one a double click may count on.
+    void CallAndRememberClick(CHostedControl* target, const std::function<void()>& call);
     void TellKillFocus(CHostedControl* control);
     /// A client point in the control's line coordinates.
     CPoint ToLineCoordinates(CHostedControl* control, CPoint point) const;

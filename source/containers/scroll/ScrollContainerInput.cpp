@@ -304,7 +304,6 @@ bool CScrollContainer::RouteMouseMessage(UINT msg, UINT flags, CPoint point)
         return false;
 
     const CPoint at = ToLineCoordinates(target, point);
-    const CWindowWatch watch(*this);
     switch (msg)
     {
     case WM_MOUSEMOVE:
@@ -314,12 +313,8 @@ bool CScrollContainer::RouteMouseMessage(UINT msg, UINT flags, CPoint point)
         PressLeft(target, flags, at);
         break;
     case WM_LBUTTONUP:
-    {
-        const bool alive = CallControl(target, [&] { target->OnLButtonUp(flags, at); });
-        if (!watch.IsObjectDeleted())
-            m_pLastClicked = alive ? target : nullptr;
+        CallAndRememberClick(target, [&] { target->OnLButtonUp(flags, at); });
         break;
-    }
     case WM_LBUTTONDBLCLK:
         CallAndForgetClick(target, [&] { target->OnLButtonDblClk(flags, at); });
         break;
@@ -327,12 +322,8 @@ bool CScrollContainer::RouteMouseMessage(UINT msg, UINT flags, CPoint point)
         CallAndForgetClick(target, [&] { target->OnRButtonDown(flags, at); });
         break;
     case WM_RBUTTONUP:
-    {
-        const bool alive = CallControl(target, [&] { target->OnRButtonUp(flags, at); });
-        if (!watch.IsObjectDeleted())
-            m_pLastClicked = alive ? target : nullptr;
+        CallAndRememberClick(target, [&] { target->OnRButtonUp(flags, at); });
         break;
-    }
     case WM_RBUTTONDBLCLK:
         CallAndForgetClick(target, [&] { target->OnRButtonDblClk(flags, at); });
         break;
@@ -354,6 +345,14 @@ void CScrollContainer::CallAndForgetClick(CHostedControl* target, const std::fun
     CallControl(target, call);
     if (!watch.IsObjectDeleted())
         m_pLastClicked = nullptr;
+}
+
+void CScrollContainer::CallAndRememberClick(CHostedControl* target, const std::function<void()>& call)
+{
+    const CWindowWatch watch(*this);
+    const bool alive = CallControl(target, call);
+    if (!watch.IsObjectDeleted())
+        m_pLastClicked = alive ? target : nullptr;
 }
 
 void CScrollContainer::PressLeft(CHostedControl* target, UINT flags, CPoint at)
