@@ -177,6 +177,9 @@ TEST_F(LayersPageTest, ADoubleClickRenamesAndTheMenuDeletes)
     user.Wheel(-WHEEL_DELTA);
     EXPECT_FALSE(tree->IsEditing());
     EXPECT_EQ(tree->GetNode(kTitleNode)->strText, L"Sun");
+    // The wheel went on to scroll the lines; back to the top.
+    user.Wheel(WHEEL_DELTA);
+    ASSERT_EQ(tree->GetVPosition(), 0);
 
     // The host's menu on a node's eye deletes the node; the mouse works on afterwards.
     const int count = tree->GetLineCount();
@@ -253,6 +256,57 @@ TEST_F(LayersPageTest, TwoFilesDraggedFromTheListBecomeTwoNodes)
     const std::vector<CString> log = TakeLog();
     EXPECT_NE(std::ranges::find(log, CString(L"2 files dropped")), log.end());
     EXPECT_FALSE(tree->IsDragging());
+}
+TEST_F(LayersPageTest, AGroupDraggedToTheBottomEdgeScrollsTheTreeAndMovesWithItsChildren)
+{
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->GetVPosition(), 0);
+    const CRect client = tree->GetClientRect();
+    PressAndMove(kLakeNode, CPoint(OnText(kLakeNode).x, client.bottom - 1));
+    ASSERT_TRUE(tree->IsDragging());
+    ASSERT_TRUE(user.WaitUntil([&] { return tree->GetVPosition() > 0; })) << "the tree scrolls by itself";
+    // Back into the lines, so that the drop lands after the last one that shows.
+    user.MoveTo(*tree, CPoint(OnText(kLakeNode).x, client.bottom - 12));
+    user.Release();
+    user.Settle();
+    EXPECT_EQ(tree->GetNode(kLakeNode)->strText, L"Mountains") << "the group left its place";
+    const int moved = [&] {
+        for (int line = 0; line < tree->GetLineCount(); ++line)
+            if (tree->GetNode(line)->strText == L"Lake")
+                return line;
+        return -1;
+    }();
+    ASSERT_GT(moved, kLakeNode);
+    EXPECT_EQ(tree->GetNode(moved + 1)->strText, L"Reflection");
+    EXPECT_EQ(tree->GetNode(moved + 2)->strText, L"Water");
+}
+TEST_F(LayersPageTest, DroppedTextAddsNoNodeAndLeavesNoDropBar)
+{
+    ASSERT_NE(tree, nullptr);
+    CListBox& files = *dynamic_cast<CListBox*>(gallery.GetPage()->GetDlgItem(IDC_LAYERS_FILES));
+    const int caption = files.GetCount() - 1;
+    ASSERT_TRUE(files.GetText(caption).Find(L"Caption") == 0);
+    CRect item;
+    files.SendMessage(LB_GETITEMRECT, caption, reinterpret_cast<LPARAM>(&item));
+    const int count = tree->GetLineCount();
+    TakeLog();
+    user.MoveTo(files, item.CenterPoint());
+    user.Press();
+    user.MoveTo(files, item.CenterPoint() + CSize(12, -12));
+    user.MoveTo(*tree, OnText(kForegroundNode) - CSize(0, 4));
+    user.MoveTo(*tree, OnText(kForegroundNode) - CSize(0, 5));
+    user.Release();
+    user.Settle();
+    EXPECT_EQ(tree->GetLineCount(), count);
+    EXPECT_FALSE(tree->IsDragging()) << "no drop bar is left";
+    const std::vector<CString> log = TakeLog();
+    EXPECT_NE(std::ranges::find(log, CString(L"Something other than files was dropped")), log.end());
+
+    // Nodes still drag afterwards.
+    PressAndMove(kLakeNode, OnText(0) - CSize(0, 4));
+    EXPECT_TRUE(tree->IsDragging());
+    user.Release();
+    EXPECT_EQ(tree->GetNode(0)->strText, L"Lake");
 }
 TEST_F(LayersPageTest, AScreenReaderSeesEveryLayerByName)
 {

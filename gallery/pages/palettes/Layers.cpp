@@ -62,6 +62,8 @@ const wchar_t* const kBlendModes[] = {L"Normal", L"Multiply", L"Screen", L"Overl
 const wchar_t* const kPictureFiles[] = {L"C:\\Pictures\\Harbour.png", L"C:\\Pictures\\Meadow.jpg",
                                         L"C:\\Pictures\\Glacier.jpg", L"C:\\Pictures\\Lighthouse.png",
                                         L"C:\\Pictures\\Orchard.jpg"};
+/// The last line of the list is a caption, which drags as text rather than as a file.
+const wchar_t* const kCaptionItem = L"Caption: Evening by the lake";
 
 CRect Scaled(int left, int top, int width, int height)
 {
@@ -120,9 +122,14 @@ protected:
         if (!(flags & MK_LBUTTON) || m_pressedAt.x < 0 || !beyond || item < 0)
             return;
         m_pressedAt = {-1, -1};
-        // The item and the next one are dragged together, to show a drop of several files.
+        if (IsCaption(item))
+        {
+            DragSampleData(MakeTextData(GetText(item)));
+            return;
+        }
+        // The item and the next file are dragged together, to show a drop of several files.
         std::vector<CString> paths{GetText(item)};
-        if (item + 1 < GetCount())
+        if (item + 1 < GetCount() && !IsCaption(item + 1))
             paths.push_back(GetText(item + 1));
         CComPtr<IDataObject> data = MakeFileDropData(paths);
         DragSampleData(data);
@@ -135,6 +142,8 @@ protected:
     }
 
 private:
+    bool IsCaption(int item) const { return GetText(item) == kCaptionItem; }
+
     CPoint m_pressedAt{-1, -1};
     int m_pressedItem = -1;
 
@@ -183,6 +192,7 @@ private:
         m_files.SubclassDlgItem(IDC_LAYERS_FILES, this);
         for (const wchar_t* path : kPictureFiles)
             m_files.AddString(path);
+        m_files.AddString(kCaptionItem);
         m_files.SetCurSel(0);
 
         m_picture = MakeSamplePicture(XUIScale(kTipThumbnail * 3 / 2), XUIScale(kTipThumbnail));
@@ -223,10 +233,11 @@ private:
             int level;
             bool group;
         } layers[] = {
-            {L"Title", 0, false},      {L"Foreground", 0, true}, {L"Flowers", 1, false},   {L"Grass", 1, false},
-            {L"Details", 1, true},     {L"Bird", 2, false},      {L"Boat", 2, false},      {L"Lake", 0, true},
-            {L"Reflection", 1, false}, {L"Water", 1, false},     {L"Mountains", 0, false}, {L"Sky", 0, false},
-            {L"Background", 0, false},
+            {L"Title", 0, false},      {L"Foreground", 0, true},   {L"Flowers", 1, false},   {L"Grass", 1, false},
+            {L"Details", 1, true},     {L"Bird", 2, false},        {L"Boat", 2, false},      {L"Lake", 0, true},
+            {L"Reflection", 1, false}, {L"Water", 1, false},       {L"Mountains", 0, false}, {L"Sky", 0, false},
+            {L"Background", 0, false}, {L"Clouds", 0, true},       {L"Cirrus", 1, false},    {L"Cumulus", 1, false},
+            {L"Haze", 0, false},       {L"Paper grain", 0, false}, {L"Vignette", 0, false},
         };
         for (const auto& layer : layers)
         {
