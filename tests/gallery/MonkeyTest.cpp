@@ -11,6 +11,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <random>
+#include <string_view>
 
 namespace
 {
@@ -141,7 +144,10 @@ TEST_P(MonkeyTest, Survives)
 
     LeaveGdiCountingToTest();
     ASSERT_TRUE(gallery.Open(GetPages().front().name));
-    std::mt19937 visitSeeds(seed * pages + static_cast<unsigned>(GetParam()));
+    // Seeded by the page's name, not its place, so that a page keeps its input when pages are added.
+    const std::wstring_view name(page);
+    std::seed_seq pageSeed{seed, static_cast<unsigned>(std::hash<std::wstring_view>{}(name))};
+    std::mt19937 visitSeeds(pageSeed);
     const int gdiObjects = CountGdiObjects();
     for (m_firstEvent = 0; m_firstEvent < events && !HasFailure(); m_firstEvent += kLongestVisit)
         VisitWatchingGdi(visitSeeds(), std::min(events - m_firstEvent, kLongestVisit));
