@@ -134,6 +134,8 @@ constexpr SColourUse kUses[] = {
 
     {kDisabledText, ERole::MutedText},
     {kDropIndicator, ERole::Accent},
+    {kTaskPanelScrollTrack, ERole::ShadedFace},
+    {kTaskPanelScrollArrows, ERole::Face},
     {kScrollBarTrack, ERole::ShadedFace},
     {kScrollBarArrowBack, ERole::Face},
     {kSplitterBar, ERole::ShadedFace},

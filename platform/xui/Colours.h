@@ -60,6 +60,9 @@ constexpr int kDropListDisabledFrame = 1661;
 constexpr int kDisabledText = 1676;
 /// Where a dragged node would land.
 constexpr int kDropIndicator = 1755;
+/// A task panel's scroll bar: its track, and behind its arrows.
+constexpr int kTaskPanelScrollTrack = 1775;
+constexpr int kTaskPanelScrollArrows = 1776;
 /// Behind a skinned scroll bar's track, and behind its arrows.
 constexpr int kScrollBarTrack = 1779;
 constexpr int kScrollBarArrowBack = 1780;

@@ -204,8 +204,14 @@ BOOL CSKScrollBar::EnableScrollBar(UINT arrows)
 
 void CSKScrollBar::SetBackgroundColor(COLORREF colour)
 {
+    SetBackgroundColor(colour, m_arrowBackground);
+}
+
+void CSKScrollBar::SetBackgroundColor(COLORREF track, COLORREF arrows)
+{
     // Owners set their colours again at every painting: only a new colour repaints the bar.
-    if (std::exchange(m_background, colour) != colour && m_hWnd)
+    const bool changed = std::exchange(m_background, track) != track;
+    if ((std::exchange(m_arrowBackground, arrows) != arrows || changed) && m_hWnd)
         InvalidateRect(nullptr, FALSE);
 }
 
@@ -236,7 +242,8 @@ void CSKScrollBar::OnPaint()
     dc.FillSolidRect(GetClientRect(),
                      m_background != CLR_NONE ? m_background : XUIGetColor(SkinColour::kScrollBarTrack));
     const auto arrow = [&](const CRect& box, EPart part, bool towardsEnd) {
-        dc.FillSolidRect(box, XUIGetColor(SkinColour::kScrollBarArrowBack));
+        dc.FillSolidRect(box, m_arrowBackground != CLR_NONE ? m_arrowBackground
+                                                            : XUIGetColor(SkinColour::kScrollBarArrowBack));
         const bool enabled = IsPartEnabled(part) && !layout.thumb.IsRectEmpty();
         const bool pressed = m_held == part && box.PtInRect(m_pointer);
         DrawArrow(dc, box, layout.vertical, towardsEnd,

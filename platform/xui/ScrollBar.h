@@ -69,6 +69,8 @@ public:
     BOOL EnableScrollBar(UINT arrows = ESB_ENABLE_BOTH);
     /// The colour of the track; CLR_NONE gives the skin's.
     void SetBackgroundColor(COLORREF colour);
+    /// The colours of the track and of the boxes behind the arrows; CLR_NONE gives the skin's.
+    void SetBackgroundColor(COLORREF track, COLORREF arrows);
     COLORREF GetBackgroundColor() const { return m_background; }
 
 protected:
@@ -99,6 +101,7 @@ private:
 
     SCROLLINFO m_info;
     COLORREF m_background = CLR_NONE;
+    COLORREF m_arrowBackground = CLR_NONE;
     UINT m_disabledArrows = ESB_ENABLE_BOTH;
     EPart m_held = EPart::None;
     CPoint m_pointer;

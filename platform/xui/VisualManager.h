@@ -24,6 +24,8 @@ public:
     bool IsWindowSkinned(HWND window) const;
     /// The background of skinned dialogs. Borrowed.
     HBRUSH GetDialogBrush() const { return m_face; }
+    /// The background of a skinned dialog, as the window paints it into a device context. Borrowed.
+    HBRUSH GetDlgBackgroundBrush(const CWnd*, const CDC*) const { return m_face; }
     /// The background of skinned fields and lists. Borrowed.
     HBRUSH GetFieldBrush() const { return m_field; }
 
