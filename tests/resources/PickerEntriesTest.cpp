@@ -1,5 +1,5 @@
-#include "resources/picker/AbstractComboBox.h"
 #include "resources/picker/PickerEntries.h"
+#include "resources/picker/AbstractComboBox.h"
 
 #include <gtest/gtest.h>
 

@@ -159,16 +159,8 @@ public:
     void SetSortNumberPresetAtTail(bool atTail) { m_bNumberedPresetsAtTail = atTail; }
     void AllowMultiSelect(bool multi, bool allowNone) { m_grid.AllowMultiSelect(multi, allowNone); }
     /// The combo-box object of a picker whose categories the host holds.
-    void SetComboBox(CAbstractComboBox* box)
-        requires kHostHeldCategories
-    {
-        m_categoryBox.m_pComboBox = box;
-    }
-    CAbstractComboBox* GetComboBox() const
-        requires kHostHeldCategories
-    {
-        return m_categoryBox.m_pComboBox;
-    }
+    void SetComboBox(CAbstractComboBox* box) requires kHostHeldCategories { m_categoryBox.m_pComboBox = box; }
+    CAbstractComboBox* GetComboBox() const requires kHostHeldCategories { return m_categoryBox.m_pComboBox; }
 
     void BuildResourceList();
     int GetCount() const { return m_entries.Count(); }
@@ -310,7 +302,6 @@ private:
     void SelectCategoryInBox();
 
 protected:
-
     SPickerCategoryBox<CategoryType> m_categoryBox;
     CString m_strCategory;
     CString m_strInitialSel;
