@@ -35,6 +35,7 @@ void CSampleTaskbar::SetProgress(HWND mainWindow, ULONGLONG done, ULONGLONG tota
 
 void CSampleTaskbar::SetOverlayIcon(HWND mainWindow, HICON icon, const wchar_t* description)
 {
+    m_overlay = icon != nullptr;
     if (ITaskbarList3* taskbar = Taskbar())
         taskbar->SetOverlayIcon(mainWindow, icon, description);
 }

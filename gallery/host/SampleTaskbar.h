@@ -20,10 +20,12 @@ public:
 
     /// What the button shows; the system cannot be asked.
     std::optional<int> ShownPercentage() const { return m_percentage; }
+    bool ShowsOverlay() const { return m_overlay; }
 
 private:
     ITaskbarList3* Taskbar();
 
     CComPtr<ITaskbarList3> m_taskbar;
     std::optional<int> m_percentage;
+    bool m_overlay = false;
 };

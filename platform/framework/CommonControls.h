@@ -38,7 +38,7 @@ public:
     void SetRange32(int low, int high) { Ask(UDM_SETRANGE32, low, high); }
 };
 
-/// The system's progress bar. It sends nothing.
+/// The system's progress bar. It sends nothing. Its ranges are 32-bit.
 class VELA_PLATFORM_API CProgressCtrl : public CSystemControl
 {
     DECLARE_DYNAMIC(CProgressCtrl)
@@ -46,6 +46,16 @@ class VELA_PLATFORM_API CProgressCtrl : public CSystemControl
 public:
     int GetPos() const { return Ask(PBM_GETPOS); }
     void SetPos(int position) { Ask(PBM_SETPOS, position); }
+    void SetRange32(int lower, int upper) { Ask(PBM_SETRANGE32, lower, upper); }
+    void GetRange(int& lower, int& upper) const
+    {
+        PBRANGE range{};
+        Ask(PBM_GETRANGE, FALSE, &range);
+        lower = range.iLow;
+        upper = range.iHigh;
+    }
+    void SetStep(int step) { Ask(PBM_SETSTEP, step); }
+    void StepIt() { Ask(PBM_STEPIT); }
 };
 
 /// The system's tool-tip window, owned by the window that Create names. It asks for the text of a tool added with

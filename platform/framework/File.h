@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/String.h"
+
+/// A file on disk, opened for reading or writing, and closed at the end of its life.
+class VELA_PLATFORM_API CFile
+{
+public:
+    enum EOpenFlags : UINT
+    {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        modeReadWrite = 0x0002,
+        shareExclusive = 0x0010,
+        shareDenyWrite = 0x0020,
+        modeCreate = 0x1000,
+    };
+
+    CFile() = default;
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+    ~CFile() { Close(); }
+
+    /// With modeCreate the file is made, or emptied when it exists.
+    BOOL Open(const wchar_t* path, UINT flags);
+    /// False when not every byte reached the file.
+    bool Write(const void* data, UINT count);
+    UINT Read(void* data, UINT count);
+    void Close();
+    bool IsOpen() const { return m_file != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_file = INVALID_HANDLE_VALUE;
+};
