@@ -75,8 +75,10 @@ private:
     afx_msg void OnTall()
     {
         CRect room = m_room;
+        // The content's height inside the border.
+        const int border = m_panel.GetWindowRect().Height() - m_panel.GetClientRect().Height();
         if (IsDlgButtonChecked(IDC_TASK_PANEL_TALL))
-            room.bottom = room.top + m_panel.GetInitialSize().cy;
+            room.bottom = room.top + m_panel.GetInitialSize().cy + border;
         m_panel.SetWindowPos(nullptr, room, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 

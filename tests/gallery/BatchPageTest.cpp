@@ -1,0 +1,54 @@
+// What a person tries first on the page of the batch progress dialog.
+#include "gallery/GalleryIds.h"
+#include "gallery/GalleryWindow.h"
+#include "gallery/pages/dialogs/DialogsIds.h"
+#include "panels/dialogs/AppDialogIds.h"
+#include "panels/dialogs/BatchProgressDlg.h"
+#include "tests/gallery/GalleryLog.h"
+#include "tests/support/ControlTest.h"
+
+#include <algorithm>
+
+namespace
+{
+class BatchPageTest : public testing::Test
+{
+protected:
+    BatchPageTest()
+    {
+        EXPECT_TRUE(gallery.Open(L"batch"));
+        user.Settle();
+    }
+
+    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
+    static CBatchProgressDlg* ShownBatch()
+    {
+        return dynamic_cast<CBatchProgressDlg*>(CWnd::FromHandlePermanent(::GetLastActivePopup(*AfxGetMainWnd())));
+    }
+
+    CLeftoverCheck leftovers;
+    CTestApp app;
+    CSampleHost host;
+    CUser user;
+    CGalleryWindow gallery{/*keepSettings=*/false};
+
+private:
+    int m_logRead = 0;
+};
+
+TEST_F(BatchPageTest, EscapeAbortsTheBatchAndTheWindowOfTheEditorWorksAgain)
+{
+    TakeLog();
+    user.Click(*gallery.GetPage()->GetDlgItem(IDC_BATCH_RUN));
+    ASSERT_TRUE(user.WaitUntil([] { return ShownBatch() != nullptr; }));
+    EXPECT_FALSE(AfxGetMainWnd()->IsWindowEnabled()) << "the editor waits while the batch runs";
+    EXPECT_FALSE(ShownBatch()->GetDlgItem(IDC_BATCH_LOG)->IsWindowVisible()) << "the log starts folded away";
+    user.Type(L"{Esc}");
+    ASSERT_TRUE(user.WaitUntil([&] {
+        const std::vector<CString> log = TakeLog();
+        return std::ranges::find(log, CString(L"The batch was aborted")) != log.end();
+    }));
+    EXPECT_TRUE(AfxGetMainWnd()->IsWindowEnabled());
+    EXPECT_EQ(ShownBatch(), nullptr);
+}
+} // namespace
