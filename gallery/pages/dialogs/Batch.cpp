@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace
 {
@@ -110,22 +111,39 @@ private:
             m_shown.DrawImage(paint, inside, CRect(CPoint(), m_shown.GetSize()));
     }
 
-    afx_msg void OnRun()
+    /// Half-way through a batch, with its log shown.
+    void PoseForScreenshot() override
     {
-        CBatchProgressDlg batch(this);
+        m_posed = std::make_unique<CBatchProgressDlg>(this);
+        if (!OpenBatch(*m_posed))
+            return;
+        m_posed->ShowBatchProgress(true);
+        RunBatch(*m_posed, kPictures / 2, /*bandMilliseconds=*/0);
+    }
+
+    bool OpenBatch(CBatchProgressDlg& batch)
+    {
         batch.m_strFileCountFormat = CString::FromResource(IDS_BATCH_FILE_COUNT);
         batch.m_strJobReportFormat = CString::FromResource(IDS_BATCH_JOB_REPORT);
         batch.m_pRegistry = CSampleHost::Current().Registry();
         batch.SetInitialLogDir(DocumentsFolder());
         if (!batch.Create(IDD_BATCH_PROGRESS, this))
-            return;
+            return false;
         // The template has room for the log; it starts folded away.
         batch.ShowBatchProgress(false);
         batch.ShowWindow(SW_SHOW);
+        return true;
+    }
+
+    afx_msg void OnRun()
+    {
+        CBatchProgressDlg batch(this);
+        if (!OpenBatch(batch))
+            return;
         // As an editor does while a batch runs: its own window waits.
         CWnd* main = AfxGetMainWnd();
         main->EnableWindow(FALSE);
-        const bool finished = RunBatch(batch);
+        const bool finished = RunBatch(batch, kPictures, kBandMilliseconds);
         if (finished && IsDlgButtonChecked(IDC_BATCH_WAIT))
             batch.BatchDone(1);
         else if (finished)
@@ -136,11 +154,12 @@ private:
         Log(batch.BatchCancelled() ? L"The batch was aborted" : L"The batch ran to its end");
     }
 
-    /// False when the program is asked to end before the batch has.
-    bool RunBatch(CBatchProgressDlg& batch)
+    /// Tones the first so many pictures of the batch, handling messages for the given time after each band (none
+    /// without a time). False when the program is asked to end before the batch has.
+    bool RunBatch(CBatchProgressDlg& batch, int pictures, DWORD bandMilliseconds)
     {
         batch.SetProcessSize(kPictures, kBandsPerPicture);
-        for (int index = 0; index < kPictures && !batch.BatchCancelled(); ++index)
+        for (int index = 0; index < pictures && !batch.BatchCancelled(); ++index)
         {
             const CString name = CString::Formatted(L"%s %d", kNames[index % kNames.size()], index + 1);
             if ((index + 1) % kSkippedEvery == 0)
@@ -156,7 +175,7 @@ private:
             {
                 sum += ToneBand(picture, band);
                 batch.StepFile();
-                if (!PumpFor(kBandMilliseconds, batch))
+                if (bandMilliseconds && !PumpFor(bandMilliseconds, batch))
                     return false;
             }
             if (batch.BatchCancelled())
@@ -177,6 +196,7 @@ private:
 
     CRect m_picturePlace;
     CRowIterator m_shown;
+    std::unique_ptr<CBatchProgressDlg> m_posed;
 
     DECLARE_MESSAGE_MAP()
 };
