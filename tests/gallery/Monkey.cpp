@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <cstring>
+#include <map>
 #include <numeric>
 
 namespace
@@ -456,6 +457,10 @@ std::vector<CString> CMonkey::TakeWritesRefused()
 
 bool CMonkey::CloseModalWindows()
 {
+    // A dialog that stays open when it is closed, as one that waits for its OK does, has its default button pressed
+    // after so many tries.
+    constexpr int kClosesBeforeDefault = 10;
+    std::map<HWND, int> tries;
     return m_user.WaitUntil([&] {
         if (m_gallery.IsWindowEnabled())
             return true;
@@ -463,8 +468,17 @@ bool CMonkey::CloseModalWindows()
         ::EndMenu();
         for (const HWND popup : OpenPopups())
         {
-            if (::IsWindowEnabled(popup) && (::GetWindowLong(popup, GWL_STYLE) & WS_CAPTION) == WS_CAPTION)
+            if (!::IsWindowEnabled(popup) || (::GetWindowLong(popup, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
+                continue;
+            if (++tries[popup] <= kClosesBeforeDefault)
+            {
                 ::PostMessage(popup, WM_CLOSE, 0, 0);
+                continue;
+            }
+            const auto answer = static_cast<DWORD>(::SendMessage(popup, DM_GETDEFID, 0, 0));
+            if (HIWORD(answer) == DC_HASDEFID)
+                ::PostMessage(popup, WM_COMMAND, MAKEWPARAM(LOWORD(answer), BN_CLICKED),
+                              reinterpret_cast<LPARAM>(::GetDlgItem(popup, LOWORD(answer))));
         }
         return false;
     });
