@@ -134,6 +134,9 @@ constexpr SColourUse kUses[] = {
 
     {kDisabledText, ERole::MutedText},
     {kDropIndicator, ERole::Accent},
+    {kGettingStartedFooterShade, ERole::ShadedFace},
+    {kGettingStartedBackground, ERole::Face},
+    {kGettingStartedCheckText, ERole::Text},
     {kTaskPanelScrollTrack, ERole::ShadedFace},
     {kTaskPanelScrollArrows, ERole::Face},
     {kScrollBarTrack, ERole::ShadedFace},

@@ -60,6 +60,10 @@ constexpr int kDropListDisabledFrame = 1661;
 constexpr int kDisabledText = 1676;
 /// Where a dragged node would land.
 constexpr int kDropIndicator = 1755;
+/// The getting-started dialog: the shade at the top of its footer, its background, and its check box's text.
+constexpr int kGettingStartedFooterShade = 1762;
+constexpr int kGettingStartedBackground = 1763;
+constexpr int kGettingStartedCheckText = 1773;
 /// A task panel's scroll bar: its track, and behind its arrows.
 constexpr int kTaskPanelScrollTrack = 1775;
 constexpr int kTaskPanelScrollArrows = 1776;

@@ -8,3 +8,10 @@ VELA_PLATFORM_API int XUIScale(int size);
 
 /// The face of the skin's text: one that is installed. The string lasts as long as the process.
 VELA_PLATFORM_API const wchar_t* GetFontNameXUI();
+
+/// The skin's scaling, by direction: the same as XUIScale.
+struct VELA_PLATFORM_API CXUIDPI
+{
+    static int ScaleX(int size) { return XUIScale(size); }
+    static int ScaleY(int size) { return XUIScale(size); }
+};

@@ -1,0 +1,426 @@
+#include "framework/html/HtmlPageView.h"
+
+#include "framework/DeviceContext.h"
+#include "framework/File.h"
+#include "framework/GdiPlus.h"
+#include "framework/MessageMap.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace
+{
+using EBlock = SHtmlDocument::EBlock;
+
+// Sizes at 96 dpi.
+constexpr int kMargin = 20;
+constexpr int kListIndent = 22;
+constexpr int kBulletGap = 10;
+constexpr int kWheelStep = 48;
+constexpr int kLineStep = 16;
+/// Links in the blue that readers expect; the system's own colour for them is too faint on some systems.
+constexpr COLORREF kLinkColour = RGB(0x1F, 0x5F, 0xBF);
+/// The longest page that is read, in bytes.
+constexpr DWORD kLargestPage = 4 * 1024 * 1024;
+
+/// How much larger than the base font each kind of block is, in percent, and the room after it in lines.
+struct SBlockStyle
+{
+    int sizePercent;
+    int weight;
+    /// The room before and after the block, in percent of its line.
+    int spaceBeforePercent;
+    int spaceAfterPercent;
+};
+SBlockStyle StyleOf(EBlock kind)
+{
+    switch (kind)
+    {
+    case EBlock::Heading1:
+        return {200, FW_BOLD, 0, 40};
+    case EBlock::Heading2:
+        return {150, FW_BOLD, 60, 30};
+    case EBlock::Heading3:
+        return {120, FW_BOLD, 50, 25};
+    case EBlock::ListItem:
+        return {115, FW_NORMAL, 0, 30};
+    default:
+        return {115, FW_NORMAL, 30, 40};
+    }
+}
+
+int Scaled(HWND window, int size)
+{
+    const HDC dc = ::GetDC(window);
+    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+    ::ReleaseDC(window, dc);
+    return ::MulDiv(size, dpi, 96);
+}
+
+/// A file:/// URL as a path; anything else as it is.
+CString PathOf(const CString& url)
+{
+    CString path = url;
+    if (path.Left(8).CompareNoCase(L"file:///") == 0)
+        path = path.Mid(8);
+    else if (path.Left(7).CompareNoCase(L"file://") == 0)
+        path = path.Mid(7);
+    path.Replace(L"/", L"\\");
+    const int query = path.FindOneOf(L"?#");
+    return query >= 0 ? path.Left(query) : path;
+}
+
+bool IsAbsolute(const CString& link)
+{
+    return link.Find(L':') > 0 || link.Left(2) == L"\\\\";
+}
+
+/// The page's text: UTF-8, or UTF-16 with its byte-order mark.
+bool ReadPage(const CString& path, CString& text)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead))
+        return false;
+    std::vector<char> bytes(kLargestPage);
+    bytes.resize(file.Read(bytes.data(), kLargestPage));
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE)
+    {
+        text = CString(reinterpret_cast<const wchar_t*>(bytes.data() + 2), static_cast<int>((bytes.size() - 2) / 2));
+        return true;
+    }
+    const size_t start = bytes.size() >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF' ? 3 : 0;
+    text = CString::FromUtf8(std::string_view(bytes.data() + start, bytes.size() - start));
+    return true;
+}
+} // namespace
+
+/// A word or a run of words on one line, or a list's bullet.
+struct CHtmlPageView::SPiece
+{
+    CRect rect;
+    CString text;
+    CFont* font;
+    bool link;
+};
+
+struct CHtmlPageView::SPicture
+{
+    CRect rect;
+    std::unique_ptr<Gdiplus::Bitmap> bitmap;
+};
+
+BEGIN_MESSAGE_MAP(CHtmlPageView, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_SIZE()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_SETCURSOR()
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+CHtmlPageView::CHtmlPageView() = default;
+CHtmlPageView::~CHtmlPageView() = default;
+
+BOOL CHtmlPageView::Create(const RECT& rect, CWnd* parent, UINT id)
+{
+    return CWnd::CreateEx(WS_EX_CLIENTEDGE, nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP, rect,
+                          parent, id);
+}
+
+CString CHtmlPageView::Resolve(const CString& link) const
+{
+    if (IsAbsolute(link) || m_location.IsEmpty())
+        return link;
+    const CString folder = PathOf(m_location);
+    return folder.Left(folder.ReverseFind(L'\\') + 1) + link;
+}
+
+bool CHtmlPageView::Navigate(const CString& url)
+{
+    const CString target = Resolve(url);
+    if (onBeforeNavigate && onBeforeNavigate(target))
+        return false;
+    CString text;
+    if (!ReadPage(PathOf(target), text))
+        return false;
+    m_location = target;
+    m_document = SHtmlDocument::Parse(text);
+    m_pictures.clear();
+    const CString folder = PathOf(target).Left(PathOf(target).ReverseFind(L'\\') + 1);
+    AfxStartGdiPlus();
+    for (const SHtmlDocument::SBlock& block : m_document.blocks)
+    {
+        if (block.kind != EBlock::Picture)
+            continue;
+        const CString source = IsAbsolute(block.source) ? PathOf(block.source) : folder + PathOf(block.source);
+        auto bitmap = std::make_unique<Gdiplus::Bitmap>(source.GetString());
+        if (bitmap->GetLastStatus() != Gdiplus::Ok)
+            bitmap.reset();
+        m_pictures.push_back({CRect(), std::move(bitmap)});
+    }
+    m_scroll = 0;
+    Layout();
+    if (onNavigateComplete)
+        onNavigateComplete(target);
+    return true;
+}
+
+CFont& CHtmlPageView::FontFor(EBlock kind, bool bold, bool italic, bool link)
+{
+    const int key = static_cast<int>(kind) * 8 + (bold ? 1 : 0) + (italic ? 2 : 0) + (link ? 4 : 0);
+    const auto found = std::ranges::find(m_fonts, key, &decltype(m_fonts)::value_type::first);
+    if (found != m_fonts.end())
+        return *found->second;
+    LOGFONT description{};
+    const CWnd* parent = GetParent();
+    const CFont* base = parent ? parent->GetFont() : nullptr;
+    if (!base || !base->GetLogFont(&description))
+        ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof description, &description);
+    const SBlockStyle style = StyleOf(kind);
+    description.lfHeight = description.lfHeight * style.sizePercent / 100;
+    description.lfWeight = bold ? FW_BOLD : style.weight;
+    description.lfItalic = italic;
+    description.lfUnderline = link;
+    auto font = std::make_unique<CFont>();
+    font->CreateFontIndirect(&description);
+    m_fonts.emplace_back(key, std::move(font));
+    return *m_fonts.back().second;
+}
+
+void CHtmlPageView::Layout()
+{
+    m_pieces.clear();
+    m_links.clear();
+    const int margin = Scaled(m_hWnd, kMargin);
+    const int width = std::max(1, GetClientRect().Width() - 2 * margin);
+    int y = margin;
+    size_t picture = 0;
+    for (const SHtmlDocument::SBlock& block : m_document.blocks)
+    {
+        if (block.kind == EBlock::Picture)
+        {
+            if (picture < m_pictures.size())
+            {
+                SPicture& shown = m_pictures[picture++];
+                if (shown.bitmap)
+                {
+                    // Pictures keep their size, or shrink to the width.
+                    const int w = static_cast<int>(shown.bitmap->GetWidth());
+                    const int h = static_cast<int>(shown.bitmap->GetHeight());
+                    const int drawnWidth = std::min(w, width);
+                    const int drawnHeight = w ? h * drawnWidth / w : 0;
+                    shown.rect = CRect(CPoint(margin, y), CSize(drawnWidth, drawnHeight));
+                    if (!block.runs.empty())
+                        m_links.push_back({shown.rect, Resolve(block.runs.front().link)});
+                    y += drawnHeight + Scaled(m_hWnd, kLineStep);
+                    continue;
+                }
+            }
+            // A picture that cannot be shown gives its text instead.
+            SHtmlDocument::SBlock text;
+            text.runs.push_back({block.alternative, false, true, block.runs.empty() ? CString() : block.runs[0].link});
+            LayOutText(text, y, width);
+            continue;
+        }
+        LayOutText(block, y, width);
+    }
+    m_contentHeight = y + margin;
+    UpdateScrollBar();
+    Invalidate(FALSE);
+}
+
+void CHtmlPageView::LayOutText(const SHtmlDocument::SBlock& block, int& y, int width)
+{
+    CClientDC dc(this);
+    const int margin = Scaled(m_hWnd, kMargin);
+    int left = margin;
+    if (block.kind == EBlock::ListItem)
+    {
+        left += Scaled(m_hWnd, kListIndent);
+        CFont& font = FontFor(block.kind, false, false, false);
+        const CSelection selected = dc.SelectObject(&font);
+        const CString mark = block.number ? CString::Formatted(L"%d.", block.number) : CString(L"\x2022");
+        CSize size;
+        ::GetTextExtentPoint32W(dc, mark, mark.GetLength(), &size);
+        m_pieces.push_back(
+            {CRect(CPoint(left - size.cx - Scaled(m_hWnd, kBulletGap) / 2, y), size), mark, &font, false});
+    }
+    const int right = margin + width;
+    {
+        const CSelection selected = dc.SelectObject(&FontFor(block.kind, false, false, false));
+        TEXTMETRIC metrics{};
+        ::GetTextMetricsW(dc, &metrics);
+        y += metrics.tmHeight * StyleOf(block.kind).spaceBeforePercent / 100;
+    }
+    int x = left, lineHeight = 0;
+    const auto newLine = [&] {
+        y += lineHeight;
+        x = left;
+        lineHeight = 0;
+    };
+    for (const SHtmlDocument::SRun& run : block.runs)
+    {
+        CFont& font = FontFor(block.kind, run.bold, run.italic, !run.link.IsEmpty());
+        const CSelection selected = dc.SelectObject(&font);
+        TEXTMETRIC metrics{};
+        ::GetTextMetricsW(dc, &metrics);
+        // Word by word, each with the space before it, so that a line breaks only between words.
+        int at = 0;
+        while (at < run.text.GetLength())
+        {
+            int end = at;
+            while (end < run.text.GetLength() && run.text[end] == L' ')
+                ++end;
+            while (end < run.text.GetLength() && run.text[end] != L' ')
+                ++end;
+            CString word = run.text.Mid(at, end - at);
+            if (x == left)
+                word.TrimLeft();
+            CSize size;
+            ::GetTextExtentPoint32W(dc, word, word.GetLength(), &size);
+            if (x + size.cx > right && x > left)
+            {
+                lineHeight = std::max<int>(lineHeight, metrics.tmHeight);
+                newLine();
+                word.TrimLeft();
+                ::GetTextExtentPoint32W(dc, word, word.GetLength(), &size);
+            }
+            const CRect rect(CPoint(x, y), CSize(size.cx, metrics.tmHeight));
+            m_pieces.push_back({rect, word, &font, !run.link.IsEmpty()});
+            if (!run.link.IsEmpty())
+                m_links.push_back({rect, Resolve(run.link)});
+            x += size.cx;
+            lineHeight = std::max<int>(lineHeight, metrics.tmHeight);
+            at = end;
+        }
+    }
+    if (lineHeight == 0)
+        lineHeight = Scaled(m_hWnd, kLineStep);
+    newLine();
+    y += lineHeight * StyleOf(block.kind).spaceAfterPercent / 100;
+}
+
+void CHtmlPageView::UpdateScrollBar()
+{
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = std::max(0, m_contentHeight - 1);
+    info.nPage = static_cast<UINT>(std::max(0, GetClientRect().Height()));
+    m_scroll = std::clamp(m_scroll, 0, std::max(0, m_contentHeight - static_cast<int>(info.nPage)));
+    info.nPos = m_scroll;
+    ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
+}
+
+void CHtmlPageView::ScrollTo(int position)
+{
+    const int page = GetClientRect().Height();
+    const int clamped = std::clamp(position, 0, std::max(0, m_contentHeight - page));
+    if (clamped == m_scroll)
+        return;
+    m_scroll = clamped;
+    ::SetScrollPos(m_hWnd, SB_VERT, m_scroll, TRUE);
+    Invalidate(FALSE);
+}
+
+void CHtmlPageView::OnSize(UINT, int, int)
+{
+    Layout();
+}
+
+void CHtmlPageView::OnVScroll(UINT code, UINT, CWnd*)
+{
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(m_hWnd, SB_VERT, &info);
+    const int page = static_cast<int>(info.nPage);
+    switch (code)
+    {
+    case SB_LINEUP:
+        ScrollTo(m_scroll - Scaled(m_hWnd, kLineStep));
+        break;
+    case SB_LINEDOWN:
+        ScrollTo(m_scroll + Scaled(m_hWnd, kLineStep));
+        break;
+    case SB_PAGEUP:
+        ScrollTo(m_scroll - page);
+        break;
+    case SB_PAGEDOWN:
+        ScrollTo(m_scroll + page);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        ScrollTo(info.nTrackPos);
+        break;
+    case SB_TOP:
+        ScrollTo(0);
+        break;
+    case SB_BOTTOM:
+        ScrollTo(m_contentHeight);
+        break;
+    default:
+        break;
+    }
+}
+
+BOOL CHtmlPageView::OnMouseWheel(UINT, short delta, CPoint)
+{
+    ScrollTo(m_scroll - delta * Scaled(m_hWnd, kWheelStep) / WHEEL_DELTA);
+    return TRUE;
+}
+
+const CHtmlPageView::SArea* CHtmlPageView::LinkAt(CPoint client) const
+{
+    const CPoint content = client + CSize(0, m_scroll);
+    const auto found = std::ranges::find_if(m_links, [&](const SArea& area) { return area.rect.PtInRect(content); });
+    return found == m_links.end() ? nullptr : &*found;
+}
+
+BOOL CHtmlPageView::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
+{
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    if (hitTest == HTCLIENT && LinkAt(cursor))
+    {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+    }
+    return CWnd::OnSetCursor(window, hitTest, message);
+}
+
+void CHtmlPageView::OnLButtonUp(UINT, CPoint point)
+{
+    if (const SArea* link = LinkAt(point))
+        Navigate(CString(link->link));
+}
+
+void CHtmlPageView::OnPaint()
+{
+    CPaintDC paint(this);
+    CMemDC buffer(paint, this);
+    CDC& dc = buffer.GetDC();
+    dc.FillSolidRect(GetClientRect(), ::GetSysColor(COLOR_WINDOW));
+    const CSize offset(0, -m_scroll);
+    dc.SetBkMode(TRANSPARENT);
+    for (const SPiece& piece : m_pieces)
+    {
+        const CSelection font = dc.SelectObject(piece.font);
+        dc.SetTextColor(piece.link ? kLinkColour : ::GetSysColor(COLOR_WINDOWTEXT));
+        CRect rect = piece.rect + offset;
+        dc.DrawText(piece.text, &rect, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    }
+    if (std::ranges::any_of(m_pictures, [](const SPicture& p) { return p.bitmap != nullptr; }))
+    {
+        CGraphics graphics(dc);
+        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+        for (const SPicture& picture : m_pictures)
+        {
+            if (picture.bitmap)
+                graphics.DrawImage(picture.bitmap.get(), ToGdiPlus(picture.rect + offset));
+        }
+    }
+}

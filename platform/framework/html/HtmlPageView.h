@@ -1,0 +1,81 @@
+#pragma once
+
+#include "framework/Gdi.h"
+#include "framework/Wnd.h"
+#include "framework/html/HtmlDocument.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Gdiplus
+{
+class Bitmap;
+}
+
+/// Shows local pages of simple HTML, as a browser control would where none can be had: headings, paragraphs, lists,
+/// links and pictures, scrolled by the wheel and its bar. Every navigation, a click on a link included, is first put
+/// to the owner, who may cancel it; a page that cannot be read leaves the shown one as it is.
+class VELA_PLATFORM_API CHtmlPageView : public CWnd
+{
+public:
+    /// A link or picture as laid out, in content coordinates (client coordinates at the top of the page).
+    struct SArea
+    {
+        CRect rect;
+        CString link;
+    };
+
+    CHtmlPageView();
+    ~CHtmlPageView() override;
+
+    BOOL Create(const RECT& rect, CWnd* parent, UINT id);
+
+    /// Answers true to cancel the navigation to the URL.
+    std::function<bool(const CString& url)> onBeforeNavigate;
+    std::function<void(const CString& url)> onNavigateComplete;
+
+    /// A file's path or a file:/// URL; a relative one is taken from the shown page's folder. False when it was
+    /// cancelled or cannot be read.
+    bool Navigate(const CString& url);
+    /// The URL of the shown page; empty before the first.
+    CString GetLocationURL() const { return m_location; }
+    const SHtmlDocument& GetDocument() const { return m_document; }
+    /// The links of the page, where they are drawn.
+    const std::vector<SArea>& GetLinks() const { return m_links; }
+    int GetScrollPosition() const { return m_scroll; }
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnVScroll(UINT code, UINT position, CWnd* bar);
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct SPiece;
+    struct SPicture;
+
+    /// The absolute URL of a link of the shown page.
+    CString Resolve(const CString& link) const;
+    void Layout();
+    void LayOutText(const SHtmlDocument::SBlock& block, int& y, int width);
+    void LayOutPicture(const SHtmlDocument::SBlock& block, int& y, int width);
+    CFont& FontFor(SHtmlDocument::EBlock kind, bool bold, bool italic, bool link);
+    void UpdateScrollBar();
+    void ScrollTo(int position);
+    const SArea* LinkAt(CPoint client) const;
+
+    CString m_location;
+    SHtmlDocument m_document;
+    std::vector<SPiece> m_pieces;
+    std::vector<SPicture> m_pictures;
+    std::vector<SArea> m_links;
+    std::vector<std::pair<int, std::unique_ptr<CFont>>> m_fonts;
+    int m_contentHeight = 0;
+    int m_scroll = 0;
+};
