@@ -2,8 +2,10 @@
 
 #include "framework/WinApp.h"
 #include "gallery/GalleryIds.h"
+#include "panels/dialogs/GettingStartedDlg.h"
 
 #include <algorithm>
+#include <memory>
 
 BEGIN_MESSAGE_MAP(CGalleryWindow, CDialog)
     ON_LBN_SELCHANGE(IDC_PAGE_LIST, &CGalleryWindow::OnPageChosen)
@@ -11,6 +13,7 @@ BEGIN_MESSAGE_MAP(CGalleryWindow, CDialog)
     ON_WM_GETMINMAXINFO()
     ON_WM_CLOSE()
     ON_MESSAGE(WM_ENDSESSION, &CGalleryWindow::OnEndSession)
+    ON_MESSAGE(WM_SHOW_HELP_TOPIC, &CGalleryWindow::OnShowHelpTopic)
 END_MESSAGE_MAP()
 
 namespace
@@ -197,6 +200,15 @@ LRESULT CGalleryWindow::OnEndSession(WPARAM ending, LPARAM)
 {
     if (ending && m_keepSettings)
         SaveSettings();
+    return 0;
+}
+
+LRESULT CGalleryWindow::OnShowHelpTopic(WPARAM, LPARAM topic)
+{
+    // The sender made the text with new[] and leaves it to us.
+    const std::unique_ptr<wchar_t[]> text(reinterpret_cast<wchar_t*>(topic));
+    if (text)
+        Log(CString(L"The editor shows the help topic ") + text.get());
     return 0;
 }
 

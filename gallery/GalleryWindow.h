@@ -32,6 +32,8 @@ private:
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* limits);
     afx_msg void OnClose();
     afx_msg LRESULT OnEndSession(WPARAM ending, LPARAM);
+    /// A page of the getting-started dialog asks for a help topic.
+    afx_msg LRESULT OnShowHelpTopic(WPARAM, LPARAM topic);
     DECLARE_MESSAGE_MAP()
 
 private:

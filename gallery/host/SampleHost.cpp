@@ -2,7 +2,9 @@
 
 #include "frame/FontOccManager.h"
 #include "framework/Module.h"
+#include "framework/RegKey.h"
 #include "host/ParameterIds.h"
+#include "panels/dialogs/GettingStartedDlg.h"
 #include "services/Language.h"
 #include "services/SingletonManager.h"
 
@@ -36,6 +38,9 @@ CSampleHost::CSampleHost()
     CConnectLanguage& connector = CConnectLanguage::Instance();
     connector.SetModuleResourceHandle(kHostModule, AfxGetInstanceHandle());
     connector.SetLanguage(L"EN", ProgramFolder());
+
+    // The editor's installer makes its product key, where the getting-started pages remember the user's choice.
+    CRegKey::Create(HKEY_CURRENT_USER, CGettingStartedDlg::RunOnceKeyPath());
 
     static CFontOccManager dialogFonts;
     AfxEnableControlContainer(&dialogFonts);
