@@ -85,3 +85,9 @@ constexpr BYTE NarrowSample(WORD value)
 {
     return (value + 0x80) / 0x101;
 }
+
+/// An RGBA colour, a COLORREF with the alpha in its top byte, as a pixel.
+constexpr SRgba8 RgbaToPixel(DWORD rgba)
+{
+    return {GetBValue(rgba), GetGValue(rgba), GetRValue(rgba), static_cast<BYTE>(rgba >> 24)};
+}

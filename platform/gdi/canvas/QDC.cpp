@@ -43,6 +43,31 @@ void BlendRun(BYTE* pixels, int count, SRgba8 colour)
     }
 }
 
+/// How far along its tangent a cubic curve's control point lies for a quarter of a circle of radius 1.
+constexpr double kQuarterCircleControl = 0.5522847498;
+
+CQPath RectanglePath(double left, double top, double right, double bottom, double radius)
+{
+    CQPath path;
+    radius = std::clamp(radius, 0.0, std::min(std::abs(right - left), std::abs(bottom - top)) / 2);
+    const double control = radius * (1 - kQuarterCircleControl);
+    path.MoveTo(left + radius, top);
+    path.LineTo(right - radius, top);
+    if (radius > 0)
+        path.CurveTo({right - control, top}, {right, top + control}, {right, top + radius});
+    path.LineTo(right, bottom - radius);
+    if (radius > 0)
+        path.CurveTo({right, bottom - control}, {right - control, bottom}, {right - radius, bottom});
+    path.LineTo(left + radius, bottom);
+    if (radius > 0)
+        path.CurveTo({left + control, bottom}, {left, bottom - control}, {left, bottom - radius});
+    path.LineTo(left, top + radius);
+    if (radius > 0)
+        path.CurveTo({left, top + control}, {left + control, top}, {left + radius, top});
+    path.ClosePath();
+    return path;
+}
+
 /// Along one axis: the image's pixel for each canvas pixel that it covers, from the canvas pixel `first` on.
 struct SAxisSamples
 {
@@ -153,6 +178,16 @@ CErrorAutoThrow CQDC::StrokePath(const CQPath& path)
     CQFill ink;
     ink.CreateSolidRGBA(m_state.strokeColour);
     return Paint(shape, ink);
+}
+
+CErrorAutoThrow CQDC::Rectangle(double left, double top, double right, double bottom, double cornerRadius)
+{
+    const CQPath outline = RectanglePath(left, top, right, bottom, cornerRadius);
+    if (const TeskErrorCode code = FillPath(outline))
+        return code;
+    if (m_state.strokeColour >> 24 == 0)
+        return kTeskSuccess;
+    return StrokePath(outline);
 }
 
 CErrorAutoThrow CQDC::DrawImageWC(const CRowIteratorBands& image, const SQRECT& rect, EQResampleMode resampling,

@@ -66,6 +66,9 @@ public:
     /// By the winding rule. An open figure is filled as if it were closed.
     CErrorAutoThrow FillPath(const CQPath& path);
     CErrorAutoThrow StrokePath(const CQPath& path);
+    /// Fills a rectangle in world coordinates with the fill, then strokes its outline; a clear stroke colour draws
+    /// no outline. Its corners are quarter ellipses of the radius, which is at most half the shorter side.
+    CErrorAutoThrow Rectangle(double left, double top, double right, double bottom, double cornerRadius = 0);
     /// Stretches an image of any format over a rectangle in world coordinates, blending by its alpha. It costs what
     /// the canvas shows of the image, however large that is.
     CErrorAutoThrow DrawImageWC(const CRowIteratorBands& image, const SQRECT& rect,
