@@ -3,6 +3,7 @@
 #include "framework/DeviceContext.h"
 #include "framework/Module.h"
 #include "framework/ThreadState.h"
+#include "framework/Wnd.h"
 
 CGdiObject& CGdiObject::operator=(CGdiObject&& other) noexcept
 {
@@ -75,6 +76,41 @@ bool CImageList::Create(UINT bitmapId, int imageWidth, int growth, COLORREF mask
     const wchar_t* name = MAKEINTRESOURCE(bitmapId);
     return Attach(::ImageList_LoadImage(AfxFindResourceHandle(name, RT_BITMAP), name, imageWidth, growth, mask,
                                         IMAGE_BITMAP, LR_CREATEDIBSECTION));
+}
+
+bool CImageList::Create(int width, int height, UINT flags, int initial, int growth)
+{
+    return Attach(::ImageList_Create(width, height, flags, initial, growth));
+}
+
+int CImageList::Add(CBitmap* image, CBitmap* mask)
+{
+    return ::ImageList_Add(m_hImageList, image ? HBITMAP(*image) : nullptr, mask ? HBITMAP(*mask) : nullptr);
+}
+
+bool CImageList::BeginDrag(int image, CPoint hotSpot) const
+{
+    return ::ImageList_BeginDrag(m_hImageList, image, hotSpot.x, hotSpot.y);
+}
+
+bool CImageList::DragEnter(CWnd* lockWindow, CPoint at)
+{
+    return ::ImageList_DragEnter(lockWindow ? lockWindow->GetSafeHwnd() : nullptr, at.x, at.y);
+}
+
+bool CImageList::DragMove(CPoint at)
+{
+    return ::ImageList_DragMove(at.x, at.y);
+}
+
+bool CImageList::DragShowNolock(bool show)
+{
+    return ::ImageList_DragShowNolock(show);
+}
+
+void CImageList::EndDrag()
+{
+    ::ImageList_EndDrag();
 }
 
 bool CImageList::Draw(CDC* dc, int image, POINT at, UINT style) const

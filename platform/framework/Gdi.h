@@ -9,6 +9,7 @@
 #include <utility>
 
 class CDC;
+class CWnd;
 
 /// Owns one GDI object, which it deletes when it ends or takes another. Moving it passes the object on.
 class VELA_PLATFORM_API CGdiObject
@@ -105,7 +106,26 @@ public:
     bool Attach(HIMAGELIST list);
     /// From a bitmap resource of the chain that holds the images side by side.
     bool Create(UINT bitmapId, int imageWidth, int growth, COLORREF mask);
+    /// An empty list of images of one size; `flags` are the ILC_ ones.
+    bool Create(int width, int height, UINT flags, int initial, int growth);
+    /// Adds an image and its mask, which are copied. The image's index, or -1.
+    int Add(CBitmap* image, CBitmap* mask);
+    int GetImageCount() const { return ::ImageList_GetImageCount(m_hImageList); }
     bool Draw(CDC* dc, int image, POINT at, UINT style) const;
+
+    // Dragging an image over the screen. One drag runs at a time in a thread, so all but the first are static.
+
+    /// Makes the image of this list the drag image, with the point of it that follows the mouse.
+    bool BeginDrag(int image, CPoint hotSpot) const;
+    /// Shows the drag image at a point of the window, which is locked against updates meanwhile; null for the
+    /// desktop, in screen coordinates.
+    static bool DragEnter(CWnd* lockWindow, CPoint at);
+    /// Moves the drag image to a point in the coordinates that DragEnter was given.
+    static bool DragMove(CPoint at);
+    /// Shows or hides the drag image without locking a window.
+    static bool DragShowNolock(bool show);
+    /// Hides and forgets the drag image, and unlocks the window.
+    static void EndDrag();
     operator HIMAGELIST() const { return m_hImageList; }
 
     HIMAGELIST m_hImageList = nullptr;

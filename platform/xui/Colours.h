@@ -94,6 +94,14 @@ public:
     static CXVisualColorManager* GetInstance();
 
     COLORREF GetColor(int id) const { return XUIGetColor(id); }
+
+    /// Which set of the skin's pictures the controls show: 0, the default, is the light one. Controls that show
+    /// them take a new style at WM_SYSCOLORCHANGE, which SetColorStyle does not send.
+    int GetColorStyle() const { return m_colorStyle; }
+    void SetColorStyle(int style) { m_colorStyle = style; }
+
+private:
+    int m_colorStyle = 0;
 };
 
 /// The skin's counterpart of a system colour, or the system's own, for controls that have both looks.
