@@ -1,0 +1,119 @@
+#include "colour/ramps/EVIndicatorCtrl.h"
+
+#include "tests/support/ControlTest.h"
+#include "xui/Colours.h"
+
+namespace
+{
+constexpr int kId = 10;
+constexpr COLORREF kLightBackground = RGB(0xF5, 0xF5, 0xF5);
+constexpr COLORREF kLightAccent = RGB(0x2F, 0x6F, 0xD0);
+constexpr COLORREF kDarkBackground = RGB(0x2B, 0x2F, 0x36);
+
+class EVIndicatorCtrlTest : public CControlTest
+{
+protected:
+    ~EVIndicatorCtrlTest() override { CXVisualColorManager::GetInstance()->SetColorStyle(0); }
+
+    CEVIndicatorCtrl& Show()
+    {
+        EXPECT_TRUE(scale.Create(L"", WS_CHILD | WS_VISIBLE, CRect(CPoint(40, 40), CSize(240, 30)), &parent, kId));
+        return scale;
+    }
+
+    /// The colour in the middle of the bottom row of a mark.
+    COLORREF MarkColourAt(const CRect& mark) { return PixelAt(scale, {mark.CenterPoint().x, mark.bottom - 1}); }
+
+    /// The centres of the scale values under which marks are drawn.
+    std::vector<double> MarkedValues() const
+    {
+        std::vector<double> marked;
+        for (const CRect& mark : scale.GetMarkRects())
+        {
+            for (const double value : CEVIndicatorCtrl::kScaleValues)
+            {
+                if (scale.GetPosition(value).CenterPoint().x == mark.CenterPoint().x)
+                    marked.push_back(value);
+            }
+        }
+        return marked;
+    }
+
+    CEVIndicatorCtrl scale;
+};
+
+TEST_F(EVIndicatorCtrlTest, TheSeriesIsMarkedUnderTheNearestScaleValues)
+{
+    CEVIndicatorCtrl& shown = Show();
+    const struct
+    {
+        double exposure;
+        std::vector<double> targets, marked;
+    } cases[] = {
+        {0.3, {-0.7, 0.3, 1.3}, {-0.7, 0.3, 1.3}},
+        {-3, {-4, -3, -2}, {-3, -3, -2}},
+        {3, {2, 3, 4}, {2, 3, 3}},
+    };
+    shown.SetInterval(1);
+    shown.SetCount(3);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.exposure);
+        shown.SetExposure(c.exposure);
+        EXPECT_EQ(shown.GetExposure(), c.exposure);
+        EXPECT_EQ(shown.GetTargets(), c.targets);
+        EXPECT_EQ(MarkedValues(), c.marked);
+    }
+    shown.SetExposure(0.5);
+    EXPECT_EQ(shown.GetExposure(), 3) << "not a scale value";
+}
+
+TEST_F(EVIndicatorCtrlTest, TheExposureIsHighlightedAndMarksComeAndGo)
+{
+    CEVIndicatorCtrl& shown = Show();
+    shown.SetExposure(0);
+    shown.SetInterval(1);
+    shown.SetCount(3);
+    const CRect zero = shown.GetPosition(0);
+    EXPECT_EQ(PixelAt(shown, zero.TopLeft() + CSize(1, 1)), kLightAccent) << "the highlight behind the number";
+    EXPECT_EQ(PixelAt(shown, shown.GetPosition(1).TopLeft() + CSize(1, 1)), kLightBackground);
+    const std::vector<CRect> marks = shown.GetMarkRects();
+    ASSERT_EQ(marks.size(), 3u);
+    for (const CRect& mark : marks)
+        EXPECT_EQ(MarkColourAt(mark), kLightAccent);
+
+    for (const auto& [interval, count] : {std::pair(0.0, 3), {1.0, 0}})
+    {
+        SCOPED_TRACE(testing::Message() << "interval " << interval << ", count " << count);
+        shown.SetInterval(interval);
+        shown.SetCount(count);
+        EXPECT_TRUE(shown.GetTargets().empty());
+        for (const CRect& mark : marks)
+            EXPECT_EQ(MarkColourAt(mark), kLightBackground) << "no mark is left";
+        shown.SetInterval(1);
+        shown.SetCount(3);
+    }
+}
+
+TEST_F(EVIndicatorCtrlTest, AChangeOfColourStyleLoadsItsPictures)
+{
+    CEVIndicatorCtrl& shown = Show();
+    shown.SetCount(1);
+    const CPoint corner(1, 1);
+    EXPECT_EQ(PixelAt(shown, corner), kLightBackground);
+
+    const struct
+    {
+        int style;
+        COLORREF background;
+    } cases[] = {{1, kDarkBackground}, {7, kLightBackground}, {3, RGB(0, 0, 0)}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        CXVisualColorManager::GetInstance()->SetColorStyle(c.style);
+        shown.SendMessage(WM_SYSCOLORCHANGE);
+        EXPECT_EQ(shown.GetColorStyle(), c.style);
+        EXPECT_EQ(PixelAt(shown, corner), c.background) << "a style without pictures shows the first one's";
+    }
+}
+} // namespace
