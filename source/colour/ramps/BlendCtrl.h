@@ -126,8 +126,8 @@ private:
     void EndDragImage();
     /// Tells the parent when the marker left the place it was saved at.
     void NotifyIfMoved(int marker);
-    /// Moves the focused marker to a level and keeps it in range.
-    void MoveFocusedTo(int value);
+    /// Moves a marker to a level and keeps it in range.
+    void MoveMarkerTo(int marker, int value);
     void TabToNextMarker(bool backwards);
     /// Gives the focus to the next window that takes it, among the siblings and then among the parent's. False
     /// when there is none.

@@ -67,10 +67,10 @@ std::pair<CString, CString> SplitTipText(const CString& text)
 
 // The control
 
-void CTeskBlendCtrl::MoveFocusedTo(int value)
+void CTeskBlendCtrl::MoveMarkerTo(int marker, int value)
 {
-    m_values[m_focused] = value;
-    CheckPositions(m_focused);
+    m_values[marker] = value;
+    CheckPositions(marker);
 }
 
 void CTeskBlendCtrl::NotifyIfMoved(int marker)
@@ -129,10 +129,10 @@ void CTeskBlendCtrl::OnLButtonDown(UINT, CPoint point)
 
     const int dragged = m_focused;
     m_savedValue = m_values[dragged];
-    MoveFocusedTo(point.x - m_rampOrigin.x);
+    MoveMarkerTo(dragged, point.x - m_rampOrigin.x);
     ShowDragImage();
     const auto onMove = [&](CPoint at) {
-        MoveFocusedTo(at.x - m_rampOrigin.x);
+        MoveMarkerTo(dragged, at.x - m_rampOrigin.x);
         ShowNumberNow(dragged);
         ShowDragImage();
     };
@@ -195,7 +195,7 @@ void CTeskBlendCtrl::OnKeyDown(UINT key, UINT, UINT)
         value = key == VK_HOME ? 0 : kLastLevel;
         return;
     }
-    MoveFocusedTo(value + (key == VK_LEFT || key == VK_DOWN ? -1 : 1));
+    MoveMarkerTo(m_focused, value + (key == VK_LEFT || key == VK_DOWN ? -1 : 1));
     ShowDragImage();
     ShowNumberNow(m_focused);
 }
