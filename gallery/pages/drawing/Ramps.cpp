@@ -1,7 +1,6 @@
 #include "colour/ramps/BlendCtrl.h"
 #include "colour/ramps/EVIndicatorCtrl.h"
 #include "colour/ramps/StaticGradient.h"
-#include "frame/TeskResourceManager.h"
 #include "framework/Module.h"
 #include "gallery/Page.h"
 #include "gallery/pages/drawing/RampsIds.h"
@@ -43,8 +42,10 @@ public:
     CRampsPage() : CGalleryPage(L"PAGE_RAMPS")
     {
         // The template's blend control is made with the class of the module that holds the template.
-        const CTeskResourceManager gallery(AfxGetInstanceHandle());
+        const HINSTANCE resources = AfxGetResourceHandle();
+        AfxSetResourceHandle(AfxGetInstanceHandle());
         CTeskBlendCtrl::RegisterControlClass();
+        AfxSetResourceHandle(resources);
     }
 
     ~CRampsPage() override { CXVisualColorManager::GetInstance()->SetColorStyle(0); }
