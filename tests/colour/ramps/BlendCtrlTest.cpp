@@ -176,7 +176,9 @@ TEST_F(BlendCtrlTest, WithoutAFocusedMarkerKeysAndClicksMoveNothing)
     blend->Initialize(CTeskBlendCtrl::kRed);
     ASSERT_EQ(blend->GetFocusedMarker(), -1);
     user.Type(L"{Left}{Home}{End}{Right}");
+    user.Click(*blend, AtLevel(1, 128)); // on the ramp, but on no marker
     EXPECT_EQ(Values(), (SShownValues{0, 0, 255, 255}));
+    EXPECT_EQ(blend->GetFocusedMarker(), -1);
     EXPECT_EQ(parent.TakeNotifications(kNotified), "");
 }
 
