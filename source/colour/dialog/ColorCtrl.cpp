@@ -11,6 +11,7 @@
 #include "framework/WinApp.h"
 #include "gdi/Color.h"
 #include "gdi/Convert.h"
+#include "gdi/Dither.h"
 #include "gdi/PaletteLookup.h"
 #include "gdi/QDeviceContext.h"
 
@@ -177,9 +178,11 @@ void CColorCtrl::ComposeImage(int displayDepth)
         m_palette.reset();
         return;
     }
-    // Every display of a palette gets the 256 colours of the ordered dither.
+    // The palette is chosen for the picture, so the flat background keeps its exact colour.
     CRowIteratorBands dithered;
-    if (DitherDIBQuick8(nullptr, m_shown, dithered).Failed())
+    if (DitherDIB(nullptr, m_shown, dithered, displayDepth, 1 << displayDepth, /*palette=*/nullptr,
+                  /*paletteCount=*/0, EDitherMethod::ErrorDiffusion, /*serpentine=*/false, /*strengthPercent=*/100)
+            .Failed())
         return;
     m_shown = dithered;
     m_palette = MakeCPalFromDIB(m_shown);

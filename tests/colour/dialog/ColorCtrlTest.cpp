@@ -199,13 +199,12 @@ TEST_F(ColorCtrlTest, APaletteDisplayGetsADitheredPictureAndItsPalette)
     const CRowIteratorBands& shown = ctrl.GetShownImage();
     ASSERT_EQ(shown.GetBPP(), 8);
     ASSERT_NE(ctrl.GetPalette(), nullptr);
-    // Outside the ring, the background colour where the palette has it.
+    // The palette is the picture's own: the background keeps its colour outside the ring.
+    ASSERT_LE(shown.GetPaletteCount(), 256);
     const std::span<const RGBQUAD> palette(shown.GetPalette(), static_cast<size_t>(shown.GetPaletteCount()));
     const int background = LocateColorInPal(palette, ::GetSysColor(COLOR_BTNFACE));
-    if (background >= 0)
-    {
-        EXPECT_EQ(shown.GetRow(3)[3], background);
-    }
+    ASSERT_GE(background, 0);
+    EXPECT_EQ(shown.GetRow(3)[3], background);
     const RGBQUAD red = shown.GetPalette()[shown.GetRow(17)[90]];
     EXPECT_GT(red.rgbRed, 200);
     EXPECT_LT(red.rgbGreen, 60);
