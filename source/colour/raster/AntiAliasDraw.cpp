@@ -3,6 +3,8 @@
 #include "frame/Trace.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -297,11 +299,12 @@ void ShellSort(std::vector<SCrossing>& crossings)
         }
 }
 
-/// The crossings of the active edges with sub-pixel row s, in the order of the active list; edges that end there
-/// leave the list.
-std::vector<SCrossing> CrossRow(std::vector<SEdgeWalk>& active, int s)
+/// The crossings of the active edges with sub-pixel row s, in the order of the active list, in place of those of
+/// the row before; edges that end there leave the list.
+void CrossRow(std::vector<SEdgeWalk>& active, int s, std::vector<SCrossing>& crossings)
 {
-    std::vector<SCrossing> crossings;
+    crossings.clear();
+    bool ended = false;
     for (SEdgeWalk& walk : active)
     {
         if (walk.stepsLeft == 0 || walk.y > s)
@@ -314,26 +317,39 @@ std::vector<SCrossing> CrossRow(std::vector<SEdgeWalk>& active, int s)
             walk.Step();
         }
         const int winding = walk.stepsLeft == 0 ? 0 : (walk.upward ? 1 : -1);
+        ended = ended || winding == 0;
         crossings.push_back({std::min(first, lastBefore), std::max(first, lastBefore), winding});
     }
-    std::erase_if(active, [](const SEdgeWalk& walk) { return walk.stepsLeft == 0; });
-    return crossings;
+    if (ended)
+        std::erase_if(active, [](const SEdgeWalk& walk) { return walk.stepsLeft == 0; });
 }
 
 /// The accumulators of two pixel rows. Columns from -1 to the width are kept, so that the sub-pixels left of the
 /// image still reach its first column.
+///
+/// A sub-pixel at phase (a, b) within its pixel p adds weight (a, b) to column p and weight (n - a, b) to column
+/// p + 1 of the current row, and the same with n - b to the next row. The sums are taken modulo 2^16, as 16-bit
+/// accumulators would hold them, so their order does not matter: a run of whole pixels adds the same two totals to
+/// every column it spans, which is kept as a difference at each end and summed up when the row is written.
 class CCoverageRows
 {
 public:
     CCoverageRows(CRowIterator& image, UINT shift)
-        : m_image(image), m_shift(shift), m_n(1 << shift), m_width(image.GetWidth()),
-          m_current(static_cast<size_t>(m_width) + 2), m_next(m_current.size())
+        : m_image(image), m_shift(shift), m_n(1 << shift),
+          m_width(image.GetWidth()), m_rows{SRow{std::vector<uint32_t>(static_cast<size_t>(m_width) + 3), {}},
+                                            SRow{std::vector<uint32_t>(static_cast<size_t>(m_width) + 3), {}}},
+          m_prefix(static_cast<size_t>(m_n + 1) * (m_n + 2))
     {
         const int side = m_n + 1;
         const std::vector<double> kernel = BuildDiskKernel(side, m_n);
-        m_weights.resize(kernel.size());
-        std::transform(kernel.begin(), kernel.end(), m_weights.begin(),
-                       [](double k) { return static_cast<uint16_t>(k * kFullWeight); });
+        // Row b of the prefix table holds the sums of weights (0, b) up to (k - 1, b) for k = 0 .. n + 1.
+        for (int b = 0; b <= m_n; ++b)
+        {
+            uint32_t* prefix = Prefix(b);
+            for (int a = 0; a <= m_n; ++a)
+                prefix[a + 1] =
+                    prefix[a] + static_cast<uint16_t>(kernel[static_cast<size_t>(a * side + b)] * kFullWeight);
+        }
     }
 
     /// Covers the sub-pixels of row s from column `from` to `to`, as far as they reach the image.
@@ -341,16 +357,13 @@ public:
     {
         from = std::max(from, -m_n);
         to = std::min(to, m_width * m_n - 1);
+        if (from > to)
+            return;
         const int b = s & (m_n - 1);
-        for (int c = from; c <= to; ++c)
-        {
-            const size_t p = static_cast<size_t>((c >> m_shift) + 1);
-            const int a = c & (m_n - 1);
-            m_current[p] += Weight(a, b);
-            m_next[p] += Weight(a, m_n - b);
-            m_current[p + 1] += Weight(m_n - a, b);
-            m_next[p + 1] += Weight(m_n - a, m_n - b);
-        }
+        const int first = from >> m_shift;
+        const int last = to >> m_shift;
+        CoverRow(m_rows[m_current], Prefix(b), from, to, first, last);
+        CoverRow(m_rows[1 - m_current], Prefix(m_n - b), from, to, first, last);
     }
 
     /// Writes the current row to pixel row r, if the image has it, and makes the next row current.
@@ -360,24 +373,104 @@ public:
         if (r >= 0 && r < height)
         {
             TRowLock<BYTE> row(m_image, height - 1 - r);
-            BYTE* bytes = row.BytePtr();
-            for (int x = 0; x < m_width; ++x)
-                bytes[x] = static_cast<BYTE>(m_current[static_cast<size_t>(x) + 1] >> 8);
+            WriteCurrent(row.BytePtr());
         }
-        std::swap(m_current, m_next);
-        std::fill(m_next.begin(), m_next.end(), 0);
+        // Only the touched columns hold differences to clear.
+        SRow& current = m_rows[m_current];
+        if (current.touched.first <= current.touched.last)
+            std::fill(current.differences.begin() + current.touched.first,
+                      current.differences.begin() + current.touched.last + 1, 0);
+        current.touched = {};
+        m_current = 1 - m_current;
     }
 
 private:
-    uint16_t Weight(int a, int b) const { return m_weights[static_cast<size_t>(a * (m_n + 1) + b)]; }
+    static constexpr size_t kRows = 2;
+
+    /// Indices of columns, none when first > last.
+    struct SColumns
+    {
+        int first = INT_MAX;
+        int last = -1;
+    };
+
+    struct SRow
+    {
+        /// Between each column and the one before it, column -1 first.
+        std::vector<uint32_t> differences;
+        /// Those that may not be 0.
+        SColumns touched;
+    };
+
+    uint32_t* Prefix(int b) { return m_prefix.data() + static_cast<size_t>(b * (m_n + 2)); }
+
+    void CoverRow(SRow& row, const uint32_t* prefix, int from, int to, int first, int last)
+    {
+        // Pixel p adds to the indices p + 1 and p + 2, and ends its differences at p + 3.
+        row.touched.first = std::min(row.touched.first, first + 1);
+        row.touched.last = std::max(row.touched.last, last + 3);
+        uint32_t* d = row.differences.data();
+        const int mask = m_n - 1;
+        const auto sum = [prefix](int lo, int hi) { return prefix[hi + 1] - prefix[lo]; };
+        // The sub-pixels of pixel p at phases lo to hi.
+        const auto cover = [&](int p, int lo, int hi) {
+            const uint32_t own = sum(lo, hi);
+            const uint32_t right = sum(m_n - hi, m_n - lo);
+            d[p + 1] += own;
+            d[p + 2] += right - own;
+            d[p + 3] -= right;
+        };
+        if (first == last)
+        {
+            cover(first, from & mask, to & mask);
+            return;
+        }
+        cover(first, from & mask, mask);
+        cover(last, 0, to & mask);
+        if (last - first < 2)
+            return;
+        // Whole pixels first + 1 .. last - 1.
+        const uint32_t own = sum(0, mask);
+        const uint32_t right = sum(1, m_n);
+        d[first + 2] += own;
+        d[last + 1] -= own;
+        d[first + 3] += right;
+        d[last + 2] -= right;
+    }
+
+    /// The columns of the image, 0 outside the touched ones. Pixel x is column x, at index x + 1.
+    void WriteCurrent(BYTE* bytes)
+    {
+        // The sums are 0 before the first touched index and again from the last one on.
+        const std::vector<uint32_t>& d = m_rows[m_current].differences;
+        const SColumns& touched = m_rows[m_current].touched;
+        const int first = std::max(touched.first - 1, 0);
+        const int end = std::min(touched.last - 1, m_width);
+        if (first >= end)
+        {
+            std::fill_n(bytes, m_width, BYTE{0});
+            return;
+        }
+        std::fill_n(bytes, first, BYTE{0});
+        uint32_t sum = 0;
+        for (int i = touched.first; i <= first; ++i)
+            sum += d[static_cast<size_t>(i)];
+        for (int x = first; x < end; ++x)
+        {
+            sum += d[static_cast<size_t>(x) + 1];
+            bytes[x] = static_cast<BYTE>(static_cast<uint16_t>(sum) >> 8);
+        }
+        std::fill(bytes + end, bytes + m_width, BYTE{0});
+    }
 
     CRowIterator& m_image;
     UINT m_shift;
     int m_n;
     int m_width;
-    std::vector<uint16_t> m_weights;
-    std::vector<uint16_t> m_current;
-    std::vector<uint16_t> m_next;
+    std::array<SRow, kRows> m_rows;
+    std::vector<uint32_t> m_prefix;
+    /// Which of the two rows is current.
+    size_t m_current = 0;
 };
 
 /// Adds the spans between the sorted crossings, where the winding is not 0. Each sub-pixel is covered once.
@@ -508,6 +601,7 @@ CErrorAutoThrow AntiAliasFillPolygon(CRowIterator& image, const Outline& path, U
 
     CCoverageRows rows(image, shift);
     std::vector<SEdgeWalk> active;
+    std::vector<SCrossing> crossings;
     const int height = image.GetHeight();
     size_t next = 0;
     int s = segments[0].TopY();
@@ -517,7 +611,7 @@ CErrorAutoThrow AntiAliasFillPolygon(CRowIterator& image, const Outline& path, U
     {
         for (; next < segments.size() && segments[next].TopY() == s; ++next)
             active.push_back(InitLineDrawVars(segments[next].from, segments[next].to));
-        std::vector<SCrossing> crossings = CrossRow(active, s);
+        CrossRow(active, s, crossings);
         ShellSort(crossings);
         if (!CoverSpans(rows, s, crossings, /*inImage=*/r >= -1))
             RTRACE(kTraceDebug, L"AntiAliasFillPolygon")
