@@ -1,6 +1,7 @@
 #include "colour/swatches/ColorSwatch.h"
 
 #include "frame/services/ParameterAccess.h"
+#include "gallery/host/Diagnostics.h"
 #include "gdi/Color.h"
 #include "tests/support/ControlTest.h"
 
@@ -211,9 +212,17 @@ TEST_F(ColorSwatchTest, TheTipWritesTheValuesAsTheUserPrefers)
 TEST_F(ColorSwatchTest, RepaintingACellManyTimesKeepsNoPictures)
 {
     Show(1, 1, CRect(20, 20, 60, 60));
-    // The fixture fails the test if GDI objects are left behind.
+    CColorRadio& cell = *swatch.GetRadio(0);
+    cell.SetColor(RGB(1, 0, 0));
+    cell.UpdateWindow();
+    // Flat while the cell lives, not only once it has gone, which the fixture checks.
+    const int before = CountGdiObjects();
     for (int i = 0; i < 5000; ++i)
-        swatch.SetColor(0, RGB(i % 256, 0, 0));
-    EXPECT_EQ(PixelAt(*swatch.GetRadio(0), CPoint(5, 5)), RGB(4999 % 256, 0, 0));
+    {
+        cell.SetColor(RGB(i % 256, 0, 0));
+        cell.UpdateWindow();
+    }
+    EXPECT_EQ(CountGdiObjects(), before);
+    EXPECT_EQ(PixelAt(cell, CPoint(5, 5)), RGB(4999 % 256, 0, 0));
 }
 } // namespace
