@@ -1,4 +1,5 @@
 #include "colour/dialog/ColorCtrl.h"
+#include "colour/dialog/NewColorDlg.h"
 #include "colour/swatches/ColorSwatch.h"
 #include "framework/MessageMap.h"
 #include "gallery/Page.h"
@@ -77,6 +78,20 @@ private:
         Log(L"Kept " + DescribeRgb(m_ring.GetColor()));
     }
 
+    /// The dialog starts from the ring's colour, and what it ends with on OK comes back to the ring.
+    afx_msg void OnOpenColourDialog()
+    {
+        CNewColorDlg dialog(m_ring.GetColor(), /*flags=*/0, this);
+        if (dialog.DoModal() != IDOK)
+        {
+            Log(L"Colour dialog: cancelled");
+            return;
+        }
+        m_ring.SetColor(dialog.GetColor());
+        m_new.SetColor(0, dialog.GetColor());
+        Log(L"Colour dialog: " + DescribeRgb(dialog.GetColor()));
+    }
+
     CColorCtrl m_ring;
     CColorSwatch m_basic;
     CColorSwatch m_custom;
@@ -88,8 +103,10 @@ private:
 BEGIN_MESSAGE_MAP(CColourPage, CGalleryPage)
     ON_MESSAGE(WM_USER_COLOR_CHANGED, &CColourPage::OnColourChanged)
     ON_BN_CLICKED(IDC_COLOUR_ADD, &CColourPage::OnAddCustomColour)
+    ON_BN_CLICKED(IDC_COLOUR_OPEN_DIALOG, &CColourPage::OnOpenColourDialog)
 END_MESSAGE_MAP()
 
-const TPageEntry<CColourPage> kEntry({EPageGroup::Drawing, L"colour", L"Colour",
-                                      L"A ring and square of hues to pick from, and cells of colours to keep."});
+const TPageEntry<CColourPage> kEntry(
+    {EPageGroup::Drawing, L"colour", L"Colour",
+     L"A ring and square of hues to pick from, cells of colours to keep, and the colour dialog."});
 } // namespace
