@@ -208,6 +208,10 @@ TEST_F(ColorCtrlTest, APaletteDisplayGetsADitheredPictureAndItsPalette)
     const RGBQUAD red = shown.GetPalette()[shown.GetRow(17)[90]];
     EXPECT_GT(red.rgbRed, 200);
     EXPECT_LT(red.rgbGreen, 60);
+    // Sixteen colours for a display of four bits.
+    ctrl.ComposeImage(4);
+    EXPECT_EQ(ctrl.GetShownImage().GetBPP(), 4);
+    EXPECT_LE(ctrl.GetShownImage().GetPaletteCount(), 16);
     ctrl.ComposeImage(24);
     EXPECT_EQ(ctrl.GetShownImage().GetBPP(), 24);
     EXPECT_EQ(ctrl.GetPalette(), nullptr);

@@ -147,6 +147,30 @@ TEST_F(NewColorDlgTest, TypedChannelsMoveEveryOtherPart)
     user.Type(L"{Esc}");
 }
 
+TEST_F(NewColorDlgTest, DraggingInTheSquareAndOnTheRingMovesTheFields)
+{
+    Open(RGB(255, 0, 0));
+    auto& ring = dynamic_cast<CColorCtrl&>(*dialog->GetDlgItem(IDC_COLOUR_DIALOG_RING));
+    const SColorWheel& wheel = ring.GetWheel();
+    user.Drag(ring, wheel.SatLumToPoint(255, 128), wheel.SatLumToPoint(128, 64));
+    user.Settle();
+    const auto [saturation, lightness] = wheel.PointToSatLum(ring.GetSquareMarker());
+    EXPECT_EQ(dialog->GetColor(), ring.GetColor());
+    EXPECT_EQ(NewSwatchColour(), ring.GetColor());
+    EXPECT_EQ(Field(IDC_COLOUR_DIALOG_SATURATION).GetValue(), saturation);
+    EXPECT_EQ(Field(IDC_COLOUR_DIALOG_LIGHTNESS).GetValue(), lightness);
+    EXPECT_EQ(Field(IDC_COLOUR_DIALOG_RED).GetValue(), GetRValue(ring.GetColor()));
+
+    user.Drag(ring, wheel.HueToPoint(0), wheel.HueToPoint(64));
+    user.Settle();
+    EXPECT_EQ(Field(IDC_COLOUR_DIALOG_HUE).GetValue(), ring.GetHue());
+    EXPECT_EQ(dialog->GetColor(), ring.GetColor());
+    EXPECT_EQ(dialog->GetDlgItemText(IDC_COLOUR_DIALOG_HEX),
+              CString::Formatted(L"#%02X%02X%02X", GetRValue(ring.GetColor()), GetGValue(ring.GetColor()),
+                                 GetBValue(ring.GetColor())));
+    user.Type(L"{Esc}");
+}
+
 TEST_F(NewColorDlgTest, CellsSetTheColourButTheNewColourSwatchDoesNot)
 {
     Open(RGB(10, 20, 30));
