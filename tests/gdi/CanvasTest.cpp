@@ -220,6 +220,139 @@ TEST_F(CanvasTest, AnImageBlendsByItsAlpha)
     EXPECT_EQ(Pixels(), (std::vector<SRgba8>{{1, 2, 3, 255}, {204, 204, 255, 255}, Grey(255)}));
 }
 
+TEST_F(CanvasTest, DashesCutTheStrokeFromTheirOffset)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<double> dashes;
+        double offset;
+        double area;
+    } cases[] = {
+        {"dash and gap", {4, 2}, 0, 2 * (4 + 4 + 4 + 2)},
+        {"an odd pattern taken twice", {4}, 0, 2 * (4 + 4 + 4)},
+        {"begun in a gap", {4, 2}, 5, 2 * (4 + 4 + 4 + 1)},
+        {"a negative offset, as far back as the period", {4, 2}, -1, 2 * (4 + 4 + 4 + 1)},
+        {"no pattern", {}, 0, 40},
+        {"a pattern of nothing", {0, 0}, 0, 40},
+        {"a negative length", {-1, 2}, 0, 40},
+    };
+    for (const auto& c : cases)
+    {
+        canvas.SetDeviceSize(30, 10);
+        canvas.SetStrokeWidth(2, /*inDevicePixels=*/false);
+        canvas.SetStrokeDash(c.dashes.data(), static_cast<int>(c.dashes.size()), c.offset);
+        canvas.StrokePath(PathThrough({{2, 5}, {22, 5}}));
+        EXPECT_NEAR(AreaDrawn(), c.area, 0.1) << c.name;
+    }
+    canvas.SetDeviceSize(12, 1);
+    const double dashes[] = {2, 1};
+    canvas.SetStrokeDash(dashes, 2, 0);
+    canvas.StrokePath(PathThrough({{1, 0.5}, {11, 0.5}}));
+    EXPECT_EQ(Drawn(), (Levels{0, 255, 255, 0, 255, 255, 0, 255, 255, 0, 255, 0}));
+}
+
+TEST_F(CanvasTest, CapsAddTheirShapesAtTheirPositions)
+{
+    using enum ELineCap;
+    const double dashes[] = {4, 2};
+    const struct
+    {
+        const char* name;
+        ELineCap start, end, dashStart;
+        SQPOINT scale;
+        bool dashed;
+        double area;
+    } cases[] = {
+        {"butts", Butt, Butt, Butt, {1, 1}, false, 20},
+        {"squares", Square, Square, Butt, {1, 1}, false, 20 + 2 + 2},
+        {"round ends", Round, Round, Butt, {1, 1}, false, 20 + std::numbers::pi},
+        {"an arrow at the end", Butt, Arrow, Butt, {1, 1}, false, 20 + 0.5 * 6 * 6},
+        {"a scaled arrow", Butt, Arrow, Butt, {2, 0.5}, false, 20 + 0.5 * 12 * 3},
+        // A disc of radius 2 on the end, less what it shares with the pen.
+        {"a ball over the end",
+         Butt,
+         Ball,
+         Butt,
+         {1, 1},
+         false,
+         20 + 4 * std::numbers::pi - (std::sqrt(3.0) + 2 * std::numbers::pi / 3)},
+        {"squares where dashes start", Butt, Butt, Square, {1, 1}, true, 2 * (4 + 4 + 4) + 2 * 2},
+    };
+    for (const auto& c : cases)
+    {
+        canvas.SetDeviceSize(60, 30);
+        canvas.SetStrokeWidth(2, /*inDevicePixels=*/false);
+        canvas.SetStrokeLineCap(c.start, ELineCapPos::Start);
+        canvas.SetStrokeLineCap(c.end, ELineCapPos::End);
+        canvas.SetStrokeLineCap(c.dashStart, ELineCapPos::DashStart);
+        canvas.SetStrokeLineCapScale(c.scale.x, c.scale.y, ELineCapPos::End);
+        canvas.SetStrokeDash(c.dashed ? dashes : nullptr, c.dashed ? 2 : 0, 0);
+        canvas.StrokePath(PathThrough({{20, 15}, {c.dashed ? 36.0 : 30.0, 15}}));
+        EXPECT_NEAR(AreaDrawn(), c.area, 0.05 * c.area) << c.name;
+    }
+}
+
+TEST_F(CanvasTest, EveryCapLiesBeyondTheEndAndMirrorsAcrossTheLine)
+{
+    constexpr int kWidth = 40, kHeight = 30, kEnd = 20;
+    for (int shape = 0; shape < kLineCapShapes; ++shape)
+    {
+        SCOPED_TRACE(shape);
+        canvas.SetDeviceSize(kWidth, kHeight);
+        canvas.SetStrokeWidth(2, /*inDevicePixels=*/false);
+        canvas.SetStrokeLineCap(static_cast<ELineCap>(shape), ELineCapPos::End);
+        canvas.StrokePath(PathThrough({{4, 15}, {kEnd, 15}}));
+        const Levels levels = Drawn();
+        int beyond = 0;
+        for (int y = 0; y < kHeight; ++y)
+        {
+            for (int x = 0; x < kWidth; ++x)
+            {
+                beyond += x >= kEnd ? levels[y * kWidth + x] : 0;
+                EXPECT_NEAR(levels[y * kWidth + x], levels[(kHeight - 1 - y) * kWidth + x], 1) << x << ", " << y;
+            }
+            EXPECT_EQ(levels[y * kWidth + 3], 0) << "before the butt start, row " << y;
+        }
+        EXPECT_EQ(beyond > 0, shape != static_cast<int>(ELineCap::Butt));
+    }
+}
+
+TEST_F(CanvasTest, AnAttachedImageIsDrawnIntoAndCanBeHandedOver)
+{
+    CRowIterator target;
+    target.CreateRGB(3, 1);
+    EXPECT_EQ(canvas.AttachIter(target), kTeskSuccess);
+    canvas.FillCanvas();
+    canvas.DetachIter();
+    SRgba8 last;
+    ReadPixels(target, 2, 0, {&last, 1});
+    EXPECT_EQ(last, Grey(255));
+    EXPECT_EQ(canvas.FillCanvas(), kTeskBadArgument);
+
+    CRowIterator grey;
+    grey.CreateGreyscale(3, 1);
+    EXPECT_EQ(canvas.AttachIter(grey), kTeskBadArgument);
+
+    canvas.SetDeviceSize(4, 2);
+    CRowIterator part;
+    const RECT outside{5, 0, 6, 1};
+    EXPECT_EQ(canvas.ExtractIter(part, &outside), kTeskBadArgument);
+    const RECT corner{3, 1, 4, 2};
+    EXPECT_EQ(canvas.ExtractIter(part, &corner), kTeskSuccess);
+    EXPECT_EQ(part.GetSize(), CSize(1, 1));
+    EXPECT_EQ(canvas.ExtractIter(part, nullptr), kTeskBadArgument);
+
+    canvas.SetDeviceSize(4, 2);
+    canvas.Scale(3, 3);
+    canvas.Initialize();
+    EXPECT_EQ(canvas.FillCanvas(), kTeskBadArgument);
+    canvas.SetDeviceSize(4, 2);
+    canvas.SetFillColorRGBA(kWhite);
+    canvas.FillPath(PathThrough({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+    EXPECT_NEAR(AreaDrawn(), 1, 0.01);
+}
+
 TEST_F(CanvasTest, BadInputIsRefusedAndDrawsNothing)
 {
     const CQPath triangle = PathThrough({{0, 0}, {4, 0}, {0, 4}});

@@ -112,6 +112,38 @@ void BlendSamples(BYTE* to, const CRowIteratorBands& image, int y, std::span<con
 }
 } // namespace
 
+CErrorAutoThrow CQDC::Initialize()
+{
+    m_canvas.Detach();
+    m_origin = CPoint();
+    m_state = SState();
+    m_saved.clear();
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CQDC::AttachIter(CRowIteratorBands& image)
+{
+    if (!image.IsAttached() || image.GetPixelFormat() != m_format)
+        return kTeskBadArgument;
+    m_canvas = image;
+    m_origin = CPoint();
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CQDC::ExtractIter(CRowIteratorBands& image, const RECT* area)
+{
+    if (!m_canvas.IsAttached())
+        return kTeskBadArgument;
+    if (!area)
+        image = m_canvas;
+    else if (CRowIteratorBands part; part.Attach(m_canvas, *area) == kTeskSuccess)
+        image = part;
+    else
+        return kTeskBadArgument;
+    m_canvas.Detach();
+    return kTeskSuccess;
+}
+
 CErrorAutoThrow CQDC::SetDeviceSize(int width, int height)
 {
     if (m_format != EQPixelFormat::Rgb24)
@@ -151,6 +183,27 @@ void CQDC::SetStrokeWidth(double width, bool inDevicePixels)
     m_state.strokeInDevicePixels = inDevicePixels;
 }
 
+void CQDC::SetStrokeLineCap(ELineCap shape, ELineCapPos position)
+{
+    const int index = static_cast<int>(position);
+    if (index >= 0 && index < kLineCapPositions && static_cast<int>(shape) >= 0 &&
+        static_cast<int>(shape) < kLineCapShapes)
+        m_state.caps[index].shape = shape;
+}
+
+void CQDC::SetStrokeLineCapScale(double along, double across, ELineCapPos position)
+{
+    const int index = static_cast<int>(position);
+    if (index >= 0 && index < kLineCapPositions)
+        m_state.caps[index].scale = {along, across};
+}
+
+void CQDC::SetStrokeDash(const double* lengths, int count, double offset)
+{
+    m_state.dashes.assign(lengths, lengths && count > 0 ? lengths + count : lengths);
+    m_state.dashOffset = offset;
+}
+
 CErrorAutoThrow CQDC::FillCanvas()
 {
     if (!m_canvas.IsAttached())
@@ -172,7 +225,7 @@ CErrorAutoThrow CQDC::StrokePath(const CQPath& path)
     Outline shape = FlattenForDevice(path);
     if (m_state.strokeInDevicePixels)
         Transform(shape, WorldToCanvas());
-    shape = StrokeOutline(shape, m_state.strokeWidth);
+    shape = PenArea(shape);
     if (!m_state.strokeInDevicePixels)
         Transform(shape, WorldToCanvas());
     CQFill ink;
@@ -207,6 +260,46 @@ CErrorAutoThrow CQDC::DrawImageWC(const CRowIteratorBands& image, const SQRECT& 
     for (int y = rows.first; const int source : rows.sources)
         BlendSamples(m_canvas.GetRow(y++) + columns.first * kBytesPerPixel, image, source, columns.sources, run);
     return kTeskSuccess;
+}
+
+Outline CQDC::PenArea(const Outline& lines) const
+{
+    const auto direction = [](const SQPOINT& from, const SQPOINT& to) {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        return SQPOINT((to.x - from.x) / length, (to.y - from.y) / length);
+    };
+    /// The cap at the first point of the points in that order, if the line has a length there.
+    const auto addCap = [&](Outline& shape, ELineCapPos position, auto first, auto last) {
+        const auto other = std::find_if(first, last, [&](const SQPOINT& p) { return p != *first; });
+        if (other == last)
+            return;
+        const SLineCap& cap = m_state.caps[static_cast<int>(position)];
+        const Outline outline = CapOutline(cap, *first, direction(*other, *first), m_state.strokeWidth);
+        shape.insert(shape.end(), outline.begin(), outline.end());
+    };
+
+    Outline shape;
+    for (const SDash& dash : DashLines(lines, m_state.dashes, m_state.dashOffset))
+    {
+        Outline pen = StrokeOutline({dash.line}, m_state.strokeWidth);
+        if (dash.line.closed)
+        {
+            // Its two loops run opposite ways, so that the winding rule leaves the inside empty.
+            shape.insert(shape.end(), pen.begin(), pen.end());
+            continue;
+        }
+        // Caps fill together with the pen by the winding rule, so the pen's loop must run the caps' way.
+        for (SPolyline& loop : pen)
+        {
+            if (SignedArea(loop.points) < 0)
+                std::ranges::reverse(loop.points);
+            shape.push_back(std::move(loop));
+        }
+        const std::vector<SQPOINT>& points = dash.line.points;
+        addCap(shape, dash.startsLine ? ELineCapPos::Start : ELineCapPos::DashStart, points.begin(), points.end());
+        addCap(shape, dash.endsLine ? ELineCapPos::End : ELineCapPos::DashEnd, points.rbegin(), points.rend());
+    }
+    return shape;
 }
 
 STransform CQDC::WorldToCanvas() const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gdi/RowIterator.h"
+#include "gdi/canvas/LineCaps.h"
 #include "gdi/canvas/QFill.h"
 #include "gdi/canvas/QPath.h"
 
+#include <array>
 #include <vector>
 
 struct SSpan;
@@ -35,6 +37,16 @@ public:
 
     // The canvas
 
+    /// Lets go of the canvas and brings the state back to what it is after construction.
+    CErrorAutoThrow Initialize();
+    /// Draws straight into the image, whose pixels the canvas then shares, with its first pixel at the device's
+    /// (0, 0). Fails for an image that holds no picture or is not of the context's format.
+    CErrorAutoThrow AttachIter(CRowIteratorBands& image);
+    /// Lets go of the canvas; the image that it was attached to keeps what was drawn.
+    void DetachIter() { m_canvas.Detach(); }
+    /// Hands the canvas, or the area of it in canvas pixels, over to the image, and lets go of it. Fails, leaving
+    /// both alone, when there is no canvas or the area covers none of it.
+    CErrorAutoThrow ExtractIter(CRowIteratorBands& image, const RECT* area);
     /// Makes a new, black canvas. After a failure the old one stays.
     CErrorAutoThrow SetDeviceSize(int width, int height);
     /// Where on the device the canvas's first pixel lies.
@@ -59,6 +71,17 @@ public:
     void SetStrokeColorRGBA(DWORD colour) { m_state.strokeColour = colour; }
     /// A width in device pixels is the same under any transform; one in world units is stretched with the path.
     void SetStrokeWidth(double width, bool inDevicePixels);
+    /// Every position starts as a butt of scale 1. A shape or position out of range is ignored.
+    void SetStrokeLineCap(ELineCap shape, ELineCapPos position);
+    /// The cap's size along the line and across it, in pen widths.
+    void SetStrokeLineCapScale(double along, double across, ELineCapPos position);
+    /// Dash and gap lengths alternately, in the units of the stroke width, from `offset` into the pattern; the
+    /// lengths are copied. None, or a pattern that adds up to nothing, strokes solid lines.
+    void SetStrokeDash(const double* lengths, int count, double offset);
+    /// ALTERNATE (1) or WINDING (2), as GDI names them. It is kept with the state for Push and Pop, but every fill
+    /// counts coverage by the winding rule, which the two modes share for shapes that do not overlap themselves.
+    void SetPolyFillMode(int mode) { m_state.polyFillMode = mode; }
+    int GetPolyFillMode() const { return m_state.polyFillMode; }
 
     // Drawing
 
@@ -83,7 +106,14 @@ private:
         DWORD strokeColour = 0xFF000000;
         double strokeWidth = 1;
         bool strokeInDevicePixels = false;
+        std::array<SLineCap, kLineCapPositions> caps{};
+        std::vector<double> dashes;
+        double dashOffset = 0;
+        int polyFillMode = WINDING;
     };
+
+    /// The area that the pen covers along the lines, with the dashes cut and the caps on, in the lines' space.
+    Outline PenArea(const Outline& lines) const;
 
     STransform WorldToCanvas() const;
     Outline FlattenForDevice(const CQPath& path) const;
