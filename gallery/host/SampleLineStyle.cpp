@@ -1,5 +1,11 @@
 #include "gallery/host/SampleLineStyle.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+
 namespace
 {
 constexpr int kSeparateCapsAttribute = 41;
@@ -77,6 +83,53 @@ private:
     int m_announced;
 };
 
+/// The words of a line-style file that name the cap positions, in their order.
+constexpr const char* kCapPositionNames[] = {"start", "end", "second-start", "second-end"};
+
+/// The numbers up to the end of the line; nothing when a word is not a number.
+std::optional<std::vector<double>> Numbers(std::istringstream& words)
+{
+    std::vector<double> numbers;
+    for (double number; words >> number;)
+        numbers.push_back(number);
+    if (!words.eof())
+        return std::nullopt;
+    return numbers;
+}
+
+bool ReadLine(std::istringstream& words, const std::string& key, SSampleLineStyle& style)
+{
+    if (key == "separate")
+    {
+        std::string value;
+        words >> value;
+        style.separateCaps = value == "yes";
+        return value == "yes" || value == "no";
+    }
+    if (key == "dashes")
+    {
+        style.dashes = Numbers(words);
+        return style.dashes && !style.dashes->empty();
+    }
+    for (size_t position = 0; position < std::size(kCapPositionNames); ++position)
+    {
+        if (key != kCapPositionNames[position])
+            continue;
+        std::string name;
+        if (!(words >> name))
+            return false;
+        SSampleCap cap{.name = CString::FromUtf8(name)};
+        const std::optional<std::vector<double>> scales = Numbers(words);
+        if (!scales || (scales->size() != 0 && scales->size() != 2))
+            return false;
+        if (!scales->empty())
+            std::tie(cap.xScale, cap.yScale) = std::pair((*scales)[0], (*scales)[1]);
+        style.caps[position] = cap;
+        return true;
+    }
+    return false;
+}
+
 CComPtr<IUnknown> MakeCap(const SSampleCap& cap)
 {
     CComPtr<CSampleAttributeHolder> holder = new CSampleAttributeHolder;
@@ -113,4 +166,24 @@ CComPtr<CSampleAttributeHolder> MakeSampleLineStyle(const SSampleLineStyle& styl
         lineStyle->Set(kDashAttribute, new CDashValue(*style.dashes, style.announcedDashes.value_or(
                                                                          static_cast<int>(style.dashes->size()))));
     return lineStyle;
+}
+
+std::optional<SSampleLineStyle> ReadSampleLineStyle(const CString& path)
+{
+    std::ifstream file(std::filesystem::path(path.GetString()));
+    SSampleLineStyle style;
+    bool any = false;
+    for (std::string line; std::getline(file, line);)
+    {
+        std::istringstream words(line);
+        std::string key;
+        if (!(words >> key))
+            continue;
+        if (!ReadLine(words, key, style))
+            return std::nullopt;
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return style;
 }

@@ -41,3 +41,13 @@ private:
 
 /// The line-style object of the description.
 CComPtr<CSampleAttributeHolder> MakeSampleLineStyle(const SSampleLineStyle& style);
+
+/// Reads a line-style file of the sample editor: a line for each value, such as
+///
+///     separate yes
+///     start Arrow 2 2       (a cap at start, end, second-start or second-end: its name and its two scales)
+///     end Round
+///     dashes 12 3
+///
+/// Nothing for a file that cannot be read, is empty or holds a line that is none of these.
+std::optional<SSampleLineStyle> ReadSampleLineStyle(const CString& path);

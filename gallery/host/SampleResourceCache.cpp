@@ -1,5 +1,6 @@
 #include "gallery/host/SampleResourceCache.h"
 
+#include "gallery/host/SampleLineStyle.h"
 #include "gdi/StatusControl.h"
 
 namespace
@@ -66,6 +67,36 @@ public:
     }
 };
 
+/// A line-style file, whose object is also its line style.
+class CCachedStyledLine final : public TCachedFile<IStyledLineResource, IQGLAttributeHolder>
+{
+public:
+    CCachedStyledLine(const CString& path, const CString& category, const SSampleLineStyle& style)
+        : TCachedFile(path, category), m_lineStyle(MakeSampleLineStyle(style))
+    {
+    }
+    CErrorAutoThrow GetAttribute(int key, int flags, IQGLAttribute** attribute) override
+    {
+        return m_lineStyle->GetAttribute(key, flags, attribute);
+    }
+
+private:
+    CComPtr<CSampleAttributeHolder> m_lineStyle;
+};
+
+CComPtr<ICacheableObjectSource> MakeCachedFile(const CString& path, const CString& category, ECachedKind kind)
+{
+    const auto as = [](auto* file) {
+        return CComPtr<ICacheableObjectSource>(static_cast<ICacheableObjectSource*>(file));
+    };
+    if (kind == ECachedKind::PresetShapes)
+        return as(new CCachedShape(path, category));
+    if (kind == ECachedKind::StyledLines)
+        if (const std::optional<SSampleLineStyle> style = ReadSampleLineStyle(path))
+            return as(new CCachedStyledLine(path, category, *style));
+    return as(new TCachedFile<>(path, category));
+}
+
 /// The label of a file: its name without the extension.
 CString LabelOf(const CString& fileName)
 {
@@ -74,9 +105,9 @@ CString LabelOf(const CString& fileName)
 }
 } // namespace
 
-void CSampleResourceCache::AddFolder(const CString& folder, const CString& defaultCategory, bool shapes)
+void CSampleResourceCache::AddFolder(const CString& folder, const CString& defaultCategory, ECachedKind kind)
 {
-    m_folders.push_back({folder, defaultCategory, shapes});
+    m_folders.push_back({folder, defaultCategory, kind});
 }
 
 CErrorAutoThrow CSampleResourceCache::GetItem(int index, ICacheableObjectSource** file, ICacheableObject** object,
@@ -112,12 +143,8 @@ CErrorAutoThrow CSampleResourceCache::Refresh(CStatusControl* status)
             {
                 if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                     continue;
-                const CString path = folder.folder + data.cFileName;
-                CComPtr<ICacheableObjectSource> cached;
-                if (folder.shapes)
-                    cached = static_cast<ICacheableObjectSource*>(new CCachedShape(path, folder.category));
-                else
-                    cached = static_cast<ICacheableObjectSource*>(new TCachedFile<>(path, folder.category));
+                const CComPtr<ICacheableObjectSource> cached =
+                    MakeCachedFile(folder.folder + data.cFileName, folder.category, folder.kind);
                 m_items.push_back({cached, CComQIPtr<ICacheableObject>(cached.p), LabelOf(data.cFileName)});
             } while (::FindNextFileW(search, &data));
             ::FindClose(search);

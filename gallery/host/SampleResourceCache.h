@@ -7,15 +7,24 @@
 
 #include <vector>
 
+/// What the files of a cached folder are.
+enum class ECachedKind
+{
+    Plain,
+    /// Draw a square of their colour themselves.
+    PresetShapes,
+    /// Line-style files (see ReadSampleLineStyle); one that cannot be read is cached as a plain file.
+    StyledLines,
+};
+
 /// Caches the files of its folders at each refresh, in folder order, then as the system lists them. A cached file is
 /// its own cached object: its identity strings are its folder, its file name and an empty string, its thumbnail a
-/// square in a colour that its name chooses. The files of a shape folder are preset shapes, which draw a square of
-/// that colour themselves.
+/// square in a colour that its name chooses.
 class CSampleResourceCache final : public VResourceCacheSource
 {
 public:
     /// `folder` ends with a backslash.
-    void AddFolder(const CString& folder, const CString& defaultCategory, bool shapes = false);
+    void AddFolder(const CString& folder, const CString& defaultCategory, ECachedKind kind = ECachedKind::Plain);
 
     int GetCount() override { return static_cast<int>(m_items.size()); }
     /// kTeskBadArgument for an index outside the cache. The category and the flags do not change the answer.
@@ -31,7 +40,7 @@ private:
     {
         CString folder;
         CString category;
-        bool shapes;
+        ECachedKind kind;
     };
     struct SItem
     {

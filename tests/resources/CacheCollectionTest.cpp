@@ -25,7 +25,7 @@ protected:
                                     L"Shapes\\Heart.shape", L"Shapes\\Star.shape"})
             folders.AddFile(file);
         cache.AddFolder(folders.Folder(L"Patterns"), L"Nature");
-        shapesCache.AddFolder(folders.Folder(L"Shapes"), L"Shapes", /*shapes=*/true);
+        shapesCache.AddFolder(folders.Folder(L"Shapes"), L"Shapes", ECachedKind::PresetShapes);
         collection.m_cacheSource = &cache;
         shapes.m_cacheSource = &shapesCache;
         collection.UpdateList(&parent);
@@ -37,6 +37,32 @@ protected:
     CSampleResourceCache shapesCache;
     CWithImmediates collection;
     CPresetShapesResourceCollectionFromCache shapes;
+};
+
+/// Line-style files in a cache of their own.
+class StyledLineCacheTest : public CControlTest
+{
+protected:
+    StyledLineCacheTest()
+    {
+        folders.AddFile(L"Lines\\Arrow.line", "start Arrow 2 2\ndashes 8 2\n");
+        folders.AddFile(L"Lines\\Damaged.line", "start Arrow 2\n");
+        cache.AddFolder(folders.Folder(L"Lines"), L"Lines", ECachedKind::StyledLines);
+        lines.m_cacheSource = &cache;
+        lines.UpdateList(&parent);
+    }
+
+    int IndexOf(const wchar_t* label)
+    {
+        for (int index = 0; lines.IsValidIndex(index); ++index)
+            if (LabelOf(lines, index) == label)
+                return index;
+        return -1;
+    }
+
+    CResourceFolders folders;
+    CSampleResourceCache cache;
+    CStyledLineResourceCollectionFromCache lines;
 };
 
 TEST_F(CacheCollectionTest, ImmediateItemsComeAheadOfTheCachedOnes)
@@ -124,5 +150,24 @@ TEST_F(CacheCollectionTest, AFailedRefreshRaisesOnceItsPopupIsGone)
     }
     EXPECT_TRUE(parent.IsWindowEnabled());
     EXPECT_TRUE(collection.IsValidIndex(4)) << "what the cache holds";
+}
+} // namespace
+
+namespace
+{
+TEST_F(StyledLineCacheTest, EachLineIsDrawnAtTheSizeAskedFor)
+{
+    CSize size(60, 12);
+    const CRowIterator* image = lines.GetDib(IndexOf(L"Arrow"), &size);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetSize(), CSize(60, 12));
+    EXPECT_EQ(size, CSize(60, 12)) << "the size is only read";
+    CSize larger(90, 30);
+    EXPECT_EQ(lines.GetDib(IndexOf(L"Arrow"), &larger), image) << "the collection's own image, drawn again";
+    EXPECT_EQ(image->GetSize(), CSize(90, 30));
+
+    EXPECT_EQ(lines.GetDib(IndexOf(L"Damaged"), &size), nullptr) << "a file that is no line style";
+    EXPECT_EQ(lines.GetDib(IndexOf(L"Arrow"), nullptr), nullptr);
+    EXPECT_EQ(lines.GetDib(2, &size), nullptr) << "an index outside the cache";
 }
 } // namespace

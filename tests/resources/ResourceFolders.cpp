@@ -31,11 +31,11 @@ CString CResourceFolders::Folder(const wchar_t* name) const
     return CString((m_root / name).wstring().c_str()) + L"\\";
 }
 
-void CResourceFolders::AddFile(const wchar_t* path) const
+void CResourceFolders::AddFile(const wchar_t* path, std::string_view contents) const
 {
     const std::filesystem::path file = m_root / path;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << "resource";
+    std::ofstream(file) << contents;
 }
 
 std::vector<std::wstring> CResourceFolders::Files() const

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CResourceFolders
@@ -19,8 +20,8 @@ public:
 
     /// The folder below the root, made if missing, with a trailing backslash.
     CString Folder(const wchar_t* name) const;
-    /// Makes an empty file, its folders too; `path` is relative to the root.
-    void AddFile(const wchar_t* path) const;
+    /// Makes a file, its folders too; `path` is relative to the root.
+    void AddFile(const wchar_t* path, std::string_view contents = "resource") const;
     /// Every file below the root, relative to it, sorted.
     std::vector<std::wstring> Files() const;
 

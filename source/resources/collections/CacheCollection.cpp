@@ -3,6 +3,7 @@
 #include "frame/dialogs/StatusControlPopup.h"
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
+#include "resources/lines/StyledLineDesc.h"
 
 namespace
 {
@@ -173,6 +174,11 @@ int CResourceCollectionFromCache::Count() const
     return m_cacheSource ? m_cacheSource->GetCount() : 0;
 }
 
+wchar_t* CSelfDrawnResourceCollectionFromCache::GetLabel(int index)
+{
+    return NewLabel(QueryItem(index, kObject | kLabel).label);
+}
+
 const CRowIterator* CPresetShapesResourceCollectionFromCache::GetDib(int index, CSize* size)
 {
     const CComQIPtr<IPresetShapeResource> shape(QueryItem(index, kObject | kLabel).object.p);
@@ -185,15 +191,34 @@ const CRowIterator* CPresetShapesResourceCollectionFromCache::GetDib(int index, 
     return &m_thumbnail;
 }
 
-wchar_t* CPresetShapesResourceCollectionFromCache::GetLabel(int index)
-{
-    return NewLabel(QueryItem(index, kObject | kLabel).label);
-}
-
 void CPresetShapesResourceCollectionFromCache::GetIDStrings(int index, CString& id1, CString& id2, CString& id3)
 {
     const SCachedItem item = QueryItem(index, kFile | kObject | kLabel);
     if (item.object)
         item.object->GetIDStrings(item.file, &id1, &id2, &id3);
     id3.Format(L"%d;%s", index, item.label);
+}
+
+const CRowIterator* CStyledLineResourceCollectionFromCache::GetDib(int index, CSize* size)
+{
+    if (!size)
+        return nullptr;
+    SStyledLineDesc line(m_context);
+    SCachedItem item;
+    try
+    {
+        item = QueryItem(index, kObject);
+    }
+    catch (const CQException&)
+    {
+        return nullptr;
+    }
+    const CComQIPtr<IStyledLineResource> styledLine(item.object.p);
+    const CComQIPtr<IQGLAttributeHolder> lineStyle(styledLine.p);
+    if (!lineStyle)
+        return nullptr;
+    m_thumbnail.Detach();
+    const SQRECT rect(0, 0, size->cx, size->cy);
+    line.RenderStyledLineThumbnail(&rect, lineStyle, &m_thumbnail);
+    return &m_thumbnail;
 }

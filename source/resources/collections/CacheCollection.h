@@ -81,20 +81,36 @@ private:
     int m_immediates = 0;
 };
 
-/// Cached preset shapes, which draw their own thumbnails. They can be given categories, and nothing more.
-class VELA_CONTROLS_API CPresetShapesResourceCollectionFromCache : public CResourceCollectionFromCache
+/// A cache whose items the collection draws itself, into one image of its own that stays valid until the next
+/// GetDib. It has no immediate items: an index is a cache index.
+class VELA_CONTROLS_API CSelfDrawnResourceCollectionFromCache : public CResourceCollectionFromCache
 {
 public:
     void SetExecutionContext(ICommandExecutionContext* context) { m_context = context; }
 
+    wchar_t* GetLabel(int index) override;
+
+protected:
+    CComPtr<ICommandExecutionContext> m_context;
+    CRowIterator m_thumbnail;
+};
+
+/// Cached preset shapes, which draw their own thumbnails. They can be given categories, and nothing more.
+class VELA_CONTROLS_API CPresetShapesResourceCollectionFromCache : public CSelfDrawnResourceCollectionFromCache
+{
+public:
     /// Null for a shape that cannot draw itself. The image is the collection's, until the next call.
     const CRowIterator* GetDib(int index, CSize* size) override;
-    wchar_t* GetLabel(int index) override;
     /// The third string is the index and the label, "5;Star": stored assignments are keyed on it.
     void GetIDStrings(int index, CString& id1, CString& id2, CString& id3) override;
     int GetCapabilities(int, int wanted) override { return wanted & kCanCategorize; }
+};
 
-private:
-    CComPtr<ICommandExecutionContext> m_context;
-    CRowIterator m_thumbnail;
+/// Cached styled lines, each drawn as a stroke of its line style.
+class VELA_CONTROLS_API CStyledLineResourceCollectionFromCache : public CSelfDrawnResourceCollectionFromCache
+{
+public:
+    /// Draws at the width and height in `size`, which must be given and is not written. Null when there is no size,
+    /// the cache fails or the item is not a styled line; otherwise the collection's image, until the next call.
+    const CRowIterator* GetDib(int index, CSize* size) override;
 };

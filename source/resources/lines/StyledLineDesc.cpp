@@ -11,8 +11,6 @@ constexpr int kAttributeFlags = 2;
 constexpr int kSeparateCapsAttribute = 41;
 constexpr int kFirstCapAttribute = 34; ///< positions 0 to 3 are attributes 34 to 37
 constexpr int kDashAttribute = 39;
-/// Positions 2 and 3 repeat 0 and 1 unless the line has separate caps.
-constexpr int kFirstSecondForm = 2;
 constexpr int kCapNameAttribute = 31;
 constexpr int kCapXScaleAttribute = 32;
 constexpr int kCapYScaleAttribute = 33;

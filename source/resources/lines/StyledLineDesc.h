@@ -3,12 +3,14 @@
 
 #include "frame/Api.h"
 #include "framework/ComPtr.h"
+#include "gdi/QGeometry.h"
 #include "host/GraphicObjects.h"
 
 #include <array>
 #include <memory>
 
 struct ICommandExecutionContext;
+class CRowIteratorBands;
 
 /// The caps at the four cap positions (start and end of the line, then their second forms), the stroke width and
 /// the dash pattern of a line style. Used on the stack, one for each thumbnail.
@@ -17,6 +19,8 @@ struct ICommandExecutionContext;
 struct VELA_CONTROLS_API SStyledLineDesc
 {
     static constexpr int kCapPositions = 4;
+    /// Positions 2 and 3 are the second forms of 0 and 1, which they repeat unless the caps are separate.
+    static constexpr int kFirstSecondForm = 2;
 
     explicit SStyledLineDesc(ICommandExecutionContext* context) : m_context(context) {}
     SStyledLineDesc(const SStyledLineDesc&) = delete;
@@ -34,6 +38,12 @@ struct VELA_CONTROLS_API SStyledLineDesc
     bool ReadDashArray(CComPtr<IQGLAttribute> attribute);
     /// The cap shape of a name of the editor's, case ignored; 0 for an unknown name.
     static int LineCapFromName(const CString& name);
+
+    /// Makes the target an RGB image of the rectangle's size (its fractions dropped) and draws the line style into
+    /// it: one black stroke on white along the middle, from H / 2 to W - H, H / 20 wide, with its caps and dashes.
+    /// A line style that cannot be read whole is drawn as far as it was read; an image that cannot be made leaves
+    /// the target as far as it got. The record is reset before and after.
+    void RenderStyledLineThumbnail(const SQRECT* rect, IQGLAttributeHolder* lineStyle, CRowIteratorBands* target);
 
     bool m_separateCaps = false;
     std::unique_ptr<double[]> m_dashes;
