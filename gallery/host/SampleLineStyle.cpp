@@ -1,5 +1,7 @@
 #include "gallery/host/SampleLineStyle.h"
 
+#include "gallery/host/SampleGraphics.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,22 +33,6 @@ public:
 private:
     int m_key;
     CComPtr<IUnknown> m_value;
-};
-
-/// A value object of one type.
-template <class Interface, class T>
-class TValue final : public THostObject<Interface>
-{
-public:
-    explicit TValue(T value) : m_value(std::move(value)) {}
-    CErrorAutoThrow GetValue(T* value) override
-    {
-        *value = m_value;
-        return kTeskSuccess;
-    }
-
-private:
-    T m_value;
 };
 
 class CLineCapValue final : public THostObject<IQGLLineCapValue>
@@ -133,9 +119,9 @@ bool ReadLine(std::istringstream& words, const std::string& key, SSampleLineStyl
 CComPtr<IUnknown> MakeCap(const SSampleCap& cap)
 {
     CComPtr<CSampleAttributeHolder> holder = new CSampleAttributeHolder;
-    holder->Set(kCapNameAttribute, new TValue<IQGLStringValue, CString>(cap.name));
-    holder->Set(kCapXScaleAttribute, new TValue<IQGLDoubleValue, double>(cap.xScale));
-    holder->Set(kCapYScaleAttribute, new TValue<IQGLDoubleValue, double>(cap.yScale));
+    holder->Set(kCapNameAttribute, (new CSampleValue(cap.name))->AsUnknown());
+    holder->Set(kCapXScaleAttribute, (new CSampleValue(cap.xScale))->AsUnknown());
+    holder->Set(kCapYScaleAttribute, (new CSampleValue(cap.yScale))->AsUnknown());
     return static_cast<IQGLLineCapValue*>(new CLineCapValue(holder));
 }
 } // namespace
@@ -158,7 +144,7 @@ CComPtr<CSampleAttributeHolder> MakeSampleLineStyle(const SSampleLineStyle& styl
 {
     CComPtr<CSampleAttributeHolder> lineStyle = new CSampleAttributeHolder;
     if (style.separateCaps)
-        lineStyle->Set(kSeparateCapsAttribute, new TValue<IQGLBoolValue, bool>(*style.separateCaps));
+        lineStyle->Set(kSeparateCapsAttribute, (new CSampleValue(*style.separateCaps))->AsUnknown());
     for (size_t position = 0; position < style.caps.size(); ++position)
         if (style.caps[position])
             lineStyle->Set(kFirstCapAttribute + static_cast<int>(position), MakeCap(*style.caps[position]));

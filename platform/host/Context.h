@@ -59,14 +59,22 @@ struct IProcessingService : IUnknown
 VELA_INTERFACE_ID(IProcessingService, 0x4B7E1F60, 0xC83D, 0x4A25, 0x9F, 0x12, 0x6D, 0xE4, 0x05, 0xB9, 0x7A, 0x33)
 
 struct IObjectFactory;
+class VQGLRenderContextFactory;
 
 /// The editor's services. A service that the editor lacks is given as null without a failure.
 struct IApplicationServices : IUnknown
 {
     virtual CErrorAutoThrow GetTranslationService(ITranslationService** service) = 0;
     virtual CErrorAutoThrow GetProcessingService(IProcessingService** service) = 0;
-    /// The factory of graphic objects; the render-context factory is queried from it.
+    /// The factory of graphic objects.
     virtual CErrorAutoThrow GetFactories(IObjectFactory** factory) = 0;
+    /// The factory of the render contexts that graphic objects draw through; not counted. An editor that draws
+    /// without one need not answer.
+    virtual CErrorAutoThrow GetRenderContextFactory(VQGLRenderContextFactory** factory)
+    {
+        *factory = nullptr;
+        return kTeskSuccess;
+    }
 };
 VELA_INTERFACE_ID(IApplicationServices, 0x91C4E6B8, 0x2D5A, 0x4E01, 0xAB, 0x7C, 0x38, 0xF0, 0x62, 0x1D, 0x95, 0xE7)
 using IHostServices = IApplicationServices;

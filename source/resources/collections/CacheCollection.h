@@ -67,6 +67,9 @@ protected:
         kLabel = 4,
     };
     SCachedItem QueryItem(int cacheIndex, int parts) const;
+    /// Handed to the cache with every query; always true.
+    bool QueryFlag() const { return m_queryFlag; }
+    const CString& FavoredCategory() const { return m_favoredCategory; }
 
 private:
     /// The editor's purchase record of a file, or null.
