@@ -164,3 +164,16 @@ TEST_F(DropListCtrlTest, ALongOrWideListKeepsToTheMonitor)
     user.Type(L"{Esc}");
 }
 } // namespace
+
+namespace
+{
+TEST_F(DropListCtrlTest, AListOpenedWithTheKeyboardHoldsNoMouseOnceItCloses)
+{
+    ShowDropList({L"One", L"Two", L"Three"});
+    user.Type(L"{Space}");
+    ASSERT_TRUE(grid.IsWindowVisible());
+    user.Type(L"{Esc}");
+    EXPECT_FALSE(grid.IsWindowVisible());
+    EXPECT_EQ(::GetCapture(), nullptr) << "no button is down to let go of it";
+}
+} // namespace

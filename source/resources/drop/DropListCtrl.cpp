@@ -172,5 +172,12 @@ void CDropListCtrl::HideList()
     if (m_grid->IsInAutoscroll())
         m_grid->EndAutoscroll();
     m_grid->ShowWindow(SW_HIDE);
+    // A list opened from the keyboard took the mouse as a press does, but no release will come to let it go.
+    if (HasCapture())
+    {
+        ::ReleaseCapture();
+        m_buttonPressed = 0;
+        RedrawButton();
+    }
     SetFocus();
 }
