@@ -15,6 +15,8 @@ constexpr int kPatternSide = 32;
 constexpr int kTextureSide = 48;
 constexpr int kOpenImageSide = 40;
 constexpr int kOpaque = 255;
+/// Each library has a folder of its own.
+int g_libraries = 0;
 
 struct SKindFolder
 {
@@ -173,14 +175,9 @@ void WriteText(const CString& path, std::string_view text)
 }
 } // namespace
 
-CSampleResourceLibrary& CSampleResourceLibrary::Instance()
-{
-    static CSampleResourceLibrary library;
-    return library;
-}
-
 CSampleResourceLibrary::CSampleResourceLibrary()
-    : m_root(LocalFolder() + CString::Formatted(L"\\VelaGallery\\Resources %lu\\", ::GetCurrentProcessId()))
+    : m_root(LocalFolder() +
+             CString::Formatted(L"\\VelaGallery\\Resources %lu-%d\\", ::GetCurrentProcessId(), ++g_libraries))
 {
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(m_root.GetString()), ignored);

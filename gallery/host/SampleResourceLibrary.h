@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 
-/// Makes the folders on first use, under the user's local application data in a folder of this process that it
-/// removes when the program ends, and writes into them pictures
+/// Makes the folders under the user's local application data, in a folder of its own that it removes when it ends,
+/// and writes into them pictures
 /// and files that it draws itself: brushes, gradients, patterns, textures, swatches, styled lines, shapes and
 /// presets. Each kind has a cache over its folder, refreshed once, and the material context knows those of the
 /// gradients, patterns and textures, and two open images. A damaged file of each drawn kind shows how the pickers
@@ -17,7 +17,8 @@
 class CSampleResourceLibrary
 {
 public:
-    static CSampleResourceLibrary& Instance();
+    CSampleResourceLibrary();
+    ~CSampleResourceLibrary();
     CSampleResourceLibrary(const CSampleResourceLibrary&) = delete;
     CSampleResourceLibrary& operator=(const CSampleResourceLibrary&) = delete;
 
@@ -28,9 +29,6 @@ public:
     CSampleMaterialContext& MaterialContext() const { return *m_context; }
 
 private:
-    CSampleResourceLibrary();
-    ~CSampleResourceLibrary();
-
     CString m_root;
     std::map<EResourceTypes, std::unique_ptr<CSampleResourceCache>> m_caches;
     CComPtr<CSampleMaterialContext> m_context = new CSampleMaterialContext;

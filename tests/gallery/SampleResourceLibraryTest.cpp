@@ -1,6 +1,6 @@
 #include "gallery/host/SampleResourceLibrary.h"
 #include "resources/collections/GeneratedThumbnailCollection.h"
-#include "tests/support/Printers.h"
+#include "tests/support/ControlTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ CString Label(VResourceCollection& collection, int index)
 
 TEST(SampleResourceLibraryTest, EveryFileIsCachedAndOnlyTheDamagedOnesCannotBeDrawn)
 {
-    CSampleResourceLibrary& library = CSampleResourceLibrary::Instance();
+    CLeftoverCheck leftovers;
+    CSampleResourceLibrary library;
     CResourceCollectionGenerateThumbnailGrad gradients;
     CResourceCollectionGenerateThumbnailPattern patterns;
     CResourceCollectionGenerateThumbnailTex textures;
@@ -49,5 +50,18 @@ TEST(SampleResourceLibraryTest, EveryFileIsCachedAndOnlyTheDamagedOnesCannotBeDr
             EXPECT_EQ(picture && picture->IsAttached(), label != L"Damaged" && label != L"Torn") << CString(label);
         }
     }
+}
+
+TEST(SampleResourceLibraryTest, TheFoldersGoWithTheLibrary)
+{
+    CString folder;
+    {
+        const CSampleResourceLibrary first;
+        const CSampleResourceLibrary second;
+        folder = first.Folder(kResourceGradients);
+        EXPECT_NE(second.Folder(kResourceGradients), folder);
+        EXPECT_TRUE(std::filesystem::exists(folder.GetString()));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.GetString()));
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "xui/Metrics.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace
 {
@@ -19,7 +20,8 @@ constexpr int kScaleStepPercent = 50;
 constexpr int kLargestScalePercent = 300;
 /// The current-settings entry and the open images, which the pattern collection puts ahead of its cache.
 constexpr int kOpenImages = 2;
-constexpr int kCurrentPictureSide = 16;
+/// The tip of an entry that has no name, as the current-settings entries without the language library.
+constexpr const wchar_t* kUnnamed = L"(no name)";
 
 /// The pictures of a collection, each drawn at the cell's size and copied, for the collection keeps only one.
 CGridArray PicturesOf(VResourceCollection& collection, CSize cell)
@@ -35,6 +37,8 @@ CGridArray PicturesOf(VResourceCollection& collection, CSize cell)
         const std::unique_ptr<wchar_t[]> label(collection.GetLabel(index));
         CString tip;
         collection.GetTooltip(index, &tip);
+        if (tip.IsEmpty())
+            tip = kUnnamed; // an array takes no entry without a tip
         pictures.AddArrayElement(label.get(), tip, picture, {}, {});
     }
     return pictures;
@@ -48,7 +52,7 @@ public:
 private:
     BOOL OnInitDialog() override
     {
-        CSampleResourceLibrary& library = CSampleResourceLibrary::Instance();
+        CSampleResourceLibrary& library = m_library;
         CSampleMaterialContext& context = library.MaterialContext();
         m_gradients.m_cacheSource = &library.Cache(kResourceGradients);
         m_patterns.m_cacheSource = &library.Cache(kResourcePatterns);
@@ -64,10 +68,7 @@ private:
         m_currentStops->AddColorStop(0, RGB(47, 111, 208), nullptr);
         m_currentStops->AddColorStop(1, RGB(220, 233, 251), nullptr);
         m_gradients.SetNonCachedGradStops(CComPtr<IQGLGradient>(m_currentStops));
-        CRowIterator current;
-        const CColorRef accent(RGB(47, 111, 208));
-        current.CreateRGB(kCurrentPictureSide, kCurrentPictureSide, &accent);
-        PaintQuarters(current);
+        CRowIterator current = CrossPicture();
         m_patterns.SetNonCachedThumbnail(current);
         m_textures.SetNonCachedThumbnail(current);
         m_controls.currentSettings = 1;
@@ -88,19 +89,21 @@ private:
         return CGalleryPage::OnInitDialog();
     }
 
-    /// Two quarters in the tint, so that the scale shows.
-    static void PaintQuarters(CRowIterator& picture)
+    /// A cross of the accent on white, which no file of the library looks like and whose scale shows.
+    static CRowIterator CrossPicture()
     {
-        const SRgba8 tint{251, 233, 220, 255};
-        std::vector<SRgba8> row(picture.GetWidth());
-        for (int y = 0; y < picture.GetHeight(); ++y)
+        constexpr int kSide = 16, kArm = 4;
+        const SRgba8 accent{208, 111, 47, 255}, white{255, 255, 255, 255};
+        CRowIterator picture;
+        picture.CreateRGB(kSide, kSide);
+        std::vector<SRgba8> row(kSide);
+        for (int y = 0; y < kSide; ++y)
         {
-            ReadPixels(picture, 0, y, row);
-            for (int x = 0; x < picture.GetWidth(); ++x)
-                if ((x < picture.GetWidth() / 2) == (y < picture.GetHeight() / 2))
-                    row[x] = tint;
+            for (int x = 0; x < kSide; ++x)
+                row[x] = std::abs(2 * x + 1 - kSide) < kArm || std::abs(2 * y + 1 - kSide) < kArm ? accent : white;
             WritePixels(picture, 0, y, row);
         }
+        return picture;
     }
 
     std::array<CGridDibView*, 4> Views() { return {&m_strips[0], &m_strips[1], &m_strips[2], &m_lineGrid}; }
@@ -150,6 +153,8 @@ private:
         }
     }
 
+    /// Its folders last as long as the page.
+    CSampleResourceLibrary m_library;
     CResourceCollectionGenerateThumbnailGrad m_gradients;
     CResourceCollectionGenerateThumbnailPattern m_patterns;
     CResourceCollectionGenerateThumbnailTex m_textures;

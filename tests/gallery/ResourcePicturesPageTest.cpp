@@ -1,0 +1,57 @@
+// What a person sees on the page of resource pictures.
+#include "gallery/GalleryWindow.h"
+#include "gallery/pages/grids/ResourcePicturesIds.h"
+#include "gridviews/grid/GridView.h"
+#include "tests/support/ControlTest.h"
+
+namespace
+{
+class ResourcePicturesPageTest : public testing::Test
+{
+protected:
+    ResourcePicturesPageTest()
+    {
+        EXPECT_TRUE(gallery.Open(L"resource-pictures"));
+        user.Settle();
+    }
+
+    /// A column of the first cell of a grid, as the screen shows it.
+    std::vector<COLORREF> FirstCellColumn(UINT grid)
+    {
+        constexpr int kColumn = 12;
+        auto* view = static_cast<CGridView*>(gallery.GetPage()->GetDlgItem(grid));
+        view->UpdateWindow();
+        CClientDC dc(view);
+        std::vector<COLORREF> column;
+        for (int y = 0; y < view->GetCellSize().cy; ++y)
+            column.push_back(dc.GetPixel(kColumn, y));
+        return column;
+    }
+
+    CLeftoverCheck leftovers;
+    CTestApp app;
+    CSampleHost host;
+    CUser user;
+    CGalleryWindow gallery{/*keepSettings=*/false};
+};
+
+TEST_F(ResourcePicturesPageTest, TheCurrentSettingsCellFollowsTheDialog)
+{
+    const struct
+    {
+        UINT button, grid;
+    } cases[] = {
+        {IDC_RESOURCE_PICTURES_TURN, IDC_RESOURCE_PICTURES_GRADIENTS},
+        {IDC_RESOURCE_PICTURES_SCALE, IDC_RESOURCE_PICTURES_PATTERNS},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        const std::vector<COLORREF> before = FirstCellColumn(c.grid);
+        const std::vector<COLORREF> secondBefore = FirstCellColumn(IDC_RESOURCE_PICTURES_LINES);
+        user.Click(*gallery.GetPage()->GetDlgItem(c.button));
+        EXPECT_NE(FirstCellColumn(c.grid), before);
+        EXPECT_EQ(FirstCellColumn(IDC_RESOURCE_PICTURES_LINES), secondBefore) << "the styled lines have no settings";
+    }
+}
+} // namespace
