@@ -2,6 +2,7 @@
 
 #include "framework/DeviceContext.h"
 
+#include "framework/GdiPlus.h"
 #include "framework/Module.h"
 
 #include <algorithm>
@@ -75,6 +76,8 @@ HBITMAP WICUtility::LoadPNG(HINSTANCE module, UINT id, const COLORMAP* map, int 
     return picture.Detach();
 }
 
+CXToolbarImage::~CXToolbarImage() = default;
+
 bool CXToolbarImage::LoadPNG(HINSTANCE module, UINT id)
 {
     return Adopt(WICUtility::LoadPNG(module, id));
@@ -125,4 +128,78 @@ bool CXToolbarImage::Blend(CDC* dc, const CRect& to, bool disabled) const
     const CBitmapDC source(disabled && m_disabled ? m_disabled.GetSafeHandle() : m_normal.GetSafeHandle());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, disabled ? kDisabledOpacity : kOpaque, AC_SRC_ALPHA};
     return ::AlphaBlend(*dc, to.left, to.top, to.Width(), to.Height(), source, 0, 0, size.cx, size.cy, blend);
+}
+
+bool CXToolbarImage::LoadFile(const wchar_t* path)
+{
+    AfxStartGdiPlus();
+    Gdiplus::Bitmap file(path);
+    CPngImage picture;
+    if (file.GetLastStatus() != Gdiplus::Ok || !picture.Create(CSize(static_cast<int>(file.GetWidth()),
+                                                                     static_cast<int>(file.GetHeight()))))
+    {
+        Adopt(nullptr);
+        return false;
+    }
+    const CSize size = picture.GetSize();
+    // Reads straight into the picture, premultiplied, as AlphaBlend wants it.
+    Gdiplus::BitmapData rows{};
+    rows.Width = static_cast<UINT>(size.cx);
+    rows.Height = static_cast<UINT>(size.cy);
+    rows.Stride = size.cx * static_cast<int>(sizeof(RGBQUAD));
+    rows.PixelFormat = PixelFormat32bppPARGB;
+    rows.Scan0 = picture.GetPixels().data();
+    Gdiplus::Rect all(0, 0, size.cx, size.cy);
+    if (file.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppPARGB,
+                      &rows) != Gdiplus::Ok)
+    {
+        Adopt(nullptr);
+        return false;
+    }
+    file.UnlockBits(&rows);
+    return Adopt(picture.Detach());
+}
+
+bool CXToolbarImage::Copy(const CXToolbarImage& other)
+{
+    if (&other == this)
+        return !IsEmpty();
+    if (other.IsEmpty())
+    {
+        Adopt(nullptr);
+        return false;
+    }
+    return Adopt(static_cast<HBITMAP>(::CopyImage(other.m_normal.GetSafeHandle(), IMAGE_BITMAP, 0, 0,
+                                                  LR_CREATEDIBSECTION)));
+}
+
+void CXToolbarImage::Destroy()
+{
+    Adopt(nullptr);
+}
+
+bool CXToolbarImage::IsPixelOpaque(int x, int y) const
+{
+    const CSize size = GetSize();
+    if (IsEmpty() || x < 0 || y < 0 || x >= size.cx || y >= size.cy)
+        return false;
+    ::GdiFlush();
+    return m_normal.GetPixels()[static_cast<size_t>(y) * size.cx + x].rgbReserved != 0;
+}
+
+bool CXToolbarImage::DrawImage(Gdiplus::Graphics* graphics, int x, int y, bool disabled) const
+{
+    if (IsEmpty() || !graphics)
+        return false;
+    ::GdiFlush();
+    const CSize size = GetSize();
+    const CPngImage& picture = disabled && m_disabled ? m_disabled : m_normal;
+    Gdiplus::Bitmap source(size.cx, size.cy, size.cx * static_cast<int>(sizeof(RGBQUAD)), PixelFormat32bppPARGB,
+                           reinterpret_cast<BYTE*>(picture.GetPixels().data()));
+    Gdiplus::ImageAttributes faint;
+    Gdiplus::ColorMatrix fade{{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, kDisabledOpacity / 255.0F, 0},
+                               {0, 0, 0, 0, 1}}};
+    faint.SetColorMatrix(&fade);
+    return graphics->DrawImage(&source, Gdiplus::Rect(x, y, size.cx, size.cy), 0, 0, size.cx, size.cy,
+                               Gdiplus::UnitPixel, disabled ? &faint : nullptr) == Gdiplus::Ok;
 }

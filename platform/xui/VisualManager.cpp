@@ -201,3 +201,8 @@ bool CXUIVisualManager::OnPaintReBar(CDC* dc, CWnd* rebar)
     rebar->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc->GetSafeHdc()), PRF_CLIENT);
     return true;
 }
+
+VCommandPanelSkin* CXUIVisualManager::SetCommandPanelSkin(VCommandPanelSkin* skin)
+{
+    return std::exchange(m_panelSkin, skin ? skin : &m_ownPanelSkin);
+}

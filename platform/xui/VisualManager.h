@@ -2,6 +2,7 @@
 
 #include "framework/Gdi.h"
 #include "framework/VisualManager.h"
+#include "xui/PanelSkin.h"
 
 enum class ESkinKind
 {
@@ -48,9 +49,49 @@ public:
     void OnReBarBackgroundDone(CDC* dc, CWnd* rebar);
     bool OnPaintReBar(CDC* dc, CWnd* rebar);
 
+    /// The command panel's look; see VCommandPanelSkin.
+    int GetCommandPanelWidth() { return m_panelSkin->GetCommandPanelWidth(); }
+    void DrawCommandPanelBackground(CPoint screenOrigin, CXCachedImage* image, CRect outer, CRect inner, bool measure)
+    {
+        m_panelSkin->DrawCommandPanelBackground(screenOrigin, image, outer, inner, measure);
+    }
+    void DrawMessageCenterFrame(CXCachedImage* image, CRect window, CRect client, bool active)
+    {
+        m_panelSkin->DrawMessageCenterFrame(image, window, client, active);
+    }
+    CRect DrawMessageCenterTab(CXCachedImage* image, CRect rect, const wchar_t* title, bool open, bool measure)
+    {
+        return m_panelSkin->DrawMessageCenterTab(image, rect, title, open, measure);
+    }
+    CRect DrawOutlookTab(CXCachedImage* image, CXToolbarImage* icon, CXToolbarImage* background, CRect rect,
+                         const wchar_t* title, const wchar_t* subtitle, bool hot, bool measure, bool withHelpButton)
+    {
+        return m_panelSkin->DrawOutlookTab(image, icon, background, rect, title, subtitle, hot, measure,
+                                           withHelpButton);
+    }
+    CRect DrawPageButton(CXCachedImage* image, CRect rect, CXToolbarImage* icon, CXToolbarImage* rightIcon,
+                         const wchar_t* title, bool highlighted, bool enabled, bool measure)
+    {
+        return m_panelSkin->DrawPageButton(image, rect, icon, rightIcon, title, highlighted, enabled, measure);
+    }
+    CRect DrawIconButton(CXCachedImage* image, CRect rect, CXToolbarImage* icon, bool highlighted, bool enabled,
+                         bool measure)
+    {
+        return m_panelSkin->DrawIconButton(image, rect, icon, highlighted, enabled, measure);
+    }
+    CRect DrawSeparator(CXCachedImage* image, CRect rect, const wchar_t* title, bool open, bool measure)
+    {
+        return m_panelSkin->DrawSeparator(image, rect, title, open, measure);
+    }
+    /// Puts another look in place of the skin's own, which null brings back. The skin is borrowed and must stay
+    /// until it is replaced. Returns the one that was in use.
+    VCommandPanelSkin* SetCommandPanelSkin(VCommandPanelSkin* skin);
+
 private:
     CXUIVisualManager();
 
     CBrush m_face;
     CBrush m_field;
+    CXUIPanelSkin m_ownPanelSkin;
+    VCommandPanelSkin* m_panelSkin = &m_ownPanelSkin;
 };
