@@ -22,3 +22,11 @@ void CFrameWnd::PostNcDestroy()
     }
     delete this;
 }
+
+void CFrameWnd::RecalcLayout(BOOL notify)
+{
+    if (!notify || !GetSafeHwnd())
+        return;
+    const CRect client = GetClientRect();
+    SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+}

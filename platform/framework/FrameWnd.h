@@ -16,6 +16,8 @@ public:
     /// The window that shows the document, if any.
     CWnd* GetActiveView() const { return ::IsWindow(m_activeView) ? FromHandle(m_activeView) : nullptr; }
     void SetActiveView(CWnd* view) { m_activeView = HandleOf(view); }
+    /// Lays out what the frame holds again for its present size; with `notify` its children hear WM_SIZE.
+    virtual void RecalcLayout(BOOL notify = TRUE);
 
 protected:
     void PostNcDestroy() override;
