@@ -62,10 +62,9 @@ void DrawLabel(CDC& dc, const wchar_t* text, CRect rect, COLORREF colour, bool b
 void DrawOpenArrow(CDC& dc, CPoint at, bool open, COLORREF colour)
 {
     const int s = XUIScale(kArrowSide);
-    const std::array<CPoint, 3> corners = open ? std::array<CPoint, 3>{CPoint(at.x, at.y), CPoint(at.x + s, at.y),
-                                                                       CPoint(at.x + s / 2, at.y + s / 2)}
-                                               : std::array<CPoint, 3>{CPoint(at.x, at.y), CPoint(at.x, at.y + s),
-                                                                       CPoint(at.x + s / 2, at.y + s / 2)};
+    const std::array<CPoint, 3> corners =
+        open ? std::array<CPoint, 3>{CPoint(at.x, at.y), CPoint(at.x + s, at.y), CPoint(at.x + s / 2, at.y + s / 2)}
+             : std::array<CPoint, 3>{CPoint(at.x, at.y), CPoint(at.x, at.y + s), CPoint(at.x + s / 2, at.y + s / 2)};
     CBrush brush(colour);
     const auto selected = dc.SelectObject(brush.GetSafeHandle());
     const auto pen = dc.SelectStockObject(NULL_PEN);
@@ -137,8 +136,12 @@ CRect CXUIPanelSkin::DrawOutlookTab(CXCachedImage* image, CXToolbarImage* icon, 
     const int width = taken.Width();
     const int ear = std::min(XUIScale(kTabEarWidth), width);
     const COLORREF face = hot ? kTint : kFace;
-    const std::array<CPoint, 7> outline{CPoint(0, taken.Height()), CPoint(0, 4), CPoint(4, 0), CPoint(ear - 10, 0),
-                                        CPoint(ear + 8, kTabOverlap), CPoint(width, kTabOverlap),
+    const std::array<CPoint, 7> outline{CPoint(0, taken.Height()),
+                                        CPoint(0, 4),
+                                        CPoint(4, 0),
+                                        CPoint(ear - 10, 0),
+                                        CPoint(ear + 8, kTabOverlap),
+                                        CPoint(width, kTabOverlap),
                                         CPoint(width, taken.Height())};
     CRgn shape;
     shape.CreatePolygonRgn(outline.data(), static_cast<int>(outline.size()), WINDING);
@@ -178,8 +181,9 @@ CRect CXUIPanelSkin::DrawPageButton(CXCachedImage* image, CRect rect, CXToolbarI
         dc.Draw3dRect(taken, kAccent, kAccent);
     }
     if (icon)
-        icon->Draw16Image(&dc, CRect(taken.left + XUIScale(kIconIndent) - 4, taken.top, taken.left + XUIScale(22),
-                                     taken.bottom), !enabled);
+        icon->Draw16Image(
+            &dc, CRect(taken.left + XUIScale(kIconIndent) - 4, taken.top, taken.left + XUIScale(22), taken.bottom),
+            !enabled);
     if (rightIcon)
         rightIcon->Draw16Image(&dc, CRect(taken.right - XUIScale(24), taken.top, taken.right - 4, taken.bottom),
                                !enabled);

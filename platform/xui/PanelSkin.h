@@ -30,8 +30,8 @@ public:
                                  bool withHelpButton) = 0;
     virtual CRect DrawPageButton(CXCachedImage* image, CRect rect, CXToolbarImage* icon, CXToolbarImage* rightIcon,
                                  const wchar_t* title, bool highlighted, bool enabled, bool measure) = 0;
-    virtual CRect DrawIconButton(CXCachedImage* image, CRect rect, CXToolbarImage* icon, bool highlighted,
-                                 bool enabled, bool measure) = 0;
+    virtual CRect DrawIconButton(CXCachedImage* image, CRect rect, CXToolbarImage* icon, bool highlighted, bool enabled,
+                                 bool measure) = 0;
     virtual CRect DrawSeparator(CXCachedImage* image, CRect rect, const wchar_t* title, bool open, bool measure) = 0;
 };
 

@@ -135,8 +135,8 @@ bool CXToolbarImage::LoadFile(const wchar_t* path)
     AfxStartGdiPlus();
     Gdiplus::Bitmap file(path);
     CPngImage picture;
-    if (file.GetLastStatus() != Gdiplus::Ok || !picture.Create(CSize(static_cast<int>(file.GetWidth()),
-                                                                     static_cast<int>(file.GetHeight()))))
+    if (file.GetLastStatus() != Gdiplus::Ok ||
+        !picture.Create(CSize(static_cast<int>(file.GetWidth()), static_cast<int>(file.GetHeight()))))
     {
         Adopt(nullptr);
         return false;
@@ -169,8 +169,8 @@ bool CXToolbarImage::Copy(const CXToolbarImage& other)
         Adopt(nullptr);
         return false;
     }
-    return Adopt(static_cast<HBITMAP>(::CopyImage(other.m_normal.GetSafeHandle(), IMAGE_BITMAP, 0, 0,
-                                                  LR_CREATEDIBSECTION)));
+    return Adopt(
+        static_cast<HBITMAP>(::CopyImage(other.m_normal.GetSafeHandle(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 }
 
 void CXToolbarImage::Destroy()
@@ -197,8 +197,8 @@ bool CXToolbarImage::DrawImage(Gdiplus::Graphics* graphics, int x, int y, bool d
     Gdiplus::Bitmap source(size.cx, size.cy, size.cx * static_cast<int>(sizeof(RGBQUAD)), PixelFormat32bppPARGB,
                            reinterpret_cast<BYTE*>(picture.GetPixels().data()));
     Gdiplus::ImageAttributes faint;
-    Gdiplus::ColorMatrix fade{{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, kDisabledOpacity / 255.0F, 0},
-                               {0, 0, 0, 0, 1}}};
+    Gdiplus::ColorMatrix fade{
+        {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, kDisabledOpacity / 255.0F, 0}, {0, 0, 0, 0, 1}}};
     faint.SetColorMatrix(&fade);
     return graphics->DrawImage(&source, Gdiplus::Rect(x, y, size.cx, size.cy), 0, 0, size.cx, size.cy,
                                Gdiplus::UnitPixel, disabled ? &faint : nullptr) == Gdiplus::Ok;

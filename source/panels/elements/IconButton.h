@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class CXToolbarImage;
+#include "xui/Pictures.h"
 
 /// A small picture button inside a tab: the toggle and archive buttons of the message centre and the help button of
 /// a tab. While highlighted it shows its tool-tip text, or its command name when it has none, at the mouse. It owns

@@ -6,7 +6,7 @@
 #include <memory>
 
 class CWnd;
-class CXToolbarImage;
+#include "xui/Pictures.h"
 class VVelaBranding;
 
 /// A command button of a page: a title between a picture on the left and one on the right. Pressing a command
