@@ -6,6 +6,7 @@
 #include "panels/tabs/OutlookTab.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CFrameWnd;
@@ -147,6 +148,8 @@ private:
     CMsgCenterTab* m_msgCenterTab = nullptr;
     int m_topBand = 0;
     int m_bottomBand = 0;
+    /// The bands that the client area was last fitted between.
+    std::pair<int, int> m_frameBands{0, 0};
     CWnd* m_externalPage = nullptr;
     CPage* m_currentPage = nullptr;
     bool m_initialized = false;

@@ -1,0 +1,236 @@
+#include "tests/panels/PanelFixture.h"
+
+#include "gallery/host/HostObject.h"
+#include "host/ApplicationEvents.h"
+#include "panels/tabs/OutlookTab.h"
+
+namespace
+{
+using Skin = CRecordingPanelSkin;
+
+class PanelTest : public CPanelTest
+{
+protected:
+    /// Two tabs, "A" and "B", with pages of their own; A's page has a button that loads "A2".
+    void BuildTwoTabs()
+    {
+        AddTab(L"A");
+        AddTab(L"B");
+        button = &AddButton(AddPage(L"A", 0), L"to A2", L"A2");
+        AddButton(AddPage(L"A2", 0), L"deep");
+        AddButton(AddPage(L"B", 1), L"b");
+        panel.SetActiveTab(0);
+    }
+
+    CString CurrentPage() const { return panel.GetCurrentPage() ? panel.GetCurrentPage()->GetPageId() : L"none"; }
+
+    CPageButton* button = nullptr;
+};
+
+TEST_F(PanelTest, ATabBringsBackTheCommandPressedLastAndPressingItGoesHome)
+{
+    BuildTwoTabs();
+    EXPECT_EQ(CurrentPage(), L"A");
+    panel.ButtonPressed(button, true);
+    EXPECT_EQ(CurrentPage(), L"A2");
+    panel.SetActiveTab(1);
+    EXPECT_EQ(CurrentPage(), L"B");
+    panel.SetActiveTab(0);
+    EXPECT_EQ(CurrentPage(), L"A2");
+    // Pressing the active tab shows its own page and forgets the button.
+    panel.ButtonPressed(panel.GetActiveTab(), false);
+    EXPECT_EQ(CurrentPage(), L"A");
+    EXPECT_EQ(panel.GetActiveTab()->GetLastCommand(), nullptr);
+}
+
+TEST_F(PanelTest, AReplacedAndDeletedLastCommandLeavesTheTabItsOwnPage)
+{
+    BuildTwoTabs();
+    panel.ButtonPressed(button, true);
+    panel.SetActiveTab(1);
+    // The host swaps the button for another element and deletes it.
+    CPage* page = panel.FindPageByID(L"A");
+    auto* replacement = new CPageButton;
+    page->ReplacePageElement(button, replacement);
+    button->Delete();
+    panel.SetActiveTab(0);
+    EXPECT_EQ(CurrentPage(), L"A");
+    EXPECT_EQ(static_cast<COutlookTab*>(panel.GetTabList()[1])->GetLastCommand(), nullptr);
+}
+
+TEST_F(PanelTest, WithoutAnActiveTabNoTabIsReadOrLoaded)
+{
+    BuildTwoTabs();
+    COutlookTab::m_pCurrentTab = nullptr;
+    panel.LoadPage(L"B", false);
+    EXPECT_EQ(panel.GetActiveTabNumber(), 1);
+    COutlookTab::m_pCurrentTab = nullptr;
+    panel.SetActiveTab(-1);
+    EXPECT_EQ(CurrentPage(), L"B");
+    EXPECT_EQ(panel.GetActiveTab(), nullptr);
+}
+
+TEST_F(PanelTest, ANewTabBeforeTheLastOneIsAppendedToAnEmptyList)
+{
+    CCommandPanel fresh;
+    COutlookTab* tab = fresh.CreateNewTab(CComBSTR(L"first"), TABENUM{}, /*beforeLast=*/true);
+    ASSERT_EQ(fresh.GetTabList().size(), 1U);
+    EXPECT_EQ(fresh.GetTabList()[0], tab);
+    COutlookTab* before = fresh.CreateNewTab(CComBSTR(L"second"), TABENUM{}, /*beforeLast=*/true);
+    EXPECT_EQ(fresh.GetTabList()[0], before);
+}
+
+TEST_F(PanelTest, AnEndedTabIsNoLongerCurrent)
+{
+    auto* tab = new COutlookTab;
+    tab->SetCurrentTab();
+    tab->Delete();
+    EXPECT_EQ(COutlookTab::m_pCurrentTab, nullptr);
+}
+
+TEST_F(PanelTest, TheTopBandEndsWithTheActiveTab)
+{
+    AddTab(L"A");
+    AddPage(L"A", 0);
+    panel.SetActiveTab(0);
+    panel.InvalidateNCArea();
+    // The navigation bar gives back 18, the tab its height less 18, and 20 follow.
+    EXPECT_EQ(panel.GetTopBand(), Skin::kTabHeight - 16);
+    EXPECT_EQ(panel.GetBottomBand(), 0);
+
+    AddTab(L"B");
+    AddTab(L"C");
+    panel.InvalidateNCArea();
+    EXPECT_EQ(panel.GetBottomBand(), 2 * (Skin::kTabHeight - Skin::kOverlap) + Skin::kOverlap);
+    const CRect client = panel.GetClientRect();
+    const CRect window = panel.GetWindowRect();
+    EXPECT_EQ(window.Height() - client.Height(), panel.GetTopBand() + panel.GetBottomBand());
+}
+
+TEST_F(PanelTest, AClickOnATabActivatesItWhereItsPictureIsOpaque)
+{
+    BuildTwoTabs();
+    AddTab(L"C");
+    AddPage(L"C", 2);
+    // The host sizes the panel once it is built, which gives the tabs their width.
+    panel.SetWindowPos(nullptr, 0, 0, 220, 380, SWP_NOMOVE | SWP_NOZORDER);
+    user.Settle();
+    const CRect window = panel.GetWindowRect();
+    CPageElement* tabC = panel.GetTabList()[3];
+    const CRect rect = tabC->GetRect();
+    // Within the clear top rows of C lies B's opaque bottom.
+    const CPoint overlap(window.left + 50, window.top + rect.top + 5);
+    const CPoint body(window.left + 50, window.top + rect.top + Skin::kOverlap + 10);
+    user.MoveToScreen(overlap);
+    user.Press();
+    user.Release();
+    user.Settle();
+    EXPECT_EQ(panel.GetActiveTabNumber(), 1);
+    EXPECT_EQ(CurrentPage(), L"B");
+    // A move and a click at once, before any paint.
+    panel.InvalidateNCArea();
+    const CRect moved = panel.GetTabList()[3]->GetRect();
+    user.MoveToScreen(CPoint(body.x, window.top + moved.top + Skin::kOverlap + 10));
+    user.Press();
+    user.Release();
+    user.Settle();
+    EXPECT_EQ(CurrentPage(), L"C");
+}
+
+TEST_F(PanelTest, AHelpButtonWithoutTextTakesNoClick)
+{
+    COutlookTab tab;
+    tab.SetMaxWidth(200);
+    tab.SetLocation(CPoint(0, 0));
+    CXCachedImage image;
+    image.Create(static_cast<CDC*>(nullptr), 200, 100);
+    tab.Draw(&image, /*measure=*/true);
+    tab.SetPageHelpText(L"Help for this page");
+    tab.Draw(&image, false);
+    const CPoint onHelp = tab.GetHelpButton().GetRect().CenterPoint();
+    EXPECT_EQ(tab.HitTest(onHelp), &tab.GetHelpButton());
+    // The text goes on a tab switch; the button stays where it was placed.
+    tab.SetPageHelpText(L"");
+    EXPECT_EQ(tab.HitTest(onHelp), &tab);
+}
+
+TEST_F(PanelTest, UpdatesCommandStatesAndScrollsAWheelNotchBy120)
+{
+    AddTab(L"A");
+    CPage& page = AddPage(L"A", 0);
+    CPageButton& plain = AddButton(page, L"plain");
+    for (int i = 0; i < 40; ++i)
+        AddButton(page, L"more", L"A");
+    panel.SetActiveTab(0);
+    EXPECT_FALSE(plain.IsEnabled());
+    EXPECT_TRUE(page.GetPageButton(1)->IsEnabled());
+
+    user.MoveTo(panel, CPoint(50, 50));
+    user.Wheel(-120);
+    user.Settle();
+    EXPECT_EQ(page.GetVScrollPos(), 120);
+    EXPECT_EQ(panel.GetScrollPos(SB_VERT), 120);
+}
+
+TEST_F(PanelTest, AScrollPositionStaysWithinThePage)
+{
+    AddTab(L"A");
+    CPage& page = AddPage(L"A", 0);
+    CSeparator* header = page.CreateSeparator(CComBSTR(L"s"), 1);
+    for (int i = 0; i < 3; ++i)
+        page.CreateNewPageButton(CComBSTR(L"x"), 2);
+    panel.SetActiveTab(0);
+    // The page fits: opening its section above the view must not push it down, nor leave a position.
+    panel.ButtonPressed(header, false);
+    EXPECT_TRUE(header->IsOpen());
+    EXPECT_EQ(page.GetVScrollPos(), 0);
+    EXPECT_EQ(panel.GetScrollPos(SB_VERT), 0);
+}
+
+TEST_F(PanelTest, AHeaderPressedBeforeTheFirstPaintIsMeasured)
+{
+    CCommandPanel early;
+    early.Create(nullptr, L"", WS_CHILD | WS_VSCROLL, CRect(0, 0, 200, 100), &parent, 0x501);
+    early.Initialize();
+    CPage* page = early.CreateNewPage(CComBSTR(L"p"));
+    page->SetPageId(L"p");
+    CSeparator* header = page->CreateSeparator(CComBSTR(L"s"), 1);
+    for (int i = 0; i < 10; ++i)
+        page->CreateNewPageButton(CComBSTR(L"x"), 2);
+    early.LoadPage(L"p", false);
+    early.ButtonPressed(header, false);
+    // The open section is taller than the view, so its header comes to the top.
+    EXPECT_EQ(page->GetVScrollPos(), 0);
+    EXPECT_GT(page->CalcHeight(nullptr), 100);
+    EXPECT_EQ(page->GetSectionHeight(header), Skin::kSeparatorHeight + 10 * (Skin::kButtonHeight + 1));
+    early.DestroyWindow();
+}
+
+TEST_F(PanelTest, AnExternalPageHidesThePagesEmbeddedWindows)
+{
+    AddTab(L"A");
+    CPage& page = AddPage(L"A", 0);
+    AddButton(page, L"top");
+    auto* embedded = new CEmbeddedUIWindow;
+    auto* window = new CWnd;
+    window->Create(WC_STATIC, L"", WS_CHILD, CRect(0, 0, 80, 30), &panel, 0x601);
+    embedded->SetWindow(window);
+    CPageButton* placeholder = page.GetPageButton(0);
+    page.ReplacePageElement(placeholder, embedded);
+    placeholder->Delete();
+    panel.SetActiveTab(0);
+    user.Settle();
+    EXPECT_TRUE(window->IsWindowVisible());
+
+    CWnd external;
+    external.Create(WC_STATIC, L"", WS_CHILD, CRect(0, 0, 50, 50), &parent, 0x602);
+    panel.SetExternalPage(&external);
+    EXPECT_FALSE(window->IsWindowVisible());
+    EXPECT_TRUE(external.IsWindowVisible());
+    EXPECT_EQ(panel.GetCurrentPage(), nullptr);
+    panel.LoadPage(L"A", false);
+    EXPECT_FALSE(external.IsWindowVisible());
+    external.DestroyWindow();
+}
+
+} // namespace
