@@ -50,11 +50,13 @@ CRect CRecordingPanelSkin::DrawOutlookTab(CXCachedImage* image, CXToolbarImage*,
     return taken;
 }
 
-CRect CRecordingPanelSkin::DrawPageButton(CXCachedImage*, CRect rect, CXToolbarImage*, CXToolbarImage*,
+CRect CRecordingPanelSkin::DrawPageButton(CXCachedImage* image, CRect rect, CXToolbarImage*, CXToolbarImage*,
                                           const wchar_t* title, bool highlighted, bool, bool measure)
 {
     if (!measure)
         Note("button(" + Narrow(title) + (highlighted ? ",hot" : "") + ")");
+    else if (!image)
+        ++measuredWithoutImage;
     return WithHeight(rect, kButtonHeight);
 }
 
@@ -65,10 +67,12 @@ CRect CRecordingPanelSkin::DrawIconButton(CXCachedImage*, CRect rect, CXToolbarI
     return WithHeight(rect, kIconHeight);
 }
 
-CRect CRecordingPanelSkin::DrawSeparator(CXCachedImage*, CRect rect, const wchar_t* title, bool, bool measure)
+CRect CRecordingPanelSkin::DrawSeparator(CXCachedImage* image, CRect rect, const wchar_t* title, bool, bool measure)
 {
     if (!measure)
         Note("section(" + Narrow(title) + ")");
+    else if (!image)
+        ++measuredWithoutImage;
     return WithHeight(rect, kSeparatorHeight);
 }
 

@@ -35,6 +35,9 @@ public:
     /// What was drawn (not measured) since the last call, with spaces between: "button(Open) tab(Files,hot)".
     std::string Take();
 
+    /// Measuring passes that were given no image to measure on.
+    int measuredWithoutImage = 0;
+
 private:
     void Note(const std::string& what);
     std::string m_drawn;

@@ -127,13 +127,12 @@ TEST_F(PanelTest, AClickOnATabActivatesItWhereItsPictureIsOpaque)
     user.Settle();
     EXPECT_EQ(panel.GetActiveTabNumber(), 1);
     EXPECT_EQ(CurrentPage(), L"B");
-    // A move and a click at once, before any paint.
+    // A move and a click at once, before any paint: the measuring pass has emptied the tabs' pictures.
     panel.InvalidateNCArea();
     const CRect moved = panel.GetTabList()[3]->GetRect();
-    user.MoveToScreen(CPoint(body.x, window.top + moved.top + Skin::kOverlap + 10));
-    user.Press();
-    user.Release();
-    user.Settle();
+    const LPARAM onC = MAKELPARAM(body.x, window.top + moved.top + Skin::kOverlap + 10);
+    panel.SendMessage(WM_NCMOUSEMOVE, HTBORDER, onC);
+    panel.SendMessage(WM_NCLBUTTONDOWN, HTBORDER, onC);
     EXPECT_EQ(CurrentPage(), L"C");
 }
 
@@ -176,13 +175,17 @@ TEST_F(PanelTest, AScrollPositionStaysWithinThePage)
 {
     AddTab(L"A");
     CPage& page = AddPage(L"A", 0);
-    CSeparator* header = page.CreateSeparator(CComBSTR(L"s"), 1);
-    for (int i = 0; i < 3; ++i)
-        page.CreateNewPageButton(CComBSTR(L"x"), 2);
+    CSeparator* first = page.CreateSeparator(CComBSTR(L"first"), 1);
+    page.CreateNewPageButton(CComBSTR(L"in first"), 2);
+    CSeparator* second = page.CreateSeparator(CComBSTR(L"second"), 3);
+    second->SetID(L"Second_Open");
+    for (int i = 0; i < 30; ++i)
+        page.CreateNewPageButton(CComBSTR(L"in second"), 4);
     panel.SetActiveTab(0);
-    // The page fits: opening its section above the view must not push it down, nor leave a position.
-    panel.ButtonPressed(header, false);
-    EXPECT_TRUE(header->IsOpen());
+    panel.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 100));
+    ASSERT_EQ(page.GetVScrollPos(), 100);
+    // The first section opens above the view: its bottom would go to the view's bottom, above the page's top.
+    panel.ButtonPressed(first, false);
     EXPECT_EQ(page.GetVScrollPos(), 0);
     EXPECT_EQ(panel.GetScrollPos(SB_VERT), 0);
 }
@@ -198,7 +201,9 @@ TEST_F(PanelTest, AHeaderPressedBeforeTheFirstPaintIsMeasured)
     for (int i = 0; i < 10; ++i)
         page->CreateNewPageButton(CComBSTR(L"x"), 2);
     early.LoadPage(L"p", false);
+    skin.measuredWithoutImage = 0;
     early.ButtonPressed(header, false);
+    EXPECT_EQ(skin.measuredWithoutImage, 0);
     // The open section is taller than the view, so its header comes to the top.
     EXPECT_EQ(page->GetVScrollPos(), 0);
     EXPECT_GT(page->CalcHeight(nullptr), 100);
