@@ -19,7 +19,9 @@ constexpr COLORREF kGreyText = RGB(0x8A, 0x90, 0x9A);
 constexpr COLORREF kSubtitle = RGB(0x5E, 0x66, 0x73);
 
 constexpr int kPanelWidth = 220;
-constexpr int kTabBody = 40;
+/// A tab's body; the next tab covers its last kTabOverlap rows, so its texts stand above them.
+constexpr int kTabBody = 52;
+constexpr int kTabTitleHeight = 18;
 constexpr int kTabEarWidth = 70;
 constexpr int kPageButtonHeight = 28;
 constexpr int kSeparatorHeight = 24;
@@ -154,16 +156,14 @@ CRect CXUIPanelSkin::DrawOutlookTab(CXCachedImage* image, CXToolbarImage* icon, 
     if (hot)
         dc.FillSolidRect(CRect(1, kTabOverlap + 1, 4, taken.Height()), kAccent);
     if (icon)
-        icon->Draw16Image(&dc, XUIScale(kIconIndent), kTabOverlap + (XUIScale(kTabBody) - 16) / 2);
+        icon->Draw16Image(&dc, XUIScale(kIconIndent), kTabOverlap + XUIScale(4));
     const int textRight = width - (withHelpButton ? 34 : 6);
     const int left = XUIScale(kTextIndent);
-    const bool twoLines = subtitle && *subtitle;
-    const int bodyTop = kTabOverlap;
-    const int half = XUIScale(kTabBody) / 2;
-    DrawLabel(dc, title, CRect(left, bodyTop + (twoLines ? 2 : 0), textRight, bodyTop + (twoLines ? half : 2 * half)),
-              hot ? kAccent : kInk, /*bold=*/true);
-    if (twoLines)
-        DrawLabel(dc, subtitle, CRect(left, bodyTop + half - 2, textRight, taken.Height() - 2), kSubtitle, false);
+    const int titleTop = kTabOverlap + XUIScale(3);
+    const int titleBottom = titleTop + XUIScale(kTabTitleHeight);
+    DrawLabel(dc, title, CRect(left, titleTop, textRight, titleBottom), hot ? kAccent : kInk, /*bold=*/true);
+    DrawLabel(dc, subtitle, CRect(left, titleBottom, textRight, titleBottom + XUIScale(kTabTitleHeight) - 2), kSubtitle,
+              false);
     image->KeepOnly(shape);
     return taken;
 }
