@@ -3,6 +3,7 @@
 #include "framework/Wnd.h"
 #include "panels/PanelsIds.h"
 #include "panels/elements/PanelPictures.h"
+#include "xui/CachedImage.h"
 #include "xui/VisualManager.h"
 
 namespace
@@ -12,11 +13,18 @@ constexpr const wchar_t* kOpenSectionMark = L"_Open";
 } // namespace
 
 CPageButton::CPageButton() = default;
+
+bool CPageButton::IsOutOfView(const CXCachedImage* image)
+{
+    const CRect rect = GetRect();
+    // Below the image nothing shows either; a long page would otherwise be rendered whole for each highlight.
+    return rect.bottom < 1 || (image && !image->IsEmpty() && rect.top >= image->GetSize().cy);
+}
 CPageButton::~CPageButton() = default;
 
 void CPageButton::Draw(CXCachedImage* image, bool measure)
 {
-    if (!measure && IsAboveView())
+    if (!measure && IsOutOfView(image))
         return;
     const CRect taken = CXUIVisualManager::GetInstance()->DrawPageButton(
         image, GetRect(), m_icon.get(), m_rightIcon.get(), m_title, m_highlighted, m_enabled, measure);
@@ -61,7 +69,7 @@ CSeparator::CSeparator()
 
 void CSeparator::Draw(CXCachedImage* image, bool measure)
 {
-    if (!measure && IsAboveView())
+    if (!measure && IsOutOfView(image))
         return;
     const CRect taken = CXUIVisualManager::GetInstance()->DrawSeparator(image, GetRect(), m_title, m_open, measure);
     if (measure)

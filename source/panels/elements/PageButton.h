@@ -47,8 +47,8 @@ public:
     bool GetShowedNew() const { return m_showedNew; }
 
 protected:
-    /// Whether the element lies wholly above the visible area, where it is not drawn.
-    bool IsAboveView() { return GetRect().bottom < 1; }
+    /// Whether the element lies wholly above the visible area, or below the image, where it is not drawn.
+    bool IsOutOfView(const CXCachedImage* image);
 
     CComBSTR m_title;
     CComBSTR m_description;
