@@ -2,6 +2,8 @@
 
 #include "panels/tabs/OutlookTab.h"
 
+#include <type_traits>
+
 namespace
 {
 using Skin = CRecordingPanelSkin;
@@ -9,6 +11,12 @@ using Skin = CRecordingPanelSkin;
 class PageTest : public CPanelTest
 {
 };
+
+// Elements own their pictures and windows, pages their elements, tabs their icons: a copy would free them twice.
+static_assert(!std::is_copy_constructible_v<CPageButton> && !std::is_copy_assignable_v<CPageButton>);
+static_assert(!std::is_copy_constructible_v<CEmbeddedUIWindow> && !std::is_copy_constructible_v<CIconButton>);
+static_assert(!std::is_copy_constructible_v<CPage> && !std::is_copy_assignable_v<CPage>);
+static_assert(!std::is_copy_constructible_v<COutlookTab> && !std::is_copy_constructible_v<CXToolbarImage>);
 
 TEST_F(PageTest, LaysOutSectionsWithTheirGapsAndHidesClosedOnes)
 {

@@ -136,6 +136,34 @@ TEST_F(PanelTest, AClickOnATabActivatesItWhereItsPictureIsOpaque)
     EXPECT_EQ(CurrentPage(), L"C");
 }
 
+TEST_F(PanelTest, HoveringATabHighlightsItUntilTheMouseLeaves)
+{
+    BuildTwoTabs();
+    AddTab(L"C");
+    panel.SetWindowPos(nullptr, 0, 0, 220, 380, SWP_NOMOVE | SWP_NOZORDER);
+    user.Settle();
+    const CRect window = panel.GetWindowRect();
+    CPageElement* tabB = panel.GetTabList()[2];
+    CPageElement* tabC = panel.GetTabList()[3];
+    const auto moveOnto = [&](CPageElement* tab) {
+        const CRect rect = tab->GetRect();
+        panel.SendMessage(WM_NCMOUSEMOVE, HTBORDER,
+                          MAKELPARAM(window.left + 50, window.top + rect.top + Skin::kOverlap + 5));
+        user.Settle();
+    };
+    skin.Take();
+    moveOnto(tabB);
+    EXPECT_EQ(tabB->GetHighlighted(), tabB);
+    // One redraw of the stack, in which the measuring pass made every tab render again.
+    EXPECT_EQ(skin.Take(), "tab(A,hot) tab(B,hot) tab(C)");
+    moveOnto(tabC);
+    EXPECT_EQ(tabB->GetHighlighted(), nullptr);
+    EXPECT_EQ(tabC->GetHighlighted(), tabC);
+    panel.SendMessage(WM_NCMOUSELEAVE);
+    user.Settle();
+    EXPECT_EQ(tabC->GetHighlighted(), nullptr);
+}
+
 TEST_F(PanelTest, AHelpButtonWithoutTextTakesNoClick)
 {
     COutlookTab tab;
@@ -238,4 +266,27 @@ TEST_F(PanelTest, AnExternalPageHidesThePagesEmbeddedWindows)
     external.DestroyWindow();
 }
 
+TEST_F(PanelTest, AnEmptySpotNearTheTopActsAsTheMainWindowsCaption)
+{
+    AddTab(L"A");
+    AddPage(L"A", 0);
+    panel.SetActiveTab(0);
+    user.Settle();
+    const CRect window = panel.GetWindowRect();
+    // Beside the client area, left of it, no tab stands below the active one.
+    const struct
+    {
+        int y;
+        bool caption;
+    } cases[] = {{40, true}, {54, true}, {55, false}, {80, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.y);
+        panel.SendMessage(WM_NCLBUTTONDOWN, HTBORDER, MAKELPARAM(window.left + 3, window.top + c.y));
+        MSG posted{};
+        const bool heard = ::PeekMessage(&posted, parent.GetSafeHwnd(), WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_REMOVE);
+        EXPECT_EQ(heard, c.caption);
+        EXPECT_EQ(posted.wParam, heard ? static_cast<WPARAM>(HTCAPTION) : 0U);
+    }
+}
 } // namespace

@@ -137,7 +137,6 @@ private:
             more->SetCommandName(detail, kPanelCommandButton);
             BuildDetailPage(detail, static_cast<int>(t), content.title);
         }
-        m_firstCommand = m_panel.FindPageByID(L"adjust")->GetPageButton(0);
     }
 
     /// A long page with sections, one of which holds a note that the editor owns.
@@ -183,26 +182,29 @@ private:
         Log(L"External page shown");
     }
 
+    /// The editor swaps the first tab's More commands button for a new one and deletes the old one, which may be
+    /// that tab's last command: returning to the tab then shows its own page.
     afx_msg void OnReplaceCommand()
     {
         CPage* page = m_panel.FindPageByID(L"adjust");
-        if (!m_firstCommand || !page->Contains(m_firstCommand))
+        CPageButton* old = page->FindPageButtonByCommand(CComBSTR(L"adjust-more"));
+        if (!old)
             return;
-        // The replaced button is the editor's again, which deletes it.
         auto* replacement = new CPageButton;
-        replacement->SetTitle(CComBSTR(L"Levels (new)"));
-        replacement->SetMaxWidth(m_firstCommand->GetRect().Width());
-        page->ReplacePageElement(m_firstCommand, replacement);
-        m_firstCommand->Delete();
-        m_firstCommand = nullptr;
-        m_panel.LoadPage(L"adjust", /*force=*/true);
-        Log(L"Levels replaced and deleted");
+        replacement->SetTitle(CComBSTR(L"More commands (new)"));
+        replacement->SetPosition(old->GetOrderPosition());
+        replacement->SetMaxWidth(old->GetRect().Width());
+        page->ReplacePageElement(old, replacement);
+        old->Delete();
+        replacement->SetCommandName(L"adjust-more", kPanelCommandButton);
+        if (m_panel.GetCurrentPage() == page)
+            m_panel.LoadPage(L"adjust", /*force=*/true);
+        Log(L"More commands replaced and deleted");
     }
 
     CSamplePanel m_panel;
     CDocumentView m_view;
     CWnd m_external;
-    CPageButton* m_firstCommand = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };
