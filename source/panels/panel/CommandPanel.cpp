@@ -54,7 +54,8 @@ CCommandPanel::~CCommandPanel()
         entry->Delete();
     m_tabs.clear();
     m_msgCenterTab = nullptr;
-    delete m_msgCenter;
+    // The window still ends after this, and its last messages must find nothing that is gone.
+    delete std::exchange(m_msgCenter, nullptr);
     // An exception out of a destructor would end the process: a failed unregistration is traced instead.
     try
     {
