@@ -70,6 +70,22 @@ TEST_F(PanelTest, WithoutAnActiveTabNoTabIsReadOrLoaded)
     EXPECT_EQ(panel.GetActiveTab(), nullptr);
 }
 
+TEST_F(PanelTest, AnUnknownPageShowsOnlyTheBackgroundAndAnUnknownTabChangesNone)
+{
+    BuildTwoTabs();
+    skin.Take();
+    panel.LoadPage(L"nowhere", false);
+    user.Settle();
+    EXPECT_EQ(CurrentPage(), L"none");
+    EXPECT_EQ(skin.Take().find("button"), std::string::npos);
+    panel.SetActiveTab(7);
+    EXPECT_EQ(panel.GetActiveTabNumber(), 0);
+    panel.ButtonPressed(nullptr, true);
+    panel.AddToHistory(nullptr);
+    panel.SetExternalPage(nullptr);
+    EXPECT_EQ(CurrentPage(), L"none");
+}
+
 TEST_F(PanelTest, ANewTabBeforeTheLastOneIsAppendedToAnEmptyList)
 {
     CCommandPanel fresh;
