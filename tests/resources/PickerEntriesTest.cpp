@@ -5,8 +5,8 @@
 
 namespace
 {
-constexpr int kImmediate = CPickerEntries::kImmediate;
-constexpr int kOffered = CPickerEntries::kDownloadOffered;
+constexpr int kImmediate = PickerEntry::kImmediate;
+constexpr int kOffered = PickerEntry::kDownloadOffered;
 
 CPickerEntries Entries(std::initializer_list<int> values)
 {

@@ -5,6 +5,17 @@
 
 #include <vector>
 
+/// The entries that stand for no resource of the collection.
+namespace PickerEntry
+{
+/// The entry that stands for the host's current settings.
+constexpr int kImmediate = 11111111;
+/// The download entry in its three states.
+constexpr int kDownloadOffered = 11111112;
+constexpr int kDownloading = 11111113;
+constexpr int kDownloadOther = 11111114;
+} // namespace PickerEntry
+
 /// The list of shown entries, in cell order: resource indexes of the collection, and the pseudo entries below. Every
 /// part of a picker that turns cells into entries and back, or steps from entry to entry (the grid's answers, the
 /// keys, the wheel, the drop button), asks this one list, so that the immediate entry ahead of the resources and
@@ -15,15 +26,11 @@
 class VELA_CONTROLS_API CPickerEntries
 {
 public:
-    /// The entry that stands for the host's current settings.
-    static constexpr int kImmediate = 11111111;
-    /// The download entry in its three states.
-    static constexpr int kDownloadOffered = 11111112;
-    static constexpr int kDownloading = 11111113;
-    static constexpr int kDownloadOther = 11111114;
-
-    static bool IsDownload(int entry) { return entry >= kDownloadOffered && entry <= kDownloadOther; }
-    static bool IsPseudo(int entry) { return entry >= kImmediate && entry <= kDownloadOther; }
+    static bool IsDownload(int entry)
+    {
+        return entry >= PickerEntry::kDownloadOffered && entry <= PickerEntry::kDownloadOther;
+    }
+    static bool IsPseudo(int entry) { return entry >= PickerEntry::kImmediate && entry <= PickerEntry::kDownloadOther; }
 
     void Clear() { m_entries.clear(); }
     void Append(int entry) { m_entries.push_back(entry); }

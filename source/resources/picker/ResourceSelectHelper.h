@@ -300,6 +300,19 @@ private:
     std::vector<CString> ShownCategoryNames(ICommandExecutionContext* context);
     /// Shows the category, or the all-categories text, as the category combo box's selection.
     void SelectCategoryInBox();
+    /// The parent's combo box with that id; null without one.
+    CComboBox* ParentCombo(int id) const;
+    /// Copies the host-held categories into the parent's mirror list, numbered names without their number.
+    void MirrorCategories(const CAbstractComboBox& object, int selected);
+    void SubclassButtons();
+    void OnGridClick();
+    /// Keeps the category change's active entry selected in the new list.
+    void OnCategoryChosen();
+    /// A drop-down without a Cancel button shows its last pick when it opens again.
+    void RememberPickAsInitial();
+    /// What the grid's badge shows for an entry: -1 for a pseudo entry or outside a cache collection.
+    LRESULT PurchaseTypeOf(int entry) const;
+    static UINT DownloadText(int entry);
 
 protected:
     SPickerCategoryBox<CategoryType> m_categoryBox;
