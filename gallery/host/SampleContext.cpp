@@ -36,7 +36,9 @@ CErrorAutoThrow CSampleContext::GetTranslationService(ITranslationService** serv
 
 CErrorAutoThrow CSampleContext::GetProcessingService(IProcessingService** service)
 {
-    *service = nullptr;
+    *service = processing;
+    if (*service)
+        (*service)->AddRef();
     return kTeskSuccess;
 }
 

@@ -41,6 +41,8 @@ public:
     /// Exact texts and their translations.
     std::map<CString, CString> translations;
     CString presetsFolder = L"C:\\Presets";
+    /// Handed out as the services' processing service when set.
+    CComPtr<IProcessingService> processing;
     /// How many texts were translated.
     int translated = 0;
 

@@ -21,8 +21,17 @@
 #define IDS_DOWNLOADING 24535
 #define IDS_TIP_DOWNLOAD_OFFERED 24538
 
-// The ten frames of the downloading animation, from the first
+// The ten frames of the downloading animation
 #define IDB_DOWNLOADING_FRAME_FIRST 24560
+#define IDB_DOWNLOADING_FRAME_1 24561
+#define IDB_DOWNLOADING_FRAME_2 24562
+#define IDB_DOWNLOADING_FRAME_3 24563
+#define IDB_DOWNLOADING_FRAME_4 24564
+#define IDB_DOWNLOADING_FRAME_5 24565
+#define IDB_DOWNLOADING_FRAME_6 24566
+#define IDB_DOWNLOADING_FRAME_7 24567
+#define IDB_DOWNLOADING_FRAME_8 24568
+#define IDB_DOWNLOADING_FRAME_9 24569
 
 // Button pictures: view menu, manager (drop-down and host-held categories)
 #define IDB_VIEW_BUTTON 12000
