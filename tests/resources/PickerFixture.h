@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gallery/host/SampleContext.h"
+#include "gallery/host/SamplePickerWindow.h"
 #include "gallery/host/SampleResources.h"
 #include "resources/collections/FileCollection.h"
 #include "resources/picker/ResourceSelectHelper.h"
@@ -30,29 +31,29 @@ public:
     using CResourceSelectHelperT<CategoryType>::GetLocalizedLabel;
 };
 
-/// A child of the test parent that holds the picker's controls and hands it every message it handles, as the
-/// drop-down does.
+/// The picker in a window of the sample editor, as a drop-down shows it.
 template <class CategoryType>
-class TPickerWindow : public CWnd
+class TPickerWindow : public TSamplePickerWindow<TTestPicker<CategoryType>>
 {
 public:
-    static constexpr int kGridId = 100;
-    static constexpr int kCategoryId = 101;
-    static constexpr int kViewButtonId = 102;
     static constexpr int kNotifyId = 55;
 
-    /// The controls are made as a template would make them; the picker then takes them over.
-    void Create(CWnd& parent, const CRect& place);
+    void Create(CWnd& parent, const CRect& place)
+    {
+        TSamplePickerWindow<TTestPicker<CategoryType>>::Create(parent, place, parent, kNotifyId);
+    }
     /// A child combo box, as a host window may have for the mirror of its categories.
-    void AddComboBox(int id);
-    /// A Cancel button, as the manager page has.
-    void AddCancelButton();
-    void Init() { picker.OnInitDialog(); }
-
-    TTestPicker<CategoryType> picker;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void AddComboBox(int id)
+    {
+        this->AddChild(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, CRect(170, 4, 270, 200), id);
+    }
+    /// A hidden Cancel button, as the manager page has.
+    void AddCancelButton()
+    {
+        ::CreateWindowExW(0, WC_BUTTONW, L"Cancel", WS_CHILD, 0, 0, 10, 10, this->m_hWnd,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDCANCEL)), nullptr, nullptr);
+    }
+    void Init() { this->picker.OnInitDialog(); }
 };
 
 class PickerTest : public CControlTest

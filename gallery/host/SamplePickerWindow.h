@@ -1,0 +1,86 @@
+// A window of the sample editor that embeds a resource picker, as an editor shows one in a palette of its own.
+#pragma once
+
+#include "resources/drop/DropListGrid.h"
+#include "resources/picker/ResourceSelectHelper.h"
+
+/// Holds the picker's controls, made as a dialog template would make them, and hands the picker every message that
+/// it handles. `Picker` is a CResourceSelectHelperT or a class derived from one.
+template <class Picker>
+class TSamplePickerWindow : public CWnd
+{
+public:
+    static constexpr int kGridId = 100;
+    static constexpr int kCategoryId = 101;
+    static constexpr int kViewButtonId = 102;
+
+    /// The category box and the view button above the grid's placeholder. The picker then tells `notified` of picks
+    /// with the notification id given.
+    void Create(CWnd& parent, const CRect& place, CWnd& notified, int notifyId)
+    {
+        CWnd::Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, place, &parent, 0);
+        SetFont(parent.GetFont(), FALSE);
+        const CRect client = GetClientRect();
+        AddChild(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, CRect(4, 4, 160, 200), kCategoryId);
+        AddChild(WC_BUTTONW, BS_PUSHBUTTON, CRect(client.right - 28, 4, client.right - 4, 28), kViewButtonId);
+        AddChild(WC_STATICW, 0, CRect(4, 34, client.right - 4, client.bottom - 4), kGridId);
+
+        picker.m_pParent = this;
+        picker.m_pNotifyWnd = &notified;
+        picker.m_notifyId = notifyId;
+        picker.m_ids.grid = kGridId;
+        picker.m_ids.categoryBox = kCategoryId;
+        picker.m_ids.viewButton = kViewButtonId;
+    }
+
+    /// A visible child in this window's font.
+    void AddChild(const wchar_t* className, DWORD style, const CRect& rect, int id)
+    {
+        HWND child = ::CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
+                                       rect.Width(), rect.Height(), m_hWnd,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        ::SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(SendMessage(WM_GETFONT)), FALSE);
+    }
+
+    Picker picker;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message)
+        {
+        case WM_COMMAND:
+            if (picker.OnCommand(wParam, lParam))
+                return 0;
+            break;
+        case WM_GRID_VALID:
+            return picker.OnGridValid(wParam, lParam);
+        case WM_GRID_DIB:
+            return picker.OnGridDib(wParam, lParam);
+        case WM_GRID_LABEL:
+            return picker.OnGridLabel(wParam, lParam);
+        case WM_GRID_TOOLTIP:
+            return picker.OnGridTooltip(wParam, lParam);
+        case WM_GRID_COUNT:
+            return picker.OnGridCount(wParam, lParam);
+        case WM_GRID_DETAILS:
+            return picker.OnGridPurchaseType(wParam, lParam);
+        case WM_UPDATE_NEW_SCROLL:
+            picker.UpdateScrollbar(false);
+            return 0;
+        case WM_SIZE:
+            picker.OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_VSCROLL:
+            picker.OnVScroll(LOWORD(wParam), HIWORD(wParam),
+                             reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))));
+            return 0;
+        case WM_TIMER:
+            picker.OnTimer(wParam);
+            return 0;
+        default:
+            break;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
