@@ -138,6 +138,27 @@ TEST_F(PickerDownloadTest, TheDownloadingTileAnimatesOnItsTimer)
     EXPECT_EQ(frame(), first);
 }
 
+TEST_F(PickerDownloadTest, EachTileHasItsStatesColour)
+{
+    window.picker.UseThumbnailViews(nullptr, nullptr, true);
+    window.picker.SetCurView(kResourceViewLarge);
+    const auto tileColour = [&] {
+        const auto* tile =
+            reinterpret_cast<const CRowIterator*>(window.SendMessage(WM_GRID_DIB, static_cast<WPARAM>(LastCell()), 0));
+        const BYTE* pixel = tile->GetRow(1) + 3;
+        return RGB(pixel[2], pixel[1], pixel[0]);
+    };
+    ShowPicker();
+    EXPECT_EQ(tileColour(), RGB(56, 176, 79)) << "offered";
+
+    parent.onNotification = [](const SNotification& n) -> std::optional<LRESULT> {
+        return n.message == WM_CONTENT_DOWNLOAD_STATE ? std::optional<LRESULT>(0) : std::nullopt;
+    };
+    window.picker.BuildResourceList();
+    ASSERT_EQ(window.picker.GetResourceIndex(LastCell()), PickerEntry::kDownloadOther);
+    EXPECT_EQ(tileColour(), RGB(102, 102, 102));
+}
+
 /// Records the commands that the picker asks the editor to make.
 class CRecordingProcessing final : public THostObject<IProcessingService>
 {

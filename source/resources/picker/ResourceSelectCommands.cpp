@@ -429,13 +429,15 @@ void CResourceSelectHelperT<CategoryType>::CreateDLStateRowIter()
     for (size_t state = 0; state < std::size(texts); ++state)
     {
         const CTile tile;
-        const CString text = WithoutIndents(LoadControlsString(texts[state]));
+        // The state's colour goes by its text as the language library has it.
+        const CString given = LoadControlsString(texts[state]);
+        const CString text = WithoutIndents(given);
         {
             CBitmapDC dc(tile.Handle());
             const auto selectedFont = dc.SelectObject(&font);
             dc.SetBkMode(TRANSPARENT);
             dc.SetTextColor(::GetSysColor(COLOR_HIGHLIGHTTEXT));
-            dc.FillSolidRect(CRect(0, 0, kTileSide, kTileSide), text == other ? kOtherTile : kOfferedTile);
+            dc.FillSolidRect(CRect(0, 0, kTileSide, kTileSide), given == other ? kOtherTile : kOfferedTile);
             if (texts[state] == IDS_DOWNLOADING)
                 DrawAnimationFrames(dc, tile, text, m_animationFrames);
             else
