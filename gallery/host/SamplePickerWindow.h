@@ -21,9 +21,15 @@ public:
         CWnd::Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, place, &parent, 0);
         SetFont(parent.GetFont(), FALSE);
         const CRect client = GetClientRect();
-        AddChild(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, CRect(4, 4, 160, 200), kCategoryId);
-        AddChild(WC_BUTTONW, BS_PUSHBUTTON, CRect(client.right - 28, 4, client.right - 4, 28), kViewButtonId);
-        AddChild(WC_STATICW, 0, CRect(4, 34, client.right - 4, client.bottom - 4), kGridId);
+        const int margin = Scaled(4);
+        const int button = Scaled(24);
+        AddChild(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, CRect(margin, margin, Scaled(160), Scaled(200)),
+                 kCategoryId);
+        AddChild(WC_BUTTONW, BS_PUSHBUTTON,
+                 CRect(client.right - margin - button, margin, client.right - margin, margin + button), kViewButtonId);
+        AddChild(WC_STATICW, 0,
+                 CRect(margin, 2 * margin + button + Scaled(2), client.right - margin, client.bottom - margin),
+                 kGridId);
 
         picker.m_pParent = this;
         picker.m_pNotifyWnd = &notified;
@@ -40,6 +46,15 @@ public:
                                        rect.Width(), rect.Height(), m_hWnd,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
         ::SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(SendMessage(WM_GETFONT)), FALSE);
+    }
+
+    /// Pixels at 96 dots per inch, at the screen's scale.
+    static int Scaled(int pixels)
+    {
+        const HDC screen = ::GetDC(nullptr);
+        const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+        ::ReleaseDC(nullptr, screen);
+        return ::MulDiv(pixels, dpi, USER_DEFAULT_SCREEN_DPI);
     }
 
     Picker picker;

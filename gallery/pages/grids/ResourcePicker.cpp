@@ -1,0 +1,111 @@
+#include "gallery/Page.h"
+#include "gallery/host/SampleContext.h"
+#include "gallery/host/SamplePickerWindow.h"
+#include "gallery/host/SampleResourceCache.h"
+#include "gallery/host/SampleResources.h"
+#include "gallery/pages/grids/ResourcePickerIds.h"
+#include "resources/collections/CacheCollection.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+constexpr int kPickNotification = 1;
+
+/// The patterns that the page's folders hold, each folder a category of its own.
+constexpr struct
+{
+    const wchar_t* folder;
+    const wchar_t* files[5];
+} kFolders[] = {
+    {L"Nature", {L"Bark", L"Leaves", L"Moss", L"Pebbles", L"Sand"}},
+    {L"Stone", {L"Granite", L"Marble", L"Slate", L"Tiles", L"Brick"}},
+};
+
+/// A folder of the page's own in the temporary folder, made afresh when the page opens.
+std::filesystem::path PatternsRoot()
+{
+    return std::filesystem::temp_directory_path() / L"VelaGallery" / L"Patterns";
+}
+
+/// The page embeds a picker, as an editor's palette does, over the patterns of the sample resource cache.
+class CResourcePickerPage : public CGalleryPage
+{
+public:
+    CResourcePickerPage() : CGalleryPage(L"PAGE_RESOURCE_PICKER") {}
+
+private:
+    BOOL OnInitDialog() override
+    {
+        CGalleryPage::OnInitDialog();
+        MakeFolders();
+        m_collection.m_cacheSource = &m_cache;
+        m_collection.UpdateList(this);
+
+        CWnd* area = GetDlgItem(IDC_RESOURCE_PICKER_AREA);
+        const CRect place = area->GetRectInParent();
+        area->ShowWindow(SW_HIDE);
+        m_picker.Create(*this, place, *this, kPickNotification);
+        auto& picker = m_picker.picker;
+        picker.m_pCollection = &m_collection;
+        picker.m_pCategoryMgr = &m_categories;
+        picker.m_pContext = m_context->Context();
+        picker.UseThumbnailViews(nullptr, nullptr, /*smallLabels=*/false);
+        picker.SetCurView(kResourceViewLarge);
+        picker.SetPremiumContainer(kResourcePatterns);
+        picker.OnInitDialog();
+        return TRUE;
+    }
+
+    void MakeFolders()
+    {
+        for (const auto& folder : kFolders)
+        {
+            const std::filesystem::path path = PatternsRoot() / folder.folder;
+            std::filesystem::create_directories(path);
+            for (const wchar_t* file : folder.files)
+                std::ofstream(path / (std::wstring(file) + L".pat"));
+            m_cache.AddFolder(CString(path.wstring().c_str()) + L"\\", folder.folder);
+        }
+    }
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == kPickNotification)
+            SetDlgItemText(IDC_RESOURCE_PICKER_CHOICE, L"Chosen: " + m_picker.picker.GetCurSelName());
+        return CGalleryPage::OnCommand(wParam, lParam);
+    }
+
+    CString Describe(const SNotification& n) const override
+    {
+        if (n.message != WM_COMMAND || LOWORD(n.wParam) != kPickNotification)
+            return {};
+        switch (HIWORD(n.wParam))
+        {
+        case PickerNotify::kPicked:
+            return L"Picked: " + m_picker.picker.GetCurSelName();
+        case PickerNotify::kDoubleClicked:
+            return L"Double-clicked: " + m_picker.picker.GetCurSelName();
+        case PickerNotify::kCategoryChanged:
+            return L"Category: " +
+                   (m_picker.picker.GetCategory().IsEmpty() ? CString(L"all") : m_picker.picker.GetCategory());
+        case PickerNotify::kViewChanged:
+            return L"View changed";
+        default:
+            return {};
+        }
+    }
+
+    CSampleResourceCache m_cache;
+    CResourceCollectionFromCache m_collection;
+    CSampleCategoryMgr m_categories{kResourcePatterns};
+    CComPtr<CSampleContext> m_context = new CSampleContext;
+    TSamplePickerWindow<CResourceSelectHelperT<CComboBox>> m_picker;
+};
+
+const TPageEntry<CResourcePickerPage> kEntry(
+    {EPageGroup::Grids, L"resource-picker", L"Resource picker",
+     L"A picker of patterns from the sample resource cache, embedded in a window of the page: choose a category, "
+     L"switch views with the button, and click a cell. The grey tile stands for content to download."});
+} // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+#define IDC_RESOURCE_PICKER_AREA 1001
+#define IDC_RESOURCE_PICKER_CHOICE 1002
