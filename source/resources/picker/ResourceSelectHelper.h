@@ -184,6 +184,8 @@ public:
     void SetInitialSel(const CString& label) { m_strInitialSel = label; }
     void SetInitialSel(int resource) { m_strInitialSel = GetLocalizedLabel(resource); }
     bool HasInitialSel() const { return m_strInitialSel != kNoInitialSel; }
+    const CString& GetInitialSel() const { return m_strInitialSel; }
+    bool HasDownloadEntries() const { return m_bDownloadEntries; }
     /// The entry shown after or before the resource (CPickerEntries::Neighbour).
     int GetNextVisibleIndex(int resource, bool next) const { return m_entries.Neighbour(resource, next); }
 
@@ -232,6 +234,10 @@ public:
     /// Reads the category back from the category combo box.
     void RefreshCategory();
     CDropListGrid& GetGrid() { return m_grid; }
+    /// The smallest window that still shows one row of cells, as OnInitDialog found it.
+    CSize GetMinTrackSize() const { return m_minTrackSize; }
+    /// The parent's client size at OnInitDialog.
+    CSize GetInitialClientSize() const { return m_initialClientSize; }
 
     // Commands and cell answers
 
