@@ -158,9 +158,16 @@ public:
     void SetPremiumContainer(EResourceTypes kind);
     void SetSortNumberPresetAtTail(bool atTail) { m_bNumberedPresetsAtTail = atTail; }
     void AllowMultiSelect(bool multi, bool allowNone) { m_grid.AllowMultiSelect(multi, allowNone); }
-    /// The combo-box object of a picker whose categories the host holds.
-    void SetComboBox(CAbstractComboBox* box) requires kHostHeldCategories { m_categoryBox.m_pComboBox = box; }
-    CAbstractComboBox* GetComboBox() const requires kHostHeldCategories { return m_categoryBox.m_pComboBox; }
+    /// The combo-box object of a picker whose categories the host holds: templates, so that the instance of the
+    /// other picker does not compile them.
+    template <class Box = CategoryType>
+    requires std::is_same_v<Box, CAbstractComboBox>
+    void SetComboBox(CAbstractComboBox* box) { m_categoryBox.m_pComboBox = box; }
+    template <class Box = CategoryType>
+    requires std::is_same_v<Box, CAbstractComboBox> CAbstractComboBox* GetComboBox() const
+    {
+        return m_categoryBox.m_pComboBox;
+    }
 
     void BuildResourceList();
     int GetCount() const { return m_entries.Count(); }
