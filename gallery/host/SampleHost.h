@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/String.h"
+#include "gallery/host/SampleFolderBrowser.h"
 #include "gallery/host/SampleRegistry.h"
 #include "gallery/host/SampleRepository.h"
 #include "gallery/host/SampleTaskbar.h"
@@ -26,6 +27,7 @@ public:
     CSampleRepository& Preferences() const { return *m_preferences; }
     CSampleTaskbar& Taskbar() const { return *m_taskbar; }
     IRegistry* Registry() const { return m_registry; }
+    CSampleFolderBrowser& FolderBrowser() { return m_folderBrowser; }
     /// The library then finds neither preferences nor a taskbar, as in an editor that offers none.
     static void WithdrawServices();
 
@@ -38,4 +40,5 @@ private:
     CComPtr<CSampleRepository> m_preferences;
     CComPtr<CSampleTaskbar> m_taskbar;
     CComPtr<IRegistry> m_registry;
+    CSampleFolderBrowser m_folderBrowser;
 };
