@@ -11,6 +11,8 @@ constexpr int kIndeterminate = 2;
 /// Room between the line's left edge and its box, and between the box and the text.
 constexpr int kBoxMargin = 2;
 constexpr int kTextGap = 3;
+/// How far the indeterminate square stands inside the box.
+constexpr int kIndeterminateInset = 3;
 
 bool IsAutomatic(UINT style)
 {
@@ -98,12 +100,20 @@ void CCheckListBox::DrawItem(DRAWITEMSTRUCT* item)
         const SLineState& state = m_lines[index];
         const CRect box = CheckBoxRect(line);
         dc.FillSolidRect(CRect(line.left, line.top, box.right + kTextGap, line.bottom), ::GetSysColor(COLOR_WINDOW));
-        UINT look = state.check == kIndeterminate ? DFCS_BUTTON3STATE | DFCS_CHECKED : DFCS_BUTTONCHECK;
+        const bool inactive = !state.enabled || (item->itemState & ODS_DISABLED);
+        UINT look = DFCS_BUTTONCHECK | DFCS_FLAT;
         if (state.check == 1)
             look |= DFCS_CHECKED;
-        if (!state.enabled || (item->itemState & ODS_DISABLED))
+        if (inactive)
             look |= DFCS_INACTIVE;
-        dc.DrawFrameControl(box, DFC_BUTTON, look | DFCS_FLAT);
+        dc.DrawFrameControl(box, DFC_BUTTON, look);
+        // The indeterminate state is a square inside the box, which a grey check would not tell from a disabled one.
+        if (state.check == kIndeterminate)
+        {
+            CRect mark = box;
+            mark.DeflateRect(kIndeterminateInset, kIndeterminateInset);
+            dc.FillSolidRect(mark, ::GetSysColor(inactive ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+        }
 
         const bool selected = (item->itemState & ODS_SELECTED) != 0;
         CRect text(box.right + kTextGap, line.top, line.right, line.bottom);
