@@ -1,0 +1,120 @@
+#include "gallery/Page.h"
+#include "gallery/host/SampleContext.h"
+#include "gallery/host/SampleResources.h"
+#include "gallery/pages/grids/ResourceManagerIds.h"
+#include "resources/collections/FileCollection.h"
+#include "resources/manager/ManagerIds.h"
+#include "resources/manager/ResourceMgrPage.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace
+{
+using TManager = CResourceMgrResourcePageT<CResourceSelectHelperT<CComboBox>>;
+
+constexpr auto kBrushFiles = static_cast<EFileLocationsType>(4);
+constexpr const wchar_t* kBuiltIn[] = {L"Charcoal", L"Chalk", L"Ink"};
+constexpr const wchar_t* kUsers[] = {L"Chalk", L"Soft Round", L"Splatter", L"Dry Edge"};
+
+/// The editor's brushes and the user's, in folders of the gallery's own that start afresh with the page.
+class CResourceManagerPage : public CGalleryPage
+{
+public:
+    CResourceManagerPage() : CGalleryPage(L"PAGE_RESOURCE_MANAGER") {}
+    ~CResourceManagerPage() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+
+private:
+    BOOL OnInitDialog() override
+    {
+        MakeFolders();
+        m_locations->AddFolder(kBrushFiles, Folder(L"Brushes"), L"Built in");
+        m_locations->AddFolder(kBrushFiles, Folder(L"Brushes2"), L"Mine");
+        m_collection.m_fileLocations = m_locations.p;
+        m_collection.AddFileType(kBrushFiles);
+        m_collection.AddExtension(L"brush");
+        m_collection.AllowDuplicates(true);
+        m_collection.UpdateList(nullptr);
+        m_context->presetsFolder = Folder(L"Brushes");
+        ShowFiles();
+        return CGalleryPage::OnInitDialog();
+    }
+
+    void PoseForScreenshot() override
+    {
+        m_posed = MakeManager();
+        m_posed->Create(IDD_RESOURCE_MANAGER, this);
+        const CRect page = GetWindowRect();
+        m_posed->SetWindowPos(nullptr, page.left + 40, page.top + 60, 0, 0,
+                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    }
+
+    std::unique_ptr<TManager> MakeManager()
+    {
+        auto manager = std::make_unique<TManager>();
+        manager->m_pCollection = &m_collection;
+        manager->m_pCategoryMgr = &m_categories;
+        manager->m_picker.m_pCollection = &m_collection;
+        manager->m_picker.m_pCategoryMgr = &m_categories;
+        manager->m_picker.m_pContext = m_context->Context();
+        manager->SetRegistryFromContext(m_context->Context());
+        return manager;
+    }
+
+    void OnOpen()
+    {
+        const auto manager = MakeManager();
+        const INT_PTR answer = manager->DoModal();
+        Log(answer == IDOK ? L"The manager closed with OK." : L"The manager closed with Cancel.");
+        ShowFiles();
+    }
+
+    void MakeFolders()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+        const auto make = [&](const wchar_t* folder, const auto& names) {
+            std::filesystem::create_directories(m_root / folder);
+            for (const wchar_t* name : names)
+                std::ofstream(m_root / folder / (std::wstring(name) + L".brush"));
+        };
+        make(L"Brushes", kBuiltIn);
+        make(L"Brushes2", kUsers);
+    }
+    CString Folder(const wchar_t* name) const { return CString((m_root / name).c_str()) + L"\\"; }
+
+    /// What is on the disk, so that a change in the manager shows here too.
+    void ShowFiles()
+    {
+        CString text = L"On the disk:";
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root, ignored))
+            if (entry.is_regular_file())
+                text += CString(L"\n    ") + entry.path().lexically_relative(m_root).c_str();
+        SetDlgItemText(IDC_RESOURCE_MANAGER_FILES, text);
+    }
+
+    std::filesystem::path m_root = std::filesystem::temp_directory_path() / L"VelaGalleryBrushes";
+    CComPtr<CSampleFileLocations> m_locations = new CSampleFileLocations;
+    CComPtr<CSampleContext> m_context = new CSampleContext;
+    CSampleCategoryMgr m_categories{kResourceBrushes};
+    CResourceCollectionFromFiles m_collection;
+    std::unique_ptr<TManager> m_posed;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CResourceManagerPage, CGalleryPage)
+    ON_BN_CLICKED(IDC_RESOURCE_MANAGER_OPEN, &CResourceManagerPage::OnOpen)
+END_MESSAGE_MAP()
+
+const TPageEntry<CResourceManagerPage> kEntry(
+    {EPageGroup::Grids, L"resource-manager", L"Resource manager",
+     L"The modal manager of a picker's resources over real files: rename, delete, copy, move and assign categories. "
+     L"The editor's own brushes cannot be deleted or moved; the user's beside them can."});
+} // namespace
