@@ -231,6 +231,35 @@ TEST_F(ResourceManagerPageTest, ARenamedResourceKeepsItsCategoriesAndTheSelectio
     EXPECT_EQ(result, IDCANCEL);
 }
 
+TEST_F(ResourceManagerPageTest, TheContextMenuOffersWhatTheButtonsDoAndNothingWithoutASelection)
+{
+    const auto shownMenu = [] { return ::FindWindowW(L"#32768", nullptr); };
+    const auto greyed = [](HMENU menu) {
+        std::vector<bool> states;
+        for (const UINT id : {12002u, 12003u, 12004u, 12006u, 12005u}) // assign, rename, delete, copy, move
+            states.push_back((::GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0);
+        return states;
+    };
+    Open();
+    Select({L"Presets2\\Tulip.brush", L"Presets\\Rose.brush"});
+    CDropListGrid& grid = page->m_picker.GetGrid();
+    user.Click(grid, grid.UiaGetCellRect(CellOf(L"Presets2\\Tulip.brush")).CenterPoint(), EButton::Right);
+    ASSERT_TRUE(user.WaitUntil([&] { return shownMenu() && ::IsWindowVisible(shownMenu()); }));
+    const auto menu = reinterpret_cast<HMENU>(::SendMessageW(shownMenu(), MN_GETHMENU, 0, 0));
+    EXPECT_EQ(greyed(menu), (std::vector<bool>{false, true, true, false, true}));
+    user.Type(L"{Esc}");
+    ASSERT_TRUE(user.WaitUntil([&] { return !shownMenu() || !::IsWindowVisible(shownMenu()); }));
+    EXPECT_EQ(folders.Files().size(), 3u);
+
+    Select({});
+    // Below the cells, where a press selects nothing.
+    user.Click(grid, CPoint(5, grid.GetClientRect().bottom - 5), EButton::Right);
+    user.Settle();
+    EXPECT_TRUE(!shownMenu() || !::IsWindowVisible(shownMenu()));
+    user.Type(L"{Esc}");
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 TEST_F(ResourceManagerPageTest, ASingleCopyIsNamedInTheSaveDialogAndKeepsTheSelection)
 {
     Open();
