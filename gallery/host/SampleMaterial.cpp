@@ -95,3 +95,16 @@ CErrorAutoThrow CSampleMaterial::GetSecondPart(IQGLMaterialPart** part)
 {
     return HandOutPart(m_texture, part);
 }
+
+CErrorAutoThrow CSampleMaterial::GetChild(int, IUnknown** child)
+{
+    *child = nullptr;
+    return kTeskMissingObject;
+}
+
+CErrorAutoThrow CSampleMaterial::GetObject(IUnknown** object)
+{
+    *object = static_cast<IQGLMaterial*>(this);
+    AddRef();
+    return kTeskSuccess;
+}

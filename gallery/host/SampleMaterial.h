@@ -2,12 +2,13 @@
 
 #include "gallery/host/HostObject.h"
 #include "host/Material.h"
+#include "host/ObjectFactory.h"
 
 #include <optional>
 #include <vector>
 
-/// The sample editor's materials.
-class CSampleMaterial : public THostObject<IQGLMaterial>
+/// The sample editor's materials. A material is its own graphic object.
+class CSampleMaterial : public THostObject<IQGLMaterial, IQGLObjectGroup>
 {
 public:
     /// The name of a texture over the material, if it has one.
@@ -33,6 +34,10 @@ public:
     CErrorAutoThrow GetNamedPart(IQGLMaterialPart** part) override;
     bool HasSecondPart() override { return m_texture.has_value(); }
     CErrorAutoThrow GetSecondPart(IQGLMaterialPart** part) override;
+
+    int GetChildCount() override { return 0; }
+    CErrorAutoThrow GetChild(int index, IUnknown** child) override;
+    CErrorAutoThrow GetObject(IUnknown** object) override;
 
 private:
     enum class EKind

@@ -114,11 +114,14 @@ constexpr SColourUse kUses[] = {
     {kTipBottomEnd, ERole::Face},
     {kTipText, ERole::Text},
 
+    {kSwatchGridBackground, ERole::Track},
+
     {kTreeSelectedBack, ERole::Accent},
     {kHistoryBackground, ERole::Paper},
     {kTreeSelectedTextBack, ERole::Accent},
     {kTreeUnselectedBack, ERole::Paper},
     {kTreeExpanderArrow, ERole::MutedText},
+    {kSwatchGridButtonWindow, ERole::Paper},
 
     // The drop list's arrow is white, so its face is the accent; disabled, both fade into the face.
     {kDropListFaceEnd, ERole::Accent},

@@ -38,12 +38,17 @@ constexpr int kTipBottomStart = 1141;
 constexpr int kTipBottomEnd = 1142;
 constexpr int kTipText = 1143;
 
+/// Behind a swatch grid's cells and its scroll buttons.
+constexpr int kSwatchGridBackground = 1279;
+
 // Tree views and the history list.
 constexpr int kTreeSelectedBack = 1602;
 constexpr int kHistoryBackground = 1603;
 constexpr int kTreeSelectedTextBack = 1604;
 constexpr int kTreeUnselectedBack = 1605;
 constexpr int kTreeExpanderArrow = 1606;
+/// The window colour of a swatch grid's scroll buttons.
+constexpr int kSwatchGridButtonWindow = 1612;
 
 // A skinned hosted drop list: its face is a gradient from the start to the end colour.
 constexpr int kDropListFaceEnd = 1645;
@@ -71,6 +76,8 @@ constexpr int kTaskPanelScrollArrows = 1776;
 constexpr int kScrollBarTrack = 1779;
 constexpr int kScrollBarArrowBack = 1780;
 constexpr int kSplitterBar = 1815;
+/// A swatch grid's cells share their frame lines; the skin draws them as it draws a splitter bar.
+constexpr int kSwatchGridCellFrame = kSplitterBar;
 
 // The numeric field, its button and its meter.
 constexpr int kFieldText = 1831;

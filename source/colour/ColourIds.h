@@ -33,3 +33,7 @@
 /// The framework's help command, ID_HELP.
 #define IDC_COLOUR_DIALOG_HELP 57670
 #define IDC_COLOUR_DIALOG_LABEL (-1)
+
+// The swatch grid's scroll buttons.
+#define IDB_SWATCH_GRID_UP 11924
+#define IDB_SWATCH_GRID_DOWN 11926

@@ -1,0 +1,210 @@
+// The swatch grid's mouse: clicks, the press, the cursor and the tips.
+#include "colour/materials/SwatchGridWnd.h"
+
+#include "controls/tips/TipSupport.h"
+#include "frame/DragLoop.h"
+#include "framework/CommonControls.h"
+#include "framework/Scope.h"
+
+namespace
+{
+constexpr UINT_PTR kTipDelayTimer = 500;
+constexpr UINT_PTR kTipTrackTimer = 550;
+constexpr UINT kTipTrackPeriodMs = 100;
+
+// Shared by every grid of the process.
+bool s_inTipTimer = false;
+int s_tipTimeMs = 0;
+
+bool IsAnyButtonDown(UINT flags)
+{
+    return flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON);
+}
+
+bool IsAnyButtonHeld()
+{
+    return ::GetKeyState(VK_LBUTTON) < 0 || ::GetKeyState(VK_RBUTTON) < 0 || ::GetKeyState(VK_MBUTTON) < 0;
+}
+
+int SharedTipDelay(DWORD which)
+{
+    const CToolTipCtrl* tip = GetSharedToolTipCtrl();
+    return tip && tip->GetSafeHwnd() ? tip->GetDelayTime(which) : 0;
+}
+
+/// Mouse messages that a press ignores: presses, and the right and middle buttons.
+bool IsIgnoredDuringPress(UINT message)
+{
+    return message == WM_LBUTTONDOWN || (message >= WM_LBUTTONDBLCLK && message <= WM_MBUTTONDBLCLK);
+}
+} // namespace
+
+void CSwatchGridWnd::StopTip()
+{
+    if (!m_tipTimer)
+        return;
+    KillTimer(std::exchange(m_tipTimer, 0));
+    m_tip.HideToolTip();
+}
+
+void CSwatchGridWnd::TrackHoverAndLeave()
+{
+    TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, m_hWnd, HOVER_DEFAULT};
+    ::TrackMouseEvent(&track);
+}
+
+void CSwatchGridWnd::OnLButtonDown(UINT, CPoint point)
+{
+    StopTip();
+    const int index = GetIdxFromPt(point);
+    if (m_pressed || index < 0)
+        return;
+    PressSwatch(index);
+}
+
+void CSwatchGridWnd::PressSwatch(int index)
+{
+    m_pressed = true;
+    const int cell = index - m_firstVisible;
+    const CRect cellRect = m_layout.CellHitRect(cell);
+    std::optional<CPoint> releasedAt;
+    bool left = false;
+    const EDragEnd end = RunDragLoop(
+        *this, [](CPoint) {},
+        [&](const MSG& message) {
+            if (message.hwnd != m_hWnd)
+                return EDragVerdict::Usual;
+            if (IsIgnoredDuringPress(message.message))
+                return EDragVerdict::Swallow;
+            if (message.message == WM_MOUSEMOVE && m_dragEnabled && !cellRect.PtInRect(CPoint(message.lParam)))
+            {
+                left = true;
+                return EDragVerdict::Stop;
+            }
+            if (message.message == WM_LBUTTONUP)
+            {
+                releasedAt = CPoint(message.lParam);
+                return EDragVerdict::Stop;
+            }
+            return EDragVerdict::Usual;
+        });
+    if (end == EDragEnd::WindowGone)
+        return;
+    if (releasedAt)
+    {
+        OnLButtonUp(0, *releasedAt);
+        return;
+    }
+    m_pressed = false;
+    if (left)
+        ExecuteLocalDragDrop(index);
+}
+
+void CSwatchGridWnd::OnLButtonUp(UINT, CPoint point)
+{
+    StopTip();
+    if (std::exchange(m_pressed, false))
+    {
+        if (const int index = GetIdxFromPt(point); index >= 0)
+            m_source->SwatchClicked(index, /*leftButton=*/true);
+    }
+}
+
+void CSwatchGridWnd::OnRButtonUp(UINT, CPoint point)
+{
+    StopTip();
+    if (const int index = GetIdxFromPt(point); index >= 0)
+        m_source->SwatchClicked(index, /*leftButton=*/false);
+}
+
+void CSwatchGridWnd::OnLButtonDblClk(UINT, CPoint point)
+{
+    StopTip();
+    if (GetIdxFromPt(point) >= 0)
+        m_source->SwatchDoubleClicked();
+    Default();
+}
+
+void CSwatchGridWnd::OnMouseMove(UINT flags, CPoint point)
+{
+    TrackHoverAndLeave();
+    if (const int index = GetIdxFromPt(point); index != m_hoverIndex)
+    {
+        m_hoverIndex = index;
+        StopTip();
+    }
+    if (m_tipTimer || IsAnyButtonDown(flags) || !GetSharedToolTipCtrl())
+        return;
+    m_tipTimer = SetTimer(kTipDelayTimer, static_cast<UINT>(SharedTipDelay(TTDT_INITIAL)));
+}
+
+LRESULT CSwatchGridWnd::OnMouseEnter(WPARAM, LPARAM)
+{
+    SetFocus();
+    TrackHoverAndLeave();
+    return 0;
+}
+
+BOOL CSwatchGridWnd::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
+{
+    const CPoint point = GetCursorPosition();
+    if (m_layout.area.PtInRect(point) && GetIdxFromPt(point) >= 0)
+    {
+        ::SetCursor(m_cursor);
+        return TRUE;
+    }
+    return CWnd::OnSetCursor(window, hitTest, message);
+}
+
+void CSwatchGridWnd::OnTimer(UINT_PTR id)
+{
+    if (!s_inTipTimer && (id == kTipDelayTimer || id == kTipTrackTimer))
+    {
+        const TScopedValue guard(s_inTipTimer, true);
+        if (id == kTipDelayTimer)
+            ShowTipOfHoveredSwatch();
+        else
+            FollowTip();
+    }
+    Default();
+}
+
+void CSwatchGridWnd::ShowTipOfHoveredSwatch()
+{
+    const int index = GetIdxFromPt(GetCursorPosition());
+    const bool same = index == m_hoverIndex;
+    m_hoverIndex = index;
+    KillTimer(kTipDelayTimer);
+    // Resting on no swatch shows nothing and asks the host nothing.
+    if (same && index >= 0)
+    {
+        CString title;
+        CString text;
+        m_source->GetSwatchTipTitle(index, title);
+        m_source->GetSwatchTipText(index, text);
+        m_tip.UpdateTipTitleText(title);
+        m_tip.UpdateTipText(text);
+        m_tip.ShowToolTip(this, nullptr);
+        s_tipTimeMs = 0;
+    }
+    m_tipTimer = SetTimer(kTipTrackTimer, kTipTrackPeriodMs);
+}
+
+void CSwatchGridWnd::FollowTip()
+{
+    const int index = GetIdxFromPt(GetCursorPosition());
+    const bool same = index == m_hoverIndex;
+    m_hoverIndex = index;
+    s_tipTimeMs += kTipTrackPeriodMs;
+    if (s_tipTimeMs > SharedTipDelay(TTDT_AUTOPOP))
+    {
+        m_tip.HideToolTip();
+        s_tipTimeMs -= kTipTrackPeriodMs;
+    }
+    if (!same || IsAnyButtonHeld())
+    {
+        KillTimer(std::exchange(m_tipTimer, 0));
+        m_tip.HideToolTip();
+        s_tipTimeMs = 0;
+    }
+}
