@@ -1,5 +1,8 @@
 #include "gallery/host/SampleMaterial.h"
 
+#include "gallery/host/SampleSwatches.h"
+#include "gdi/canvas/QDC.h"
+
 #include <algorithm>
 
 namespace
@@ -106,5 +109,16 @@ CErrorAutoThrow CSampleMaterial::GetObject(IUnknown** object)
 {
     *object = static_cast<IQGLMaterial*>(this);
     AddRef();
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleMaterial::Render(CRowIterator* target, SQRECT* rect, void*, bool, bool, int, int)
+{
+    const CRect area = rect->ToRect();
+    CQDC canvas;
+    if (const TeskErrorCode made = canvas.SetDeviceSize(area.Width(), area.Height()); made != kTeskSuccess)
+        return made;
+    DrawSampleMaterial(this, canvas, CRect(CPoint(), area.Size()));
+    *target = canvas.GetCanvasImage();
     return kTeskSuccess;
 }

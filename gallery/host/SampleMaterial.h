@@ -2,13 +2,14 @@
 
 #include "gallery/host/HostObject.h"
 #include "host/Material.h"
+#include "host/MaterialServices.h"
 #include "host/ObjectFactory.h"
 
 #include <optional>
 #include <vector>
 
-/// The sample editor's materials. A material is its own graphic object.
-class CSampleMaterial : public THostObject<IQGLMaterial, IQGLObjectGroup>
+/// The sample editor's materials. A material is its own graphic object, and draws itself.
+class CSampleMaterial : public THostObject<IQGLMaterial, IQGLObjectGroup, IQGLRenderer>
 {
 public:
     /// The name of a texture over the material, if it has one.
@@ -38,6 +39,8 @@ public:
     int GetChildCount() override { return 0; }
     CErrorAutoThrow GetChild(int index, IUnknown** child) override;
     CErrorAutoThrow GetObject(IUnknown** object) override;
+
+    CErrorAutoThrow Render(CRowIterator* target, SQRECT* rect, void*, bool, bool, int, int) override;
 
 private:
     enum class EKind

@@ -37,3 +37,6 @@
 // The swatch grid's scroll buttons.
 #define IDB_SWATCH_GRID_UP 11924
 #define IDB_SWATCH_GRID_DOWN 11926
+
+// The material window's eyedropper: the title of the tip that shows the colour under the pointer.
+#define IDS_MATERIAL_DROPPER_TITLE 11962
