@@ -155,7 +155,7 @@ void CMaterialWnd::SetSolidColor(const COLORREF& colour, bool redraw, bool notif
         NotifyParent(kChanged);
 }
 
-COLORREF CMaterialWnd::GetSolidColor()
+COLORREF CMaterialWnd::GetSolidColor() const
 {
     if (m_solidColourMode)
         return m_solidColour;

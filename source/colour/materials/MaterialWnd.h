@@ -65,7 +65,7 @@ public:
     CErrorAutoThrow GetMaterial(IQGLMaterial** material);
     void SetSolidColor(const COLORREF& colour, bool redraw, bool notify);
     /// In material mode the material's colour when it is a solid colour, else 0.
-    COLORREF GetSolidColor();
+    COLORREF GetSolidColor() const;
     void SetPaletteIndex(int index, bool redraw, bool notify);
     int GetPaletteIndex() const { return m_paletteIndex; }
     /// Returns the previous mode.
