@@ -5,7 +5,7 @@
 
 namespace
 {
-class CSimpleProvider final : public TUiaProvider<IValueProvider>
+class CSimpleProvider final : public TUiaProvider<IValueProvider, IInvokeProvider>
 {
 public:
     CSimpleProvider(IUiaWinSimpleServer& server, HWND window) : TUiaProvider(window, EKind::Window), m_server(server) {}
@@ -29,6 +29,15 @@ public:
         return Answer(readOnly, [&] { return IsReadOnly(); });
     }
 
+    HRESULT STDMETHODCALLTYPE Invoke() override
+    {
+        if (!m_server.UiaEnableInvoke())
+            return kUiaInvalidOperation;
+        return Act([&] { return m_server.UiaInvoke(); });
+    }
+
+    bool RaiseInvoked() { return SUCCEEDED(UiaSystem().raiseEvent(this, kUiaInvokedEvent)); }
+
     /// Frees the string.
     bool RaiseValueChanged(BSTR value)
     {
@@ -39,7 +48,11 @@ public:
     }
 
 private:
-    bool Offers(PATTERNID pattern) override { return pattern == UIA_ValuePatternId && m_server.UiaEnableValue(); }
+    bool Offers(PATTERNID pattern) override
+    {
+        return (pattern == UIA_ValuePatternId && m_server.UiaEnableValue()) ||
+               (pattern == UIA_InvokePatternId && m_server.UiaEnableInvoke());
+    }
 
     VARIANT Property(PROPERTYID property) override
     {
@@ -79,4 +92,10 @@ BOOL CUiaBaseWinSimpleServer::UiaIssueInternalCommandW(const wchar_t* command)
 {
     const HWND window = UiaGetHwnd();
     return window && m_link.Get<CSimpleProvider>(*this, window).RaiseValueChanged(::SysAllocString(command));
+}
+
+BOOL CUiaBaseWinSimpleServer::UiaEvent_Invoke()
+{
+    const HWND window = UiaGetHwnd();
+    return window && m_link.Get<CSimpleProvider>(*this, window).RaiseInvoked();
 }
