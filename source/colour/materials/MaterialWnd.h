@@ -72,6 +72,9 @@ public:
     EColorMode SetColorMode(EColorMode mode);
 
     HWND UiaGetHwnd() override { return m_hWnd; }
+    BOOL UiaEnableInvoke() override { return TRUE; }
+    /// Opens the editor as a click does.
+    BOOL UiaInvoke() override;
 
     /// Whether a window's eyedropper is running in this process.
     static bool IsDropperActive();
@@ -111,6 +114,8 @@ private:
     /// After an editor reported a change: matching, the picture and notification 0. False when that ended us.
     bool AfterChange();
     bool OpenEditor(bool alternative);
+    /// The editor of a click, then notification 3. False when that ended us.
+    bool EditAsClicked();
     void RunPress();
     void ExecuteDragDrop();
     void StopTip();

@@ -131,6 +131,19 @@ void CMaterialWnd::ExecuteDragDrop()
         DragMaterial(*this, dragged, m_dropSource);
 }
 
+bool CMaterialWnd::EditAsClicked()
+{
+    const CWindowWatch watch(*this);
+    const bool changed = OpenEditor(/*alternative=*/false);
+    if (watch.IsGone())
+        return false;
+    if (!changed)
+        Invalidate();
+    else if (!AfterChange())
+        return false;
+    return NotifyParent(kEditEnded);
+}
+
 void CMaterialWnd::OnLButtonUp(UINT, CPoint)
 {
     if (IsDropperActive())
@@ -138,18 +151,20 @@ void CMaterialWnd::OnLButtonUp(UINT, CPoint)
     SetFocus();
     if (std::exchange(m_pressed, false) && m_services)
     {
-        const CWindowWatch watch(*this);
-        const bool changed = OpenEditor(/*alternative=*/false);
-        if (watch.IsGone())
-            return;
-        if (!changed)
-            Invalidate();
-        else if (!AfterChange())
-            return;
-        if (!NotifyParent(kEditEnded))
+        if (UiaIsEnabled())
+            UiaEvent_Invoke();
+        if (!EditAsClicked())
             return;
     }
     StopTip();
+}
+
+BOOL CMaterialWnd::UiaInvoke()
+{
+    if (!m_services || m_interactionDisabled || IsDropperActive())
+        return FALSE;
+    EditAsClicked();
+    return TRUE;
 }
 
 void CMaterialWnd::OnRButtonDown(UINT, CPoint)

@@ -6,6 +6,7 @@
 #include "gallery/host/SampleSwatches.h"
 #include "hook/MouseHook.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/UiaClient.h"
 
 namespace
 {
@@ -110,6 +111,26 @@ TEST_F(MaterialWndTest, EditsTellTheParentInTheirOrder)
             EXPECT_EQ(PixelAt(material, CPoint(20, 20)), *c.answer);
         }
     }
+}
+
+TEST_F(MaterialWndTest, AScreenReaderHearsOfAClickAndMayInvokeTheEditor)
+{
+    CUiaClient reader;
+    Show(material, kMaterialId, kPlace, RGB(50, 50, 50));
+    const CComPtr<IRawElementProviderSimple> element = reader.ElementOf(material);
+    ASSERT_TRUE(element);
+    editorAnswer = RGB(1, 2, 3);
+    user.Click(material);
+    EXPECT_EQ(reader.TakeEvents(), "invoked()");
+    EXPECT_EQ(services->TakeHeard(), "EditColor");
+    parent.TakeNotifications();
+    const auto invoke = CUiaClient::Pattern<IInvokeProvider>(element, UIA_InvokePatternId);
+    ASSERT_TRUE(invoke);
+    editorAnswer = RGB(7, 7, 7);
+    EXPECT_EQ(invoke->Invoke(), S_OK);
+    EXPECT_EQ(services->TakeHeard(), "EditColor");
+    EXPECT_EQ(material.GetSolidColor(), RGB(7, 7, 7));
+    EXPECT_EQ(parent.TakeNotifications(kMaterialId), "WM_COMMAND(0) WM_COMMAND(3)");
 }
 
 TEST_F(MaterialWndTest, IndexedModeKeepsTheColourAndItsPaletteIndexTogether)
