@@ -133,6 +133,32 @@ TEST_F(MaterialWndTest, AScreenReaderHearsOfAClickAndMayInvokeTheEditor)
     EXPECT_EQ(parent.TakeNotifications(kMaterialId), "WM_COMMAND(0) WM_COMMAND(3)");
 }
 
+TEST_F(MaterialWndTest, TheBorderFramesThePictureAndADisabledWindowShowsAStruckCircle)
+{
+    constexpr COLORREF kColour = RGB(200, 40, 40);
+    Show(material, kMaterialId, kPlace, kColour);
+    const struct
+    {
+        CMaterialWnd::EBorderType border;
+        COLORREF corner;
+    } cases[] = {{CMaterialWnd::kNoBorder, kColour}, {CMaterialWnd::kLine, RGB(100, 100, 100)}};
+    for (const auto& c : cases)
+    {
+        material.SetBorderMode(c.border);
+        material.SetSolidColor(kColour, /*redraw=*/true, /*notify=*/false);
+        EXPECT_EQ(PixelAt(material, CPoint(0, 0)), c.corner);
+        EXPECT_EQ(PixelAt(material, CPoint(1, 1)), kColour);
+        EXPECT_EQ(PixelAt(material, CPoint(39, 39)), c.corner);
+    }
+    material.EnableWindow(FALSE);
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF text = ::GetSysColor(COLOR_BTNTEXT);
+    const COLORREF ink = RGB((GetRValue(text) + 4 * GetRValue(face)) / 5, (GetGValue(text) + 4 * GetGValue(face)) / 5,
+                             (GetBValue(text) + 4 * GetBValue(face)) / 5);
+    EXPECT_EQ(PixelAt(material, CPoint(20, 20)), ink); // the stroke through the middle
+    EXPECT_EQ(PixelAt(material, CPoint(3, 3)), face);
+}
+
 TEST_F(MaterialWndTest, IndexedModeKeepsTheColourAndItsPaletteIndexTogether)
 {
     Show(material, kMaterialId, kPlace, RGB(50, 50, 50));
@@ -156,6 +182,17 @@ TEST_F(MaterialWndTest, APressThatLeavesWithoutAnythingToDragEndsQuietly)
     EXPECT_EQ(parent.TakeNotifications(kMaterialId), "WM_COMMAND(2) WM_COMMAND(6)");
     EXPECT_EQ(services->TakeHeard(), "");
     EXPECT_FALSE(user.IsInNestedLoop());
+
+    // A press whose capture is taken ends too, and opens nothing at the release.
+    user.MoveTo(material);
+    user.Press();
+    ASSERT_TRUE(user.IsInNestedLoop());
+    parent.SetCapture();
+    user.Settle();
+    EXPECT_FALSE(user.IsInNestedLoop());
+    ::ReleaseCapture();
+    user.Release();
+    EXPECT_EQ(services->TakeHeard(), "");
 }
 
 TEST_F(MaterialWndTest, ASolidColourDragsAsANewMaterialOntoASwatchGrid)
