@@ -114,8 +114,6 @@ constexpr SColourUse kUses[] = {
     {kTipBottomEnd, ERole::Face},
     {kTipText, ERole::Text},
 
-    {kSwatchGridBackground, ERole::Track},
-
     {kTreeSelectedBack, ERole::Accent},
     {kHistoryBackground, ERole::Paper},
     {kTreeSelectedTextBack, ERole::Accent},
