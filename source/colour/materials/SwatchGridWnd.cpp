@@ -265,7 +265,9 @@ BOOL CSwatchGridWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CSwatchGridWnd::PreTranslateMessage(MSG* message)
 {
-    if (message->message != WM_KEYDOWN && message->message != WM_MOUSEWHEEL)
+    // Tab stays the dialog's, or the focus could never leave the grid's buttons by the keyboard.
+    const bool isTab = message->message == WM_KEYDOWN && message->wParam == VK_TAB;
+    if ((message->message != WM_KEYDOWN && message->message != WM_MOUSEWHEEL) || isTab)
         return CWnd::PreTranslateMessage(message);
     SendMessage(message->message, message->wParam, message->lParam);
     return TRUE;

@@ -168,8 +168,8 @@ TEST_F(SwatchGridTest, TheParentHearsWhenTheFocusLeavesTheGridButNotForItsButton
     Button(CSwatchGridWnd::kDownButtonId).SetFocus();
     user.Settle();
     EXPECT_EQ(parent.TakeNotifications(), "");
-    other.SetFocus();
-    user.Settle();
+    user.Type(L"{Tab}"); // the keyboard leaves the grid's buttons too
+    EXPECT_EQ(CWnd::GetFocus(), &other);
     EXPECT_EQ(parent.TakeNotifications(), "0x80A5");
 }
 } // namespace
