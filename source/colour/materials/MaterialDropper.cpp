@@ -133,11 +133,13 @@ void CMaterialWnd::DropperMode()
     if (!s_dropper.library)
         s_dropper.library = LoadHookLibrary();
     const auto load = HookFunction<LoadMouseHookFunction>(kLoadMouseHook);
-    if (load && load(m_hWnd) == 1)
+    if (!load || load(m_hWnd) != 1)
     {
-        s_dropper.active = true;
-        s_dropper.owner = m_hWnd;
+        FreeHookLibrarySoon();
+        return;
     }
+    s_dropper.active = true;
+    s_dropper.owner = m_hWnd;
 }
 
 LRESULT CMaterialWnd::OnMouseHookMessage(WPARAM message, LPARAM)
