@@ -6,6 +6,7 @@
 #include "framework/MessageMap.h"
 
 #include <algorithm>
+#include <utility>
 #include <cwctype>
 
 namespace
@@ -20,6 +21,9 @@ constexpr int kWheelStep = 48;
 constexpr int kLineStep = 16;
 /// Links in the blue that readers expect; the system's own colour for them is too faint on some systems.
 constexpr COLORREF kLinkColour = RGB(0x1F, 0x5F, 0xBF);
+/// What the view shows in place of a first page that cannot be read; %s is its URL, as HTML.
+constexpr const wchar_t* kUnreadablePage =
+    L"<h2>This page cannot be shown</h2><p>The file %s is missing or cannot be read.</p>";
 /// The longest page that is read, in bytes.
 constexpr DWORD kLargestPage = 4 * 1024 * 1024;
 
@@ -117,7 +121,10 @@ BEGIN_MESSAGE_MAP(CHtmlPageView, CWnd)
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
     ON_WM_SETCURSOR()
+    ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_KEYDOWN()
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 CHtmlPageView::CHtmlPageView() = default;
@@ -144,7 +151,11 @@ bool CHtmlPageView::Navigate(const CString& url)
         return false;
     CString text;
     if (!ReadPage(PathOf(target), text))
+    {
+        if (m_location.IsEmpty())
+            ShowUnreadable(target);
         return false;
+    }
     m_location = target;
     m_document = SHtmlDocument::Parse(text);
     m_pictures.clear();
@@ -165,6 +176,18 @@ bool CHtmlPageView::Navigate(const CString& url)
     if (onNavigateComplete)
         onNavigateComplete(target);
     return true;
+}
+
+void CHtmlPageView::ShowUnreadable(const CString& url)
+{
+    CString shown = url;
+    shown.Replace(L"&", L"&amp;");
+    shown.Replace(L"<", L"&lt;");
+    shown.Replace(L">", L"&gt;");
+    m_document = SHtmlDocument::Parse(CString::Formatted(kUnreadablePage, shown.GetString()));
+    m_pictures.clear();
+    m_scroll = 0;
+    Layout();
 }
 
 CFont& CHtmlPageView::FontFor(EBlock kind, bool bold, bool italic, bool link)
@@ -392,10 +415,50 @@ BOOL CHtmlPageView::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
     return CWnd::OnSetCursor(window, hitTest, message);
 }
 
+void CHtmlPageView::OnLButtonDown(UINT, CPoint point)
+{
+    SetFocus();
+    const SArea* link = LinkAt(point);
+    m_pressedLink = link ? link->link : CString();
+}
+
 void CHtmlPageView::OnLButtonUp(UINT, CPoint point)
 {
-    if (const SArea* link = LinkAt(point))
-        Navigate(CString(link->link));
+    const SArea* link = LinkAt(point);
+    const CString pressed = std::exchange(m_pressedLink, CString());
+    if (link && link->link == pressed)
+        Navigate(pressed);
+}
+
+void CHtmlPageView::OnKeyDown(UINT key, UINT, UINT)
+{
+    const int page = GetClientRect().Height();
+    const int line = Scaled(m_hWnd, kLineStep);
+    switch (key)
+    {
+    case VK_UP:
+        ScrollTo(m_scroll - line);
+        break;
+    case VK_DOWN:
+        ScrollTo(m_scroll + line);
+        break;
+    case VK_PRIOR:
+        ScrollTo(m_scroll - page);
+        break;
+    case VK_NEXT:
+    case VK_SPACE:
+        ScrollTo(m_scroll + page);
+        break;
+    case VK_HOME:
+        ScrollTo(0);
+        break;
+    case VK_END:
+        ScrollTo(m_contentHeight);
+        break;
+    default:
+        Default();
+        break;
+    }
 }
 
 void CHtmlPageView::OnPaint()

@@ -36,7 +36,8 @@ public:
     std::function<void(const CString& url)> onNavigateComplete;
 
     /// A file's path or a file:/// URL; a relative one is taken from the shown page's folder. False when it was
-    /// cancelled or cannot be read.
+    /// cancelled or cannot be read. A page that cannot be read leaves the shown one; with none shown yet, the view
+    /// says which page it could not show.
     bool Navigate(const CString& url);
     /// The URL of the shown page; empty before the first.
     CString GetLocationURL() const { return m_location; }
@@ -52,7 +53,10 @@ protected:
     afx_msg void OnVScroll(UINT code, UINT position, CWnd* bar);
     afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
     afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg void OnKeyDown(UINT key, UINT repeats, UINT flags);
+    afx_msg UINT OnGetDlgCode() { return DLGC_WANTARROWS; }
 
     DECLARE_MESSAGE_MAP()
 
@@ -63,6 +67,7 @@ private:
     /// The absolute URL of a link of the shown page.
     CString Resolve(const CString& link) const;
     void Layout();
+    void ShowUnreadable(const CString& url);
     void LayOutText(const SHtmlDocument::SBlock& block, int& y, int width);
     void LayOutPicture(const SHtmlDocument::SBlock& block, int& y, int width);
     CFont& FontFor(SHtmlDocument::EBlock kind, bool bold, bool italic, bool link);
@@ -78,4 +83,6 @@ private:
     std::vector<std::pair<int, std::unique_ptr<CFont>>> m_fonts;
     int m_contentHeight = 0;
     int m_scroll = 0;
+    /// The link that the mouse went down on; a release follows it only there.
+    CString m_pressedLink;
 };
