@@ -36,7 +36,7 @@ private:
     int m_logRead = 0;
 };
 
-TEST_F(BatchPageTest, EscapeAbortsTheBatchAndTheWindowOfTheEditorWorksAgain)
+TEST_F(BatchPageTest, EscapeAbortsTheBatchWhichWaitsForOkAndTheEditorWorksAgain)
 {
     TakeLog();
     user.Click(*gallery.GetPage()->GetDlgItem(IDC_BATCH_RUN));
@@ -44,6 +44,10 @@ TEST_F(BatchPageTest, EscapeAbortsTheBatchAndTheWindowOfTheEditorWorksAgain)
     EXPECT_FALSE(AfxGetMainWnd()->IsWindowEnabled()) << "the editor waits while the batch runs";
     EXPECT_FALSE(ShownBatch()->GetDlgItem(IDC_BATCH_LOG)->IsWindowVisible()) << "the log starts folded away";
     user.Type(L"{Esc}");
+    ASSERT_TRUE(user.WaitUntil([] { return ShownBatch()->GetDlgItem(IDC_BATCH_OK)->IsWindowEnabled(); }))
+        << "an aborted batch waits, so that its log can be saved";
+    EXPECT_TRUE(ShownBatch()->GetDlgItem(IDC_BATCH_SAVE_LOG)->IsWindowEnabled());
+    user.Click(*ShownBatch()->GetDlgItem(IDC_BATCH_OK));
     ASSERT_TRUE(user.WaitUntil([&] {
         const std::vector<CString> log = TakeLog();
         return std::ranges::find(log, CString(L"The batch was aborted")) != log.end();

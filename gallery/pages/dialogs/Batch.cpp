@@ -144,7 +144,8 @@ private:
         CWnd* main = AfxGetMainWnd();
         main->EnableWindow(FALSE);
         const bool finished = RunBatch(batch, kPictures, kBandMilliseconds);
-        if (finished && IsDlgButtonChecked(IDC_BATCH_WAIT))
+        // An aborted batch always waits, so that the user can read and save its log.
+        if (finished && (IsDlgButtonChecked(IDC_BATCH_WAIT) || batch.BatchCancelled()))
             batch.BatchDone(1);
         else if (finished)
             batch.BatchDone(0);

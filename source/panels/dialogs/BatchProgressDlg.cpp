@@ -24,6 +24,9 @@ constexpr int kMargin = 5;
 constexpr int kRowHeight = 15;
 constexpr int kButtonRowFromBottom = 30;
 constexpr int kLogGapAboveButtons = 8;
+/// The log keeps room for this many times its lines each time it fills, so that adding a line costs the same however
+/// long the log is.
+constexpr int kLogRoomGrowth = 2;
 constexpr int kFirstRowTop = 8;
 constexpr int kCollapsedHeight = 300;
 /// Where each button stands, from the middle of the dialog.
@@ -177,6 +180,12 @@ void CBatchProgressDlg::AddMessage(const CString& line)
         if (list->GetClientRect().Width() < extent.cx)
             list->SendMessage(LB_SETHORIZONTALEXTENT, extent.cx);
     }
+    const auto count = static_cast<int>(list->SendMessage(LB_GETCOUNT));
+    if (count >= m_logRoom)
+    {
+        m_logRoom = std::max(count, 1) * kLogRoomGrowth;
+        list->SendMessage(LB_INITSTORAGE, static_cast<WPARAM>(m_logRoom - count), 0);
+    }
     list->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.GetString()));
 }
 
@@ -285,37 +294,51 @@ void CBatchProgressDlg::OnSavelog()
     CFileDialog chooser(FALSE, L"log", L"", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_SHOWHELP, filter, this);
     chooser.SetHelpID(IDH_BATCH_SAVE_LOG);
     chooser.m_ofn.lpstrInitialDir = m_logFolder.IsEmpty() ? nullptr : m_logFolder.GetString();
-    if (chooser.DoModal() != IDOK)
-        return;
-    const CString path = chooser.GetPathName();
-    if (!WriteLog(path))
-    {
-        AfxMessageBox(LoadControlsString(IDS_BATCH_LOG_ERROR), MB_OK);
-        return;
-    }
-    m_logFolder = path.Left(std::max(0, path.ReverseFind(L'\\')));
+    if (chooser.DoModal() == IDOK)
+        SaveLogTo(chooser.GetPathName());
 }
 
-bool CBatchProgressDlg::WriteLog(const CString& path) const
+bool CBatchProgressDlg::SaveLogTo(const CString& path)
 {
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
+    {
+        AfxMessageBox(LoadControlsString(IDS_BATCH_LOG_ERROR), MB_OK);
         return false;
-    // The lines go out in one block, so that a log is either written whole or reported.
-    std::vector<wchar_t> text{kByteOrderMark};
+    }
+    m_logFolder = path.Left(std::max(0, path.ReverseFind(L'\\')));
+    // One block in one write, so that a log is either written whole or reported.
+    const std::vector<wchar_t> text = LogText();
+    if (!file.Write(text.data(), static_cast<UINT>(text.size() * sizeof(wchar_t))))
+    {
+        AfxMessageBox(LoadControlsString(IDS_BATCH_LOG_ERROR), MB_OK);
+        return false;
+    }
+    return true;
+}
+
+std::vector<wchar_t> CBatchProgressDlg::LogText() const
+{
     const int count = static_cast<int>(SendDlgItemMessage(IDC_BATCH_LOG, LB_GETCOUNT));
+    std::vector<int> lengths(static_cast<size_t>(std::max(count, 0)));
+    size_t total = 1;
+    for (int index = 0; index < count; ++index)
+    {
+        lengths[index] = std::max(0, static_cast<int>(SendDlgItemMessage(IDC_BATCH_LOG, LB_GETTEXTLEN, index)));
+        total += static_cast<size_t>(lengths[index]) + std::size(kLineEnd);
+    }
+    std::vector<wchar_t> text;
+    text.reserve(total);
+    text.push_back(kByteOrderMark);
     std::vector<wchar_t> line;
     for (int index = 0; index < count; ++index)
     {
-        const auto length = static_cast<int>(SendDlgItemMessage(IDC_BATCH_LOG, LB_GETTEXTLEN, index));
-        if (length < 0)
-            continue;
-        line.assign(static_cast<size_t>(length) + 3, L'\0');
+        line.assign(static_cast<size_t>(lengths[index]) + 3, L'\0');
         SendDlgItemMessage(IDC_BATCH_LOG, LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.data()));
-        text.insert(text.end(), line.begin(), line.begin() + length);
+        text.insert(text.end(), line.begin(), line.begin() + lengths[index]);
         text.insert(text.end(), std::begin(kLineEnd), std::end(kLineEnd));
     }
-    return file.Write(text.data(), static_cast<UINT>(text.size() * sizeof(wchar_t)));
+    return text;
 }
 
 // The layout
@@ -415,7 +438,7 @@ void CBatchProgressDlg::OnSize(UINT type, int cx, int cy)
     if (m_logShown)
     {
         y += XUIScale(kLogGapAbove);
-        Place(IDC_BATCH_LOG, left, y, width, buttonsTop - kLogGapAboveButtons - y);
+        Place(IDC_BATCH_LOG, left, y, width, buttonsTop - XUIScale(kLogGapAboveButtons) - y);
     }
     Invalidate(TRUE);
 }

@@ -8,6 +8,8 @@
 #include "host/Registry.h"
 #include "host/TaskbarProgress.h"
 
+#include <vector>
+
 /// Shows a batch of files going through a command, as the host runs it: two progress bars, a file count, a job
 /// report and a log that can be shown and saved. The host drives it and asks it whether the user aborted; at the end
 /// it either waits for the user's OK or lets the host close it. The main window's taskbar button follows the overall
@@ -51,9 +53,10 @@ public:
     void BatchDone(int wait);
     bool DlgDone() const { return m_done; }
 
-    /// Writes the log's lines to a file, as the save button does once a file is chosen: UTF-16 with a byte-order
-    /// mark, every line ended by CR LF. False when the file cannot be written.
-    bool WriteLog(const CString& path) const;
+    /// Saves the log as the save button does once a file is chosen: UTF-16 with a byte-order mark, every line ended
+    /// by CR LF. The file's folder becomes the next one offered. A file that cannot be written is told in a message
+    /// box; the result is then false.
+    bool SaveLogTo(const CString& path);
 
     BOOL OnInitDialog() override;
 
@@ -76,6 +79,8 @@ private:
     void ShowFileCount();
     /// The taskbar service while the button follows the progress and there is a main window to show it on.
     ITaskbarProgress* Taskbar(HWND& mainWindow) const;
+    /// The log's lines as the file holds them, after its byte-order mark.
+    std::vector<wchar_t> LogText() const;
     void EnableButton(int id, bool enable);
     /// Makes a button the default one and gives it the focus.
     void MakeDefault(int id);
@@ -94,6 +99,8 @@ private:
     bool m_taskbarProgress = true;
     CString m_logFolder;
     CString m_longestMessage;
+    /// The lines that the log has room for.
+    int m_logRoom = 0;
     int m_collapsedHeight;
     int m_firstCount = 0;
     int m_secondCount = 0;

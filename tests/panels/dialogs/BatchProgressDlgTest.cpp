@@ -132,7 +132,8 @@ TEST_F(BatchProgressDlgTest, TheLogIsWrittenAsUtf16LinesAndItsFolderIsKept)
     dialog.AddMessage(L"a");
     dialog.AddMessage(L"bc");
     const CString path = L"C:\\windows\\temp\\batch-log-test.log";
-    ASSERT_TRUE(dialog.WriteLog(path));
+    ASSERT_TRUE(dialog.SaveLogTo(path));
+    EXPECT_EQ(dialog.GetLogDir(), L"C:\\windows\\temp") << "the next save starts in its folder, without a backslash";
     CFile file;
     ASSERT_TRUE(file.Open(path, CFile::modeRead));
     std::vector<unsigned char> bytes(64);
@@ -141,6 +142,8 @@ TEST_F(BatchProgressDlgTest, TheLogIsWrittenAsUtf16LinesAndItsFolderIsKept)
     ::DeleteFileW(path);
     EXPECT_EQ(bytes,
               (std::vector<unsigned char>{0xFF, 0xFE, 'a', 0, 0x0D, 0, 0x0A, 0, 'b', 0, 'c', 0, 0x0D, 0, 0x0A, 0}));
-    EXPECT_FALSE(dialog.WriteLog(L"C:\\windows\\temp\\no such folder\\run.log"));
+    EXPECT_FALSE(dialog.SaveLogTo(L"C:\\windows\\temp\\no such folder\\run.log"));
+    ASSERT_EQ(app.messageBoxes.size(), 1U) << "the user is told";
+    EXPECT_EQ(dialog.GetLogDir(), L"C:\\windows\\temp");
 }
 } // namespace
