@@ -48,7 +48,9 @@ UINT_PTR CALLBACK CFileDialog::Hook(HWND dialog, UINT message, WPARAM, LPARAM lP
     if (message == WM_INITDIALOG)
         ::SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<const OPENFILENAMEW*>(lParam)->lCustData);
     const auto* self = reinterpret_cast<const CFileDialog*>(::GetWindowLongPtrW(dialog, DWLP_USER));
-    if (message == WM_NOTIFY && self && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_HELP && self->m_nIDHelp)
-        AfxGetApp()->WinHelp(self->m_nIDHelp, HELP_CONTEXT);
+    CWinApp* app = AfxGetApp();
+    if (message == WM_NOTIFY && self && app && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_HELP &&
+        self->m_nIDHelp)
+        app->WinHelp(self->m_nIDHelp, HELP_CONTEXT);
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
+#include "xui/Colours.h"
+#include "xui/VisualManager.h"
 
 IMPLEMENT_DYNAMIC(CXUICheckBoxButton, CButton)
 
@@ -21,7 +23,7 @@ HBRUSH CXUICheckBoxButton::CtlColor(CDC* dc, UINT)
     if (m_textColour == CLR_NONE)
         return nullptr;
     dc->SetTextColor(m_textColour);
-    dc->SetBkMode(TRANSPARENT);
-    // The parent's own background shows through.
-    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+    // On the skin's dialog background, which is painted afresh with the box, so that no text is left behind.
+    dc->SetBkColor(XUIGetColor(COLOR_BTNFACE));
+    return CXUIVisualManager::GetInstance()->GetDialogBrush();
 }

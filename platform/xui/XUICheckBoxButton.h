@@ -2,7 +2,7 @@
 
 #include "framework/Controls.h"
 
-/// The skin's check box: the system's, with a text colour of its own over its parent's background.
+/// The skin's check box: the system's, with a text colour of its own over the skin's dialog background.
 class VELA_PLATFORM_API CXUICheckBoxButton : public CButton
 {
     DECLARE_DYNAMIC(CXUICheckBoxButton)

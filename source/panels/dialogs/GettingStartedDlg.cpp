@@ -193,10 +193,15 @@ BOOL CGettingStartedDlg::OnInitDialog()
     SetWindowPos(HWND_TOP, 0, 0, m_minTrackSize.cx, m_minTrackSize.cy, SWP_NOMOVE);
     if (CWnd* centre = GetCenterWindow())
     {
+        // Over the window, but kept on its monitor.
         const CRect over = centre->GetWindowRect();
+        const CRect workArea = GetWorkAreaNear(over);
         const CSize size = GetWindowRect().Size();
-        SetWindowPos(nullptr, over.CenterPoint().x - size.cx / 2, over.CenterPoint().y - size.cy / 2, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const int left = std::clamp(over.CenterPoint().x - size.cx / 2, workArea.left,
+                                    std::max(workArea.left, workArea.right - size.cx));
+        const int top = std::clamp(over.CenterPoint().y - size.cy / 2, workArea.top,
+                                   std::max(workArea.top, workArea.bottom - size.cy));
+        SetWindowPos(nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     NavigateTo(m_initialPage);
 

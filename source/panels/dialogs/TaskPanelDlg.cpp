@@ -1,6 +1,7 @@
 #include "panels/dialogs/TaskPanelDlg.h"
 
 #include "framework/DeviceContext.h"
+#include "frame/RegisteredMessages.h"
 #include "framework/MessageMap.h"
 #include "xui/Colours.h"
 #include "xui/VisualManager.h"
@@ -11,9 +12,6 @@ IMPLEMENT_DYNAMIC(CTaskPanelDlg, CDialog)
 
 namespace
 {
-/// The skin asks a dialog with this whether it paints its own background; the panel does.
-const UINT kDisableSkinBackground = ::RegisterWindowMessageW(L"MSG_DISABLE_SKIN_DLG_BACKGROUND");
-
 constexpr DWORD kScrollBarStyle = WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN;
 
 /// True for the class names whose labels take the panel's background.
@@ -46,7 +44,8 @@ BEGIN_MESSAGE_MAP(CTaskPanelDlg, CDialog)
     ON_WM_ERASEBKGND()
     ON_WM_CTLCOLOR()
     ON_WM_SYSCOLORCHANGE()
-    ON_REGISTERED_MESSAGE(kDisableSkinBackground, &CTaskPanelDlg::OnDisableSkinBackground)
+    // The skin asks with it whether the dialog paints its own background; the panel does.
+    ON_REGISTERED_MESSAGE(kDisableSkinBackgroundMessage, &CTaskPanelDlg::OnDisableSkinBackground)
 END_MESSAGE_MAP()
 
 CTaskPanelDlg::CTaskPanelDlg()
