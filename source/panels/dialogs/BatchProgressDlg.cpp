@@ -186,7 +186,8 @@ void CBatchProgressDlg::AddMessage(const CString& line)
         m_logRoom = std::max(count, 1) * kLogRoomGrowth;
         list->SendMessage(LB_INITSTORAGE, static_cast<WPARAM>(m_logRoom - count), 0);
     }
-    list->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.GetString()));
+    if (list->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.GetString())) >= 0)
+        m_logLines.push_back(line);
 }
 
 void CBatchProgressDlg::UpdateJobReport(bool first, bool second)
@@ -320,6 +321,22 @@ bool CBatchProgressDlg::SaveLogTo(const CString& path)
 std::vector<wchar_t> CBatchProgressDlg::LogText() const
 {
     const int count = static_cast<int>(SendDlgItemMessage(IDC_BATCH_LOG, LB_GETCOUNT));
+    if (count == static_cast<int>(m_logLines.size()))
+    {
+        size_t total = 1;
+        for (const CString& line : m_logLines)
+            total += static_cast<size_t>(line.GetLength()) + std::size(kLineEnd);
+        std::vector<wchar_t> text(total);
+        wchar_t* at = text.data();
+        *at++ = kByteOrderMark;
+        for (const CString& line : m_logLines)
+        {
+            at = std::copy_n(line.GetString(), line.GetLength(), at);
+            at = std::copy(std::begin(kLineEnd), std::end(kLineEnd), at);
+        }
+        return text;
+    }
+    // Lines that reached the list otherwise are read from it.
     std::vector<int> lengths(static_cast<size_t>(std::max(count, 0)));
     size_t total = 1;
     for (int index = 0; index < count; ++index)

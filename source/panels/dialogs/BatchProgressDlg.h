@@ -101,6 +101,8 @@ private:
     CString m_longestMessage;
     /// The lines that the log has room for.
     int m_logRoom = 0;
+    /// The log's lines as they were added, so that saving need not ask the list for each.
+    std::vector<CString> m_logLines;
     int m_collapsedHeight;
     int m_firstCount = 0;
     int m_secondCount = 0;
