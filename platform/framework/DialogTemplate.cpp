@@ -1,5 +1,7 @@
 #include "framework/DialogTemplate.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 
@@ -148,4 +150,17 @@ void CDialogTemplate::SetFont(const CString& face, WORD pointSize)
     if (const size_t items = AlignToDword(layout.HeaderEnd()); items < m_bytes.size())
         rewritten.insert(rewritten.end(), m_bytes.data() + items, m_bytes.data() + m_bytes.size());
     m_bytes = std::move(rewritten);
+}
+
+void CDialogTemplate::SetSystemFont()
+{
+    LOGFONT font{};
+    if (!::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font))
+        return;
+    const HDC screen = ::GetDC(nullptr);
+    const int pixelsPerInch = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    constexpr int kPointsPerInch = 72;
+    const int points = ::MulDiv(std::abs(font.lfHeight), kPointsPerInch, pixelsPerInch);
+    SetFont(font.lfFaceName, static_cast<WORD>(std::max(points, 1)));
 }

@@ -26,6 +26,8 @@ public:
     /// False for a template without a font, which SetFont leaves as it is.
     bool GetFont(CString& face, WORD& pointSize) const;
     void SetFont(const CString& face, WORD pointSize);
+    /// The face and size of the system's default interface font.
+    void SetSystemFont();
 
 private:
     std::vector<std::byte> m_bytes;

@@ -84,3 +84,24 @@ BOOL AFX_GLOBAL_DATA::DrawParentBackground(CWnd* window, CDC* dc, const RECT* pa
     const CSavedDC saved(*dc);
     return SUCCEEDED(::DrawThemeParentBackground(*window, *dc, area));
 }
+
+void AFX_GLOBAL_DATA::UpdateSysColors()
+{
+    clrBtnFace = ::GetSysColor(COLOR_BTNFACE);
+    clrBtnShadow = ::GetSysColor(COLOR_BTNSHADOW);
+    clrBtnHilite = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    clrBtnText = ::GetSysColor(COLOR_BTNTEXT);
+    clrBtnDkShadow = ::GetSysColor(COLOR_3DDKSHADOW);
+    clrBtnLight = ::GetSysColor(COLOR_3DLIGHT);
+    clrWindow = ::GetSysColor(COLOR_WINDOW);
+    clrWindowText = ::GetSysColor(COLOR_WINDOWTEXT);
+    clrGrayedText = ::GetSysColor(COLOR_GRAYTEXT);
+    brBtnFace.CreateSolidBrush(clrBtnFace);
+    brWindow.CreateSolidBrush(clrWindow);
+}
+
+AFX_GLOBAL_DATA& GetGlobalData()
+{
+    static AFX_GLOBAL_DATA data;
+    return data;
+}

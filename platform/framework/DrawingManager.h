@@ -24,9 +24,31 @@ private:
     CDC& m_dc;
 };
 
-/// Drawing that several kinds of window share.
+/// Drawing that several kinds of window share, and the system colours that the framework's drawn controls paint in,
+/// with brushes of them. UpdateSysColors reads the colours again after a change of the system's colours.
 struct VELA_PLATFORM_API AFX_GLOBAL_DATA
 {
+    AFX_GLOBAL_DATA() { UpdateSysColors(); }
+
     /// Has a window's parent draw what lies behind the window, or behind a part of its client area.
     static BOOL DrawParentBackground(CWnd* window, CDC* dc, const RECT* part = nullptr);
+
+    void UpdateSysColors();
+
+    COLORREF clrBtnFace = 0;
+    COLORREF clrBtnShadow = 0;
+    COLORREF clrBtnHilite = 0;
+    COLORREF clrBtnText = 0;
+    COLORREF clrBtnDkShadow = 0;
+    COLORREF clrBtnLight = 0;
+    COLORREF clrWindow = 0;
+    COLORREF clrWindowText = 0;
+    COLORREF clrGrayedText = 0;
+
+    CBrush brBtnFace;
+    CBrush brWindow;
 };
+
+/// The one set, made on first use on the user-interface thread.
+VELA_PLATFORM_API AFX_GLOBAL_DATA& GetGlobalData();
+#define afxGlobalData (GetGlobalData())

@@ -22,3 +22,15 @@ class CUserException : public CException
 public:
     CUserException() : CException("The action was abandoned.") {}
 };
+
+/// A caller broke an operation's contract, such as by a null or mismatched record.
+class CInvalidArgException : public CException
+{
+public:
+    CInvalidArgException() : CException("An invalid argument was given.") {}
+};
+
+[[noreturn]] inline void AfxThrowInvalidArgException()
+{
+    throw CInvalidArgException();
+}

@@ -3,6 +3,7 @@
 #include "framework/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
 BOOL CFrameWnd::Create(const wchar_t* className, const wchar_t* title, DWORD style, const CRect& rect, CWnd* owner,
                        DWORD exStyle)
@@ -29,4 +30,26 @@ void CFrameWnd::RecalcLayout(BOOL notify)
         return;
     const CRect client = GetClientRect();
     SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+}
+
+void CFrameWnd::SetActiveView(CWnd* view, BOOL notify)
+{
+    m_activeView = HandleOf(view);
+    if (notify && view)
+        view->SetFocus();
+}
+
+CFrameWnd* CMDIFrameWnd::MDIGetActive() const
+{
+    if (!m_hWndMDIClient)
+        return nullptr;
+    const auto active = reinterpret_cast<HWND>(::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    CWnd* frame = FromHandlePermanent(active);
+    return frame && frame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(frame) : nullptr;
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    CFrameWnd* active = MDIGetActive();
+    return active ? active : this;
 }

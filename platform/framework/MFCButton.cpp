@@ -1,7 +1,9 @@
 #include "framework/MFCButton.h"
 
 #include "framework/MessageMap.h"
+#include "framework/VisualManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -9,6 +11,8 @@ namespace
 constexpr UINT kCaptionFormat = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS;
 /// Room around the caption that SizeToContent leaves, on each side.
 constexpr CSize kCaptionMargin(8, 5);
+/// Between the picture and the caption.
+constexpr int kImageGap = 4;
 } // namespace
 
 IMPLEMENT_DYNCREATE(CMFCButton, CButton)
@@ -90,12 +94,69 @@ void CMFCButton::OnDrawFocusRect(CDC* dc, const CRect& inside)
 
 void CMFCButton::OnDraw(CDC* dc, const CRect& inside, UINT state)
 {
-    const CRect rect = state & ODS_SELECTED ? inside + CSize(1, 1) : inside;
+    CRect rect = state & ODS_SELECTED ? inside + CSize(1, 1) : inside;
+    const CString caption = GetWindowText();
+    if (const CSize image = GetImageSize(); image.cx > 0)
+    {
+        // The picture and the caption are centred together.
+        const auto font = SelectFont(dc);
+        const int text = caption.IsEmpty() ? 0 : dc->GetTextExtent(caption).cx + kImageGap;
+        const int left = rect.left + std::max<int>(0, (rect.Width() - image.cx - text) / 2);
+        DrawImage(*dc, CPoint(left, rect.top + (rect.Height() - image.cy) / 2));
+        if (caption.IsEmpty())
+            return;
+        rect.left = left + image.cx + kImageGap;
+        rect.right = std::min<LONG>(rect.right, rect.left + text);
+    }
     const auto font = SelectFont(dc);
     dc->SetBkMode(TRANSPARENT);
     const bool grey = (state & ODS_DISABLED) && m_bGrayDisabled;
     dc->SetTextColor(::GetSysColor(grey ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    OnDrawText(dc, rect, GetWindowText(), kCaptionFormat, state);
+    OnDrawText(dc, rect, caption, kCaptionFormat, state);
+}
+
+bool CMFCButton::IsDrawXPTheme() const
+{
+    return m_bWinXPTheme && CMFCVisualManager::GetInstance()->IsWindowsThemingSupported();
+}
+
+void CMFCButton::SetImage(HBITMAP picture, BOOL autoDestroy)
+{
+    m_image.DeleteObject();
+    m_borrowedImage = nullptr;
+    if (autoDestroy)
+        m_image.Attach(picture);
+    else
+        m_borrowedImage = picture;
+    Invalidate();
+}
+
+CSize CMFCButton::GetImageSize() const
+{
+    BITMAP bitmap{};
+    const HBITMAP picture = m_borrowedImage ? m_borrowedImage : m_image.GetSafeHandle();
+    if (!picture || !::GetObject(picture, sizeof bitmap, &bitmap))
+        return {};
+    return {bitmap.bmWidth, bitmap.bmHeight};
+}
+
+void CMFCButton::DrawImage(CDC& dc, CPoint at) const
+{
+    const HBITMAP picture = m_borrowedImage ? m_borrowedImage : m_image.GetSafeHandle();
+    BITMAP bitmap{};
+    if (!::GetObject(picture, sizeof bitmap, &bitmap))
+        return;
+    const CBitmapDC source(picture, dc);
+    // Only a DIB section of 32 bits has an alpha channel; a device bitmap of the screen's depth has none.
+    DIBSECTION section{};
+    if (::GetObject(picture, sizeof section, &section) == sizeof section && section.dsBmih.biBitCount == 32)
+    {
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        ::AlphaBlend(dc, at.x, at.y, bitmap.bmWidth, bitmap.bmHeight, source, 0, 0, bitmap.bmWidth, bitmap.bmHeight,
+                     blend);
+    }
+    else
+        dc.BitBlt(CRect(at, CSize(bitmap.bmWidth, bitmap.bmHeight)), source, CPoint());
 }
 
 void CMFCButton::OnDrawText(CDC* dc, const CRect& rect, const CString& text, UINT format, UINT)

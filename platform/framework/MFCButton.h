@@ -24,6 +24,13 @@ public:
 
     bool IsPressed() const { return m_bPushed; }
     bool IsHighlighted() const { return m_bHighlighted; }
+    /// Themed drawing is asked for and the visual manager draws with the system's theme.
+    bool IsDrawXPTheme() const;
+
+    /// A picture left of the caption, or centred without one. A 32-bit DIB section is blended by its alpha, which
+    /// is taken to be premultiplied. With `autoDestroy` the button deletes it.
+    void SetImage(HBITMAP picture, BOOL autoDestroy = TRUE);
+    CSize GetImageSize() const;
 
     FlatStyle m_nFlatStyle = BUTTONSTYLE_3D;
     /// The face is the parent's background (WM_CTLCOLORBTN) rather than the button face.
@@ -56,4 +63,10 @@ protected:
 
     bool m_bPushed = false;
     bool m_bHighlighted = false;
+
+private:
+    void DrawImage(CDC& dc, CPoint at) const;
+
+    CBitmap m_image;
+    HBITMAP m_borrowedImage = nullptr;
 };

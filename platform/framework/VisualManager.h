@@ -38,4 +38,18 @@ public:
     virtual void OnDrawPaneDivider(CDC* dc, CWnd* divider, CRect rect, BOOL autoHideMode) = 0;
     /// Paints one half of an upright spin button.
     virtual void OnDrawSpinButton(CDC* dc, CRect rect, bool pointsUp, AFX_BUTTON_STATE state, bool enabled) = 0;
+    /// Whether buttons that ask for it are drawn with the system's theme. Not by default.
+    virtual BOOL IsWindowsThemingSupported() const { return FALSE; }
+    /// Draws the frame of a combo box's field, and answers TRUE; FALSE leaves it to the caller, as by default.
+    virtual BOOL OnDrawComboBorder(CDC* /*dc*/, CRect /*rect*/, BOOL /*disabled*/, BOOL /*dropped*/,
+                                   BOOL /*highlighted*/)
+    {
+        return FALSE;
+    }
+    /// Draws a combo box's drop button, and answers TRUE; FALSE leaves it to the caller, as by default.
+    virtual BOOL OnDrawComboDropButton(CDC* /*dc*/, CRect /*rect*/, BOOL /*disabled*/, BOOL /*dropped*/,
+                                       BOOL /*highlighted*/)
+    {
+        return FALSE;
+    }
 };

@@ -110,6 +110,14 @@ void CWnd::CenterWindow()
     SetWindowPos(nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CWnd::ActivateTopParent()
+{
+    const HWND foreground = ::GetForegroundWindow();
+    if (!m_hWnd || foreground == m_hWnd || (foreground && ::IsChild(foreground, m_hWnd)))
+        return;
+    ::SetForegroundWindow(::GetAncestor(m_hWnd, GA_ROOTOWNER));
+}
+
 // To the system, no window means every window: hence the tests in the next three.
 
 void CWnd::InvalidateRect(const RECT* rect, BOOL erase)

@@ -127,6 +127,9 @@ public:
     CWnd* SetCapture() { return m_hWnd ? FromHandle(::SetCapture(m_hWnd)) : nullptr; }
     bool HasCapture() const { return m_hWnd && ::GetCapture() == m_hWnd; }
     bool SetForegroundWindow() { return m_hWnd && ::SetForegroundWindow(m_hWnd); }
+    /// Brings the top window of this one's parents and owners to the foreground, unless the foreground window is
+    /// this one or holds it. A floating pop-up calls it on a click so that its frame stays the active window.
+    void ActivateTopParent();
 
     // Position
 

@@ -1,9 +1,12 @@
+#include "framework/DeviceContext.h"
 #include "framework/MFCButton.h"
 #include "framework/MFCSpinButtonCtrl.h"
+#include "framework/bars/PaneFrameWnd.h"
 #include "tests/support/ControlTest.h"
 #include "xui/Colours.h"
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -111,5 +114,52 @@ TEST_F(DrawnButtonsTest, ASpinButtonShowsTheHalfThatIsHotOrPressed)
     EXPECT_EQ(PixelAt(spin, up), XUIGetColor(COLOR_ACTIVECAPTION));
     user.MoveTo(parent);
     EXPECT_TRUE(user.WaitUntil([&] { return PixelAt(spin, up) == XUIGetColor(COLOR_BTNFACE); }));
+}
+TEST_F(DrawnButtonsTest, APictureIsCentredAloneOrLeftOfTheCaption)
+{
+    constexpr COLORREF kInk = RGB(10, 120, 200);
+    const CSize side(12, 12);
+    const auto makePicture = [&] {
+        CBitmap picture;
+        picture.Attach(::CreateCompatibleBitmap(CClientDC(&parent), side.cx, side.cy));
+        CBitmapDC dc(picture);
+        dc.FillSolidRect(CRect(CPoint(), side), kInk);
+        return picture.Detach();
+    };
+    for (const wchar_t* caption : {L"", L"Apply"})
+    {
+        SCOPED_TRACE(caption);
+        CMFCButton button;
+        button.m_nFlatStyle = CMFCButton::BUTTONSTYLE_NOBORDERS;
+        button.Create(caption, WS_VISIBLE, CRect(10, 10, 130, 40), &parent, 1);
+        button.SetImage(makePicture());
+        EXPECT_EQ(button.GetImageSize(), side);
+        const CRect drawn = BoundsOf(button, kInk);
+        EXPECT_EQ(drawn.Size(), side);
+        EXPECT_EQ(drawn.top, (30 - side.cy) / 2);
+        if (*caption)
+            EXPECT_LT(drawn.right, 60) << "the picture is not left of the caption";
+        else
+            EXPECT_EQ(drawn.left, (120 - side.cx) / 2);
+    }
+}
+
+TEST_F(DrawnButtonsTest, TheLargeDownArrowSpansItsSquare)
+{
+    CStatic canvas;
+    canvas.Create(L"", WS_VISIBLE | SS_WHITERECT, CRect(10, 10, 60, 60), &parent, 1);
+    const CSize square = CMenuImages::Size();
+    std::map<CMenuImages::IMAGES_IDS, CRect> drawn;
+    for (const auto image : {CMenuImages::IdArrowDown, CMenuImages::IdArrowDownLarge})
+    {
+        canvas.Invalidate();
+        user.Settle();
+        CClientDC dc(&canvas);
+        CMenuImages::Draw(&dc, image, CPoint(10, 10), CMenuImages::ImageBlack);
+        drawn[image] = BoundsOf(canvas, RGB(0, 0, 0));
+    }
+    EXPECT_EQ(drawn[CMenuImages::IdArrowDownLarge].Width(), square.cx);
+    EXPECT_EQ(drawn[CMenuImages::IdArrowDown].Width(), square.cx - 2);
+    EXPECT_GT(drawn[CMenuImages::IdArrowDownLarge].Height(), drawn[CMenuImages::IdArrowDown].Height());
 }
 } // namespace

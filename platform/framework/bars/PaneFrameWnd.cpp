@@ -31,9 +31,10 @@ CSize CMenuImages::Size()
     return {side, side};
 }
 
-void CMenuImages::DrawArrowDown(CDC& dc, CPoint centre, COLORREF colour)
+void CMenuImages::DrawArrowDown(CDC& dc, CPoint centre, COLORREF colour, int rows)
 {
-    const int rows = Size().cy / 2;
+    if (rows <= 0)
+        rows = Size().cy / 2;
     for (int row = 0; row < rows; ++row)
     {
         const int reach = rows - 1 - row;
@@ -46,10 +47,12 @@ void CMenuImages::Draw(CDC* dc, IMAGES_IDS id, const CPoint& at, IMAGE_STATE sta
 {
     static constexpr COLORREF kInks[] = {RGB(0, 0, 0), RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 255, 255),
                                          RGB(0, 0, 0)};
-    if (!dc || id != IdArrowDown || state < ImageBlack || state > ImageBlack2)
+    if (!dc || (id != IdArrowDown && id != IdArrowDownLarge) || state < ImageBlack || state > ImageBlack2)
         return;
     const CSize size = Size();
-    DrawArrowDown(*dc, at + CSize(size.cx / 2, size.cy / 2), kInks[state]);
+    // The large arrow's top row spans the square, the small one's leaves a pixel on each side.
+    const int rows = id == IdArrowDownLarge ? (size.cx + 1) / 2 : size.cy / 2;
+    DrawArrowDown(*dc, at + CSize(size.cx / 2, size.cy / 2), kInks[state], rows);
 }
 
 CSize CMFCCaptionButton::GetSize()

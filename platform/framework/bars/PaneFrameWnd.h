@@ -13,6 +13,8 @@ public:
     enum IMAGES_IDS
     {
         IdArrowDown = 0,
+        /// The down arrow of a combo box's button: the whole width of the square.
+        IdArrowDownLarge = 13,
     };
     /// The ink of a sign.
     enum IMAGE_STATE
@@ -25,7 +27,9 @@ public:
     };
 
     static CSize Size();
-    static void DrawArrowDown(CDC& dc, CPoint centre, COLORREF colour);
+    /// `rows` rows of the arrow, each one pixel narrower on both sides, centred at the point. Without a count, half
+    /// of Size().
+    static void DrawArrowDown(CDC& dc, CPoint centre, COLORREF colour, int rows = 0);
     /// Draws the sign in a square of Size() whose top-left corner is `at`. An unknown sign draws nothing.
     static void Draw(CDC* dc, IMAGES_IDS id, const CPoint& at, IMAGE_STATE state = ImageBlack);
 };
