@@ -3,3 +3,6 @@
 
 // The badge of a cell whose content the host sells
 #define IDB_PREMIUM_BADGE 12081
+
+// The status bar's text while the pointer is over no control with a prompt
+#define IDS_IDLE_PROMPT 0xE001

@@ -41,6 +41,8 @@ public:
     void SetPreviewImage(CRowIterator* picture, bool hideDialog);
     /// The client rectangle less the arrow's column and a bottom margin: the largest picture shown unscaled.
     void GetPreviewImageRect(CRect& rect);
+    /// The picture that the face shows in preview mode; empty before the first.
+    const CRowIterator& GetPreviewImage() const { return m_previewImage; }
     void SetPreviewMode(int mode) { m_previewMode = mode; }
     int GetPreviewMode() const { return m_previewMode; }
     /// An overlay window that is repainted over the button after each paint. Borrowed.
@@ -87,6 +89,12 @@ protected:
 private:
     bool HasDialogWindow() const;
     bool IsDialogVisible() const;
+    bool IsFocusInDialog(HWND focus) const;
+    void DrawArrow(CDC& dc, const CRect& inside, UINT state) const;
+    void DrawPreview(CDC& dc) const;
+    /// Resamples the picture to fit the target, and sharpens it when it shrank to half or less. False when the
+    /// sharpening failed, which leaves no preview picture.
+    bool ShrinkIntoPreview(const CRowIterator& picture, CSize target);
 
     CRowIterator m_previewImage;
     int m_previewMode = 0;

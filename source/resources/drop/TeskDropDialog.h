@@ -97,6 +97,12 @@ protected:
     CButton m_lockCheck;
 
 private:
+    /// Closed by a press outside: the owner is told, and the release that follows is swallowed.
+    void Dismiss();
+    /// Asks the owner to hide the dialog, then tells the dialog itself with DDN_DISMISSED.
+    void TellOwnerOfDismissal();
+    void StopCloseTimer();
+
     bool m_hookFired = false; ///< dismissed by a press, waiting for the release
     CString m_profileSection;
     CString m_lastStatusText;
