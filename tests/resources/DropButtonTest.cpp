@@ -235,6 +235,21 @@ TEST_F(DropButtonTest, APressOutsideClosesItAndIsSwallowedWithItsRelease)
     EXPECT_EQ(parent.TakeNotifications(kOtherId), "BN_CLICKED");
 }
 
+TEST_F(DropButtonTest, ALentDialogThatIsDeletedFirstLeavesTheButtonWithout)
+{
+    {
+        CRecordingDropDialog dialog;
+        ShowButtonWith(dialog);
+        user.Click(button);
+        ASSERT_TRUE(dialog.IsWindowVisible());
+    }
+    EXPECT_EQ(button.GetDropDialog(), nullptr);
+    EXPECT_EQ(CTeskDropDialog::GetActiveDropDialog(), nullptr);
+    user.Click(button);
+    user.Type(L"{F4}");
+    EXPECT_EQ(parent.TakeNotifications(kButtonId), "BN_CLICKED BN_CLICKED");
+}
+
 TEST_F(DropButtonTest, ThePressesInAComboBoxListOrOutsideADisabledDialogDoNotCloseIt)
 {
     ShowButton();

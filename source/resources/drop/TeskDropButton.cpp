@@ -93,20 +93,29 @@ const CTeskDropButton::SFrameColours& CTeskDropButton::GetFrameColours()
 
 void CTeskDropButton::SetDropDialog(CTeskDropDialog* dialog)
 {
+    m_dialogWatch.reset();
     m_dropDialog = dialog;
-    if (dialog)
-        dialog->SetOwner(this);
+    if (!dialog)
+        return;
+    m_dialogWatch = std::make_unique<CWindowWatch>(*dialog);
+    dialog->SetOwner(this);
+}
+
+CTeskDropDialog* CTeskDropButton::GetDropDialog() const
+{
+    return m_dialogWatch && !m_dialogWatch->IsObjectDeleted() ? m_dropDialog : nullptr;
 }
 
 void CTeskDropButton::SetDropDialogDefaultLocation(UINT location)
 {
-    if (m_dropDialog)
-        m_dropDialog->SetDefaultLoc(location);
+    if (CTeskDropDialog* dialog = GetDropDialog())
+        dialog->SetDefaultLoc(location);
 }
 
 bool CTeskDropButton::HasDialogWindow() const
 {
-    return m_dropDialog && ::IsWindow(m_dropDialog->GetSafeHwnd());
+    const CTeskDropDialog* dialog = GetDropDialog();
+    return dialog && ::IsWindow(dialog->GetSafeHwnd());
 }
 
 bool CTeskDropButton::IsDialogVisible() const
@@ -121,17 +130,16 @@ bool CTeskDropButton::IsFocusInDialog(HWND focus) const
 
 void CTeskDropButton::CreateDropDialog()
 {
-    if (m_dropDialog || m_templateId == 0)
+    if (GetDropDialog() || m_templateId == 0)
         return;
     m_ownDialog = std::make_unique<CTeskDropDialog>();
-    m_dropDialog = m_ownDialog.get();
+    SetDropDialog(m_ownDialog.get());
     CString section;
     section.Format(L"TeskDropDialog-%d", m_templateId);
     // The button passes as the parent, which makes its top-level window the pop-up's owner. It is the owner that
     // hears from the dialog, not its parent: a pop-up inside the button would be clipped to it.
     if (!m_dropDialog->Create(m_templateId, this, section, 0, 0, false))
         RTRACE(kTraceInfo, L"CTeskDropButton::CreateDropDialog").Trace(L"Failed to create drop dialog\n");
-    m_dropDialog->SetOwner(this);
     if (m_nFlatStyle == BUTTONSTYLE_FLAT)
         m_dropDialog->SetMenuStyleBorders(true);
 }

@@ -25,9 +25,10 @@ public:
     explicit CTeskDropButton(UINT templateId);
     ~CTeskDropButton() override;
 
-    /// Borrowed; the button becomes its owner.
+    /// Borrowed; the button becomes its owner. Should the dialog be deleted first, the button goes on without one.
     void SetDropDialog(CTeskDropDialog* dialog);
-    CTeskDropDialog* GetDropDialog() const { return m_dropDialog; }
+    /// Null without a dialog, or once a borrowed one is deleted.
+    CTeskDropDialog* GetDropDialog() const;
     void SetDropDialogDefaultLocation(UINT location);
     /// The template of the button's own dialog, made when the window is next created or subclassed.
     void SetResID(UINT templateId) { m_templateId = templateId; }
@@ -99,6 +100,7 @@ private:
     CRowIterator m_previewImage;
     int m_previewMode = 0;
     CTeskDropDialog* m_dropDialog = nullptr;
+    std::unique_ptr<CWindowWatch> m_dialogWatch;  ///< tells when the dialog's object is deleted
     std::unique_ptr<CTeskDropDialog> m_ownDialog; ///< the dialog made from the template
     UINT m_templateId = 0;
     bool m_lButtonDown = false; ///< a press began on the button and its release is not handled yet
