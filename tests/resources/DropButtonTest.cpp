@@ -284,7 +284,10 @@ TEST_F(DropButtonTest, SpaceAndF4ToggleItFromTheFocusedButton)
     EXPECT_TRUE(DropDialog().IsWindowVisible()) << "it closed as the focus went into it";
     EXPECT_TRUE(IsWindowInOwnerChain(DropDialog(), ::GetFocus()));
 
+    // While the button holds the focus, only the button's own requests hide the dialog.
     button.SetFocus();
+    button.SendMessage(WM_HIDE_DROP_DLG, 1);
+    EXPECT_TRUE(DropDialog().IsWindowVisible());
     user.Type(L"{F4}");
     EXPECT_TRUE(user.WaitUntil([&] { return !DropDialog().IsWindowVisible(); }));
     user.Type(L"{F4}");
@@ -503,4 +506,42 @@ TEST_F(DropButtonTest, ADrawItemRecordForAnotherKindOfControlIsRefused)
     EXPECT_THROW(button.DrawItem(&item), CInvalidArgException);
 }
 
+TEST_F(DropButtonTest, TheApplicationComingBackGivesTheFocusBackToTheActiveDocumentsView)
+{
+    /// Answers which document frame is active, as the system's MDI client does.
+    struct SClient : CWnd
+    {
+        HWND active = nullptr;
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            return message == WM_MDIGETACTIVE ? reinterpret_cast<LRESULT>(active)
+                                              : CWnd::WindowProc(message, wParam, lParam);
+        }
+    };
+    auto* frame = new CMDIFrameWnd;
+    frame->Create(nullptr, L"Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 650, 450));
+    EXPECT_EQ(frame->GetActiveFrame(), frame);
+    SClient client;
+    client.Create(nullptr, L"", WS_VISIBLE, CRect(0, 0, 500, 300), frame, 1);
+    frame->m_hWndMDIClient = client;
+    auto* document = new CFrameWnd;
+    document->Create(nullptr, L"Picture", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &client);
+    client.active = *document;
+    CWnd view;
+    view.Create(nullptr, L"", WS_VISIBLE, CRect(0, 0, 100, 100), document, 1);
+    document->SetActiveView(&view, FALSE);
+    EXPECT_EQ(frame->GetActiveFrame(), document);
+    app.m_pMainWnd = frame;
+
+    ShowButton();
+    DropDialog().SendMessage(WM_ACTIVATEAPP, FALSE);
+    ::SetFocus(nullptr);
+    DropDialog().SendMessage(WM_ACTIVATEAPP, TRUE);
+    EXPECT_EQ(::GetFocus(), view.m_hWnd);
+    EXPECT_EQ(document->GetActiveView(), &view);
+
+    app.m_pMainWnd = &parent;
+    view.DestroyWindow();
+    frame->DestroyWindow();
+}
 } // namespace
