@@ -428,13 +428,22 @@ TEST_F(DropButtonTest, TheStatusBarShowsThePromptOfTheControlUnderThePointer)
     }
 }
 
-TEST_F(DropButtonTest, ItsControlsGetTheTipsOfTheirStrings)
+TEST_F(DropButtonTest, ItsControlsGetTheTipsOfTheirStringsAndTheSystemFontOnRequest)
 {
-    CRecordingDropDialog dialog;
-    ASSERT_TRUE(dialog.Create(IDD_TEST_DROP, &parent, L"Test\\Drop", 0, 0, false));
-    // The name's tip is the part after its prompt, the colour's is its whole string; help and the rest have none.
-    EXPECT_EQ(dialog.m_toolTips.GetToolCount(), 2);
-    dialog.DestroyWindow();
+    LOGFONT system{};
+    ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof system, &system);
+    for (const bool systemFont : {false, true})
+    {
+        SCOPED_TRACE(systemFont);
+        CRecordingDropDialog dialog;
+        ASSERT_TRUE(dialog.Create(IDD_TEST_DROP, &parent, L"Test\\Drop", 0, 0, systemFont));
+        // The name's tip is the part after its prompt, the colour's is its whole string; help and the rest have none.
+        EXPECT_EQ(dialog.m_toolTips.GetToolCount(), 2);
+        LOGFONT font{};
+        dialog.GetFont()->GetLogFont(&font);
+        EXPECT_EQ(CString(font.lfFaceName) == system.lfFaceName, systemFont);
+        dialog.DestroyWindow();
+    }
 }
 
 TEST_F(DropButtonTest, APreviewIsShrunkToTheFaceAndSharpenedWhenItShrankByHalfOrMore)
