@@ -491,10 +491,13 @@ TEST_F(DropButtonTest, APreviewIsShrunkToTheFaceAndSharpenedWhenItShrankByHalfOr
 TEST_F(DropButtonTest, TheFrameFloatsItsPopUpsWithIt)
 {
     ShowButton();
+    CWnd& other = OtherButton();
     user.Click(button);
     CTeskDropDialog& dialog = DropDialog();
     EXPECT_EQ(dialog.SendMessage(WM_FLOATSTATUS, FS_HIDE), 0);
     EXPECT_FALSE(dialog.IsWindowVisible());
+    user.Click(other);
+    EXPECT_EQ(parent.TakeNotifications(kOtherId), "BN_CLICKED") << "a press outside the hidden dialog was swallowed";
     EXPECT_EQ(dialog.SendMessage(WM_FLOATSTATUS, FS_SHOW | FS_SYNCACTIVE), 1);
     EXPECT_TRUE(dialog.IsWindowVisible());
     dialog.SendMessage(WM_FLOATSTATUS, FS_DISABLE);

@@ -257,16 +257,22 @@ LRESULT CALLBACK CTeskDropDialog::MouseProcHook(int code, WPARAM message, LPARAM
     if (IsComboList(target))
         return ::CallNextHookEx(nullptr, code, message, hook);
     bool passOn = false;
+    bool anyOnScreen = false;
     for (CTeskDropDialog* dialog : dialogs)
     {
-        if (!IsShown(dialog) || dialog->m_hookFired)
+        // A dialog that its frame hid with WM_FLOATSTATUS heard no WM_SHOWWINDOW and is still listed: a press
+        // outside it closes nothing, and must reach its target.
+        if (!IsShown(dialog) || !dialog->IsWindowVisible())
+            continue;
+        anyOnScreen = true;
+        if (dialog->m_hookFired)
             continue;
         if (IsWindowInOwnerChain(*dialog, target))
             passOn = true;
         else if (dialog->IsWindowEnabled())
             dialog->Dismiss();
     }
-    return passOn ? ::CallNextHookEx(nullptr, code, message, hook) : 1;
+    return passOn || !anyOnScreen ? ::CallNextHookEx(nullptr, code, message, hook) : 1;
 }
 
 void CTeskDropDialog::Dismiss()
