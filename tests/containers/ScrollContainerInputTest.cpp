@@ -1,4 +1,5 @@
 #include "tests/containers/ContainerTest.h"
+#include "tests/support/UiaClient.h"
 
 namespace
 {
@@ -195,7 +196,7 @@ TEST_F(ScrollContainerInputTest, TheOwnerMayDestroyTheContainerWhileAControlHand
     EXPECT_EQ(CProbeControl::live, 0);
 }
 
-TEST_F(ScrollContainerInputTest, TheOwnerMayDestroyTheContainerInItsAnswerToAScrollABarOrASelectionChange)
+TEST_F(ScrollContainerInputTest, TheOwnerMayDestroyTheContainerInItsAnswerToAScrollABarASelectionOrTheFocus)
 {
     const struct
     {
@@ -218,6 +219,18 @@ TEST_F(ScrollContainerInputTest, TheOwnerMayDestroyTheContainerInItsAnswerToAScr
              ASSERT_TRUE(container->SelectNode(1, true, false));
              container->ClearSelection(/*notify=*/true);
          }},
+        {"making a line current after clearing another", WM_CONTAINER_CHANGE,
+         [&] {
+             ASSERT_TRUE(container->SelectNode(0, true, false));
+             container->SetCurrentNode(2, /*notify=*/true);
+         }},
+        {"selecting a line that a screen reader watches", WM_CONTAINER_CHANGE,
+         [&] {
+             CUiaClient client;
+             ASSERT_NE(client.ElementOf(*container), nullptr);
+             container->SelectNode(1, true, /*notify=*/true);
+         }},
+        {"giving a control the focus", WM_CONTAINER_CLICK, [&] { container->SetFocus(container->GetControl(1, 1)); }},
     };
     for (const auto& c : cases)
     {

@@ -631,7 +631,13 @@ bool CScrollContainer::SelectNode(int line, bool select, bool notify)
     InvalidateLine(line);
     info->bSelected = select;
     if (notify)
+    {
+        // The owner may destroy the container in its answer.
+        const CWindowWatch watch(*this);
         ChangeNotify(nullptr, line, 0);
+        if (watch.IsObjectDeleted())
+            return true;
+    }
     if (::UiaIsEnabled())
         UiaEvent_SelectEx(line, UiaSelType_Add);
     return true;
@@ -659,8 +665,10 @@ void CScrollContainer::ClearSelection(bool notify)
 
 bool CScrollContainer::SetCurrentNode(int line, bool notify)
 {
+    // The owner may destroy the container in its answer to a cleared line.
+    const CWindowWatch watch(*this);
     ClearSelection(notify);
-    if (line < -1 || line >= GetLineCount())
+    if (watch.IsObjectDeleted() || line < -1 || line >= GetLineCount())
         return false;
     if (line == -1)
         return true;

@@ -510,7 +510,10 @@ void CScrollContainer::SetFocus(CHostedControl* control)
     if (watch.IsObjectDeleted())
         return;
     m_pFocusControl = pin.IsGone() ? nullptr : control;
+    // The control's answer to the focus may destroy the container.
     CWnd::SetFocus();
+    if (watch.IsObjectDeleted())
+        return;
     m_bHasFocus = true;
 }
 

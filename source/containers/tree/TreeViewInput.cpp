@@ -103,6 +103,9 @@ void CTreeViewContainer::ProcessLButtonDown(UINT flags, CPoint point)
         {
             m_bSelectState = true;
             ClearSelection(true);
+            // The owner's answer may destroy the tree or delete the clicked node.
+            if (watch.IsGone() || !GetLine(node))
+                return;
         }
         if (shift)
         {

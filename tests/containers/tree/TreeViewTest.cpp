@@ -1,4 +1,7 @@
 #include "tests/containers/tree/TreeTest.h"
+#include "tests/support/UiaClient.h"
+
+#include <optional>
 
 namespace
 {
@@ -257,6 +260,58 @@ TEST_F(TreeViewTest, AShiftRangeEndsAtTheLastNodeAfterDeletions)
     EXPECT_NE(heard.find("click(0,-1,4)"), std::string::npos) << heard;
     EXPECT_NE(heard.find("click(1,-1,4)"), std::string::npos) << heard;
     EXPECT_EQ(heard.find("click(2,"), std::string::npos) << heard;
+}
+
+TEST_F(TreeViewTest, TheOwnerMayDestroyTheTreeOrDeleteTheClickedNodeInItsAnswerToAModifiedClick)
+{
+    const struct
+    {
+        const char* name;
+        UINT keys;
+        bool destroys; // or deletes the clicked node
+        bool screenReader;
+    } cases[] = {
+        {"a Shift-click clearing the selection, the clicked node deleted", MK_SHIFT, false, false},
+        {"a Ctrl-click selecting for a screen reader, the tree destroyed", MK_CONTROL, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        tree = new CTreeViewContainer(/*multiSelect=*/true);
+        container.reset(tree);
+        CreateContainer();
+        AddNodes("A0 B0 C0");
+        ASSERT_TRUE(tree->SelectNode(0, true, false));
+        std::optional<CUiaClient> client;
+        if (c.screenReader)
+        {
+            ASSERT_NE(client.emplace().ElementOf(*tree), nullptr);
+        }
+        const CPoint point = OnText(2);
+        TakeMessages();
+        int answers = 0;
+        onMessage = [&](const SNotification& n) {
+            if (n.message != WM_CONTAINER_CHANGE || answers > 0)
+                return;
+            ++answers;
+            if (c.destroys)
+                container.reset();
+            else
+                ASSERT_TRUE(tree->DeleteLine(2));
+        };
+        tree->SendMessage(WM_LBUTTONDOWN, c.keys | MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        onMessage = nullptr;
+        EXPECT_EQ(answers, 1);
+        if (c.destroys)
+        {
+            EXPECT_EQ(container, nullptr);
+            EXPECT_EQ(CProbeControl::live, 0);
+            continue;
+        }
+        EXPECT_EQ(tree->GetLineCount(), 2);
+        EXPECT_EQ(TakeMessages(), "change(0,-1,0)") << "no range to a node that went";
+        EXPECT_EQ(Selected(), "");
+    }
 }
 
 TEST_F(TreeViewTest, TheExpanderTogglesAnEnabledNodeWithChildren)
