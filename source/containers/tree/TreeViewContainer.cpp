@@ -351,7 +351,7 @@ bool CTreeViewContainer::ExpandNode(int node, bool notify)
     EnableUpdating(false);
     if (m_pNotifyWnd)
         m_pNotifyWnd->SendMessage(WM_TREE_UPDATING, reinterpret_cast<WPARAM>(this), 0);
-    if (watch.IsGone())
+    if (StopsAfterAnswer(watch))
         return true;
 
     info->bExpanded = true;
@@ -369,7 +369,7 @@ bool CTreeViewContainer::ExpandNode(int node, bool notify)
             SLineBlockNotify record{run.first, run.count, run.height};
             m_pNotifyWnd->SendMessage(WM_CONTAINER_BLOCK_HEIGHT, reinterpret_cast<WPARAM>(this),
                                       reinterpret_cast<LPARAM>(&record));
-            if (watch.IsGone())
+            if (StopsAfterAnswer(watch))
                 return true;
         }
     }
@@ -394,11 +394,13 @@ bool CTreeViewContainer::ContractNode(int node, bool notify)
     EnableUpdating(false);
     if (m_pNotifyWnd)
         m_pNotifyWnd->SendMessage(WM_TREE_UPDATING, reinterpret_cast<WPARAM>(this), 0);
-    if (watch.IsGone())
+    if (!watch.IsObjectDeleted() && watch.IsGone())
+        info->bExpanded = true; // the lines keep their heights
+    if (StopsAfterAnswer(watch))
         return true;
     if (const int descendants = m_Nodes.GetSubtreeCount(node) - 1; descendants > 0)
         SetLineBlockHeight(node + 1, descendants, 0, notify);
-    if (watch.IsGone())
+    if (StopsAfterAnswer(watch))
         return true;
     EnableUpdating(true);
     if (m_pNotifyWnd)
@@ -415,6 +417,17 @@ bool CTreeViewContainer::ContractNode(int node, bool notify)
         OnVScroll(SB_THUMBPOSITION, position, nullptr);
         OnVScroll(SB_ENDSCROLL, position, nullptr);
     }
+    return true;
+}
+
+bool CTreeViewContainer::StopsAfterAnswer(const CWindowWatch& watch)
+{
+    if (watch.IsObjectDeleted())
+        return true;
+    if (!watch.IsGone())
+        return false;
+    // The object lives on without its window, and may be created again: it must not stay locked.
+    EnableUpdating(true);
     return true;
 }
 

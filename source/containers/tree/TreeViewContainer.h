@@ -307,6 +307,9 @@ protected:
     void ClearDropPosition();
     /// Disarms the press and forgets the drag; touches no window.
     void EndDragState();
+    /// Whether an expansion stops after the owner's answer: the tree is deleted, or it lost its window, in which case
+    /// the expansion's update lock is given back.
+    bool StopsAfterAnswer(const CWindowWatch& watch);
     LRESULT QueryDropTarget(SDragState& drag, CWnd* target, CPoint screen, UINT flags, bool drop);
     void ScrollOneLine(bool up);
     /// The vertical position in lines, as the bar has it, and the largest it can take.

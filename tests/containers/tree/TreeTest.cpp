@@ -26,6 +26,8 @@ CTreeTest::CTreeTest(CTreeViewContainer* made) : tree(made)
         {
         case WM_TREE_UPDATING:
             hear("updating(" + std::to_string(n.lParam) + ")");
+            if (onMessage)
+                onMessage(n);
             return 0;
         case WM_TREE_SELECT_QUERY:
             hear("select?(" + std::to_string(n.wParam) + ")");

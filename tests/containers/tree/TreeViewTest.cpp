@@ -63,6 +63,36 @@ TEST_F(TreeViewTest, ExpandingShowsOnlyWhatEveryAncestorShows)
     EXPECT_EQ(Heights(), "A:20 B:0 C:0 D:0 E:20");
 }
 
+TEST_F(TreeViewTest, ATreeWhoseWindowGoesAsItsExpansionStartsIsUnlockedAndUnchanged)
+{
+    CreateContainer();
+    for (const bool expand : {true, false})
+    {
+        SCOPED_TRACE(expand ? "expanding" : "contracting");
+        if (!tree->GetSafeHwnd())
+        {
+            parent.AddPlaceholder(kId, CRect(10, 10, 210, 110));
+            ASSERT_TRUE(tree->Create(kId, &parent, /*imageTips=*/true));
+        }
+        AddNodes("A0 B1");
+        if (expand)
+        {
+            ASSERT_TRUE(tree->ContractNode(0, false));
+        }
+        // The object lives on, as a dialog's member does when its dialog closes.
+        onMessage = [&](const SNotification& n) {
+            if (n.message == WM_TREE_UPDATING && n.lParam == 0)
+                tree->DestroyWindow();
+        };
+        EXPECT_TRUE(expand ? tree->ExpandNode(0, true) : tree->ContractNode(0, true));
+        onMessage = nullptr;
+        EXPECT_FALSE(tree->IsUpdateLocked());
+        EXPECT_EQ(tree->IsNodeExpanded(0), !expand) << "the flag agrees with the lines";
+        EXPECT_EQ(Heights(), expand ? "A:20 B:0" : "A:20 B:20");
+        tree->DeleteAll();
+    }
+}
+
 TEST_F(TreeViewTest, ASavedStateWithTheParentShutShowsNothingUnderIt)
 {
     CreateContainer();
