@@ -72,6 +72,7 @@ public:
     /// The colours of the track and of the boxes behind the arrows; CLR_NONE gives the skin's.
     void SetBackgroundColor(COLORREF track, COLORREF arrows);
     COLORREF GetBackgroundColor() const { return m_background; }
+    COLORREF GetArrowBackgroundColor() const { return m_arrowBackground; }
 
 protected:
     afx_msg void OnPaint();

@@ -14,8 +14,9 @@ namespace
 constexpr int kListBackground = 1603;
 constexpr int kSelectedBack = 1602;
 constexpr int kEraseColour = 1060;
-constexpr int kBarBackground = 1779;
-constexpr int kBarTrack = 1780;
+/// Behind the scroll bars' tracks, and behind their arrows.
+constexpr int kBarTrack = 1779;
+constexpr int kBarArrows = 1780;
 constexpr int kSelectedText = COLOR_HIGHLIGHTTEXT;
 constexpr int kGreyText = COLOR_GRAYTEXT;
 constexpr int kText = COLOR_BTNTEXT;
@@ -72,9 +73,8 @@ void CHistoryContainer::UpdateColors()
 {
     m_crWindow = m_crBackground = GetColor(kListBackground);
     m_crSelectedBack = GetColor(kSelectedBack);
-    // One colour for each bar, in the order of the bars: the vertical one first.
-    m_wndVScroll.SetBackgroundColor(XUIGetColor(kBarBackground));
-    m_wndHScroll.SetBackgroundColor(XUIGetColor(kBarTrack));
+    for (CSKScrollBar* bar : {&m_wndVScroll, &m_wndHScroll})
+        bar->SetBackgroundColor(XUIGetColor(kBarTrack), XUIGetColor(kBarArrows));
 }
 
 BOOL CHistoryContainer::OnEraseBkgnd(CDC* dc)

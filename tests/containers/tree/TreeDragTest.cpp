@@ -4,6 +4,8 @@
 #include "gallery/host/SampleDataObject.h"
 #include "host/LayerToolBar.h"
 #include "tests/containers/tree/TreeTest.h"
+#include "xui/Colours.h"
+#include "xui/ScrollBar.h"
 
 #include <shlobj.h>
 
@@ -283,6 +285,19 @@ TEST_F(HistoryTest, ALineIsAnnouncedJustBeforeItIsPainted)
     int width = -1;
     tree->IsHScrollNeeded(false, &width);
     EXPECT_EQ(width, 41 + (tree->HasVScroll() ? ::GetSystemMetrics(SM_CXVSCROLL) : 0)); // no text measured
+}
+
+TEST_F(HistoryTest, BothBarsTakeTheSkinsTrackAndArrowColours)
+{
+    CreateContainer();
+    ASSERT_NE(XUIGetColor(1779), XUIGetColor(1780));
+    for (const UINT id : {kContainerVScrollId, kContainerHScrollId})
+    {
+        const auto* bar = dynamic_cast<CSKScrollBar*>(tree->GetDlgItem(static_cast<int>(id)));
+        ASSERT_NE(bar, nullptr) << id;
+        EXPECT_EQ(bar->GetBackgroundColor(), XUIGetColor(1779)) << id;
+        EXPECT_EQ(bar->GetArrowBackgroundColor(), XUIGetColor(1780)) << id;
+    }
 }
 
 TEST_F(HistoryTest, PlacementsAndAdjustmentsOutOfRangePaintAsTheNearestInRange)
