@@ -128,6 +128,7 @@ CRect CHostedControl::ComputeInvalidateRect() const
 
 void CHostedControl::Invalidate(bool erase) const
 {
+    // Under the update lock nothing is invalidated: the container repaints its whole window when the lock ends.
     if (!m_pContainer || !m_pContainer->GetSafeHwnd() || m_pContainer->IsUpdateLocked())
         return;
     const CRect place = ComputeInvalidateRect();
