@@ -110,8 +110,9 @@ TEST_F(ScrollContainerTipsTest, ScreenReadersSeeALineAsANamedItemAtItsPlace)
     EXPECT_EQ(client.Property(list, UIA_ControlTypePropertyId), "50008");
     ASSERT_TRUE(container->UiaRecreateItemListEx());
     ASSERT_EQ(container->UiaGetCount(), 10);
-    CString name(container->UiaGetItemAt(3)->UiaGetNameW());
-    EXPECT_EQ(name, L"CScrollContainer");
+    const BSTR name = container->UiaGetItemAt(3)->UiaGetNameW();
+    EXPECT_STREQ(name, L"CScrollContainer");
+    ::SysFreeString(name);
     client.TakeEvents();
 
     EXPECT_TRUE(container->UiaRecreateItemListEx());
