@@ -248,6 +248,8 @@ public:
     bool HasVScroll() const { return m_bHasVScroll; }
     void HasHScroll(bool has) { m_bHasHScroll = has; }
     void HasVScroll(bool has) { m_bHasVScroll = has; }
+    /// The content's offsets in pixels. Ask these, not GetScrollPos or GetScrollInfo: the window's own bars stay
+    /// hidden at zero.
     int GetHPosition() const { return m_nHPos; }
     int GetVPosition() const { return m_nVPos; }
     void SetHPosition(int position) { m_nHPos = position; }
@@ -457,7 +459,9 @@ protected:
     CDibToolTip m_wndDibTip;
     int m_nSavedAutoPop = 0;
     bool m_bItemsStale = false;
-    /// The scroll information of the window's own bars, which stay hidden: the skinned bars' as last set or read.
+    /// The skinned bars' scroll information as last set or read. It is kept here on purpose, not mirrored into the
+    /// window's own bars, which stay hidden at zero: setting their ranges would have the system show them or resize
+    /// the client area, a WM_SIZE in the middle of an update, and their redraw would have to be toggled around it.
     SCROLLINFO m_VScrollInfo = MakeScrollInfo(0);
     SCROLLINFO m_HScrollInfo = MakeScrollInfo(0);
 
