@@ -1,0 +1,3 @@
+#include "xui/XComboBox.h"
+
+IMPLEMENT_DYNAMIC(CXComboBox, CComboBox)

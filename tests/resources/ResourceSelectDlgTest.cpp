@@ -1,0 +1,126 @@
+#include "resources/picker/ResourceSelectDlg.h"
+#include "framework/DataExchange.h"
+#include "resources/drop/TeskDropButton.h"
+#include "resources/picker/PickerIds.h"
+#include "tests/resources/PickerFixture.h"
+
+namespace
+{
+constexpr int kNotifyId = 77;
+constexpr UINT kButtonId = 40;
+
+/// The drop-down of a drop button on the test parent, over the picker fixture's collection.
+class ResourceSelectDlgTest : public PickerTest
+{
+protected:
+    ResourceSelectDlgTest()
+    {
+        AddFiles({L"Flowers\\Rose.brush", L"Trees\\Oak.brush", L"Trees\\Elm.brush"});
+        button.Create(L"Brush", WS_VISIBLE | WS_TABSTOP, CRect(20, 20, 140, 44), &parent, kButtonId);
+    }
+    ~ResourceSelectDlgTest() override
+    {
+        if (dialog.m_hWnd)
+            dialog.DestroyWindow();
+    }
+
+    CResourceSelectDlg& CreateDropdown(VCategoryMgr* manager = nullptr)
+    {
+        dialog.SetResourceCollection(&collection);
+        dialog.SetCategoryManager(manager);
+        dialog.SetExecutionContext(context->Context());
+        dialog.SetNotify(&parent, kNotifyId, nullptr);
+        dialog.UseTextViews();
+        EXPECT_TRUE(dialog.Create(0, &button, L"ignored", 0, 0));
+        button.SetDropDialog(&dialog);
+        return dialog;
+    }
+    std::string Heard()
+    {
+        user.Settle();
+        return parent.TakeNotifications(kNotifyId);
+    }
+
+    CTeskDropButton button;
+    CResourceSelectDlg dialog;
+};
+
+TEST_F(ResourceSelectDlgTest, ItsOwnTemplateAndAProfileSectionForItsKind)
+{
+    CreateDropdown(&categories);
+    for (const int id : {IDC_PICKER_GRID, IDC_PICKER_CATEGORY, IDC_PICKER_VIEW, IDC_PICKER_MANAGER})
+        EXPECT_NE(dialog.GetDlgItem(id), nullptr) << id;
+    EXPECT_EQ(dialog.GetResourceSelHelper()->GetCount(), 3);
+    dialog.DestroyWindow();
+    EXPECT_NE(app.GetProfileInt(L"ResourceSelect\\Brushes", L"cx", -1), static_cast<UINT>(-1));
+
+    CResourceSelectDlg other;
+    other.SetResourceCollection(&collection);
+    ASSERT_TRUE(other.Create(0, &button, L"Brushes", 0, 0));
+    other.DestroyWindow();
+    EXPECT_NE(app.GetProfileInt(L"ResourceSelect\\misc", L"cx", -1), static_cast<UINT>(-1));
+}
+
+TEST_F(ResourceSelectDlgTest, ASecondExchangeKeepsTheCategoryBox)
+{
+    CreateDropdown(&categories);
+    CWnd* box = dialog.GetDlgItem(IDC_PICKER_CATEGORY);
+    const HWND before = box->m_hWnd;
+    EXPECT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_TRUE(::IsWindow(before));
+    EXPECT_EQ(::GetDlgItem(dialog.m_hWnd, IDC_PICKER_CATEGORY), before);
+}
+
+TEST_F(ResourceSelectDlgTest, TheOwnerDialogTakesNoInputWhileItShows)
+{
+    CreateDropdown(&categories);
+    button.ToggleDialog();
+    user.Settle();
+    ASSERT_TRUE(dialog.IsWindowVisible());
+    EXPECT_FALSE(parent.IsWindowEnabled());
+    button.HideDialog();
+    user.Settle();
+    EXPECT_TRUE(parent.IsWindowEnabled());
+
+    // Destroyed while shown: a pop-up hears no WM_SHOWWINDOW then.
+    button.ToggleDialog();
+    user.Settle();
+    ASSERT_FALSE(parent.IsWindowEnabled());
+    dialog.DestroyWindow();
+    EXPECT_TRUE(parent.IsWindowEnabled());
+}
+
+TEST_F(ResourceSelectDlgTest, ShowingReselectsTheLastEntryByItsLabel)
+{
+    CreateDropdown();
+    EXPECT_EQ(dialog.SetCurSel(CString(L"Oak")), dialog.GetResourceIndex(1));
+    button.ToggleDialog();
+    user.Settle();
+    button.HideDialog();
+    EXPECT_EQ(dialog.GetResourceSelHelper()->GetInitialSel(), L"Oak");
+
+    // Another file comes first at the next showing.
+    AddFiles({L"Trees\\Ash.brush"});
+    button.ToggleDialog();
+    user.Settle();
+    EXPECT_EQ(dialog.GetCurSelName(), L"Oak");
+    EXPECT_EQ(dialog.GetCurSel(), dialog.GetResourceIndex(2));
+}
+
+TEST_F(ResourceSelectDlgTest, EnterPicksOnlyAnEntryAndF4PicksEvenNone)
+{
+    CreateDropdown();
+    dialog.SelectEntry(-1);
+    dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(Heard(), "");
+    dialog.SendMessage(WM_GRIDVIEW_NOTIFY, GridNotify::kUnusedKey, VK_F4);
+    EXPECT_EQ(Heard(), "WM_COMMAND(9)");
+    EXPECT_EQ(dialog.GetResourceSelHelper()->GetInitialSel(), L"");
+
+    dialog.SelectEntry(1);
+    dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(Heard(), "WM_COMMAND(9)");
+    EXPECT_EQ(dialog.GetResourceSelHelper()->GetInitialSel(), dialog.GetCurSelName());
+}
+} // namespace
