@@ -45,3 +45,15 @@
 #define IDC_PICKER_MANAGER 12014
 #define IDC_PICKER_VIEW 12015
 #define IDC_PICKER_FILE_LOCATIONS 12017
+
+// The resource combo box's text drop-down
+#define IDD_TEXT_DROPDOWN 12007
+
+// The presets drop-down, with the effect dialog's save and restore buttons
+#define IDD_PRESETS_DROPDOWN 12009
+#define IDC_PRESETS_SAVE 24253
+#define IDC_PRESETS_GRID 24254
+#define IDC_PRESETS_RESTORE 24256
+#define IDC_PRESETS_CATEGORY 24260
+#define IDC_PRESETS_MANAGER 24261
+#define IDC_PRESETS_FILE_LOCATIONS 24262
