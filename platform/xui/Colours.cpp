@@ -86,8 +86,12 @@ constexpr SColourUse kUses[] = {
     {COLOR_MENUHILIGHT, ERole::Accent},
     {COLOR_MENUBAR, ERole::Face},
 
+    {kComboText, ERole::Text},
+    {kComboDisabledText, ERole::MutedText},
     {kGridBackground, ERole::Paper},
     {kGridBorder, ERole::Border},
+    {kPickerScrollTrack, ERole::ShadedFace},
+    {kPickerScrollArrows, ERole::Face},
     {kContainerBackground, ERole::Face},
 
     {kHistogramRedLine, ERole::RedLine},

@@ -7,8 +7,14 @@
 /// the skin's counterpart of that colour.
 namespace SkinColour
 {
+/// The caption of a resource combo box, enabled and disabled.
+constexpr int kComboText = 1005;
+constexpr int kComboDisabledText = 1006;
 constexpr int kGridBackground = 1055;
 constexpr int kGridBorder = 1056;
+/// Behind the track and the arrows of a picker's scroll bar.
+constexpr int kPickerScrollTrack = 1057;
+constexpr int kPickerScrollArrows = 1058;
 /// The background of a scroll container's lines.
 constexpr int kContainerBackground = 1060;
 

@@ -5,6 +5,7 @@
 #include "gallery/host/SampleResources.h"
 #include "gallery/pages/grids/ResourcePickerIds.h"
 #include "resources/collections/CacheCollection.h"
+#include "resources/picker/ResourceCombo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,12 @@ private:
         picker.SetCurView(kResourceViewLarge);
         picker.SetPremiumContainer(kResourcePatterns);
         picker.OnInitDialog();
+
+        m_combo.SetResourceCollection(&m_collection);
+        m_combo.SetCategoryManager(&m_categories);
+        m_combo.SetExecutionContext(m_context->Context());
+        m_combo.SubclassDlgItem(IDC_RESOURCE_COMBO, this);
+        m_combo.SetCurSel(m_combo.m_dropdown.GetResourceIndex(0));
         return TRUE;
     }
 
@@ -70,6 +77,8 @@ private:
         }
     }
 
+    void PoseForScreenshot() override { m_combo.ToggleDialog(); }
+
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         if (LOWORD(wParam) == kPickNotification)
@@ -79,6 +88,8 @@ private:
 
     CString Describe(const SNotification& n) const override
     {
+        if (n.message == WM_COMMAND && LOWORD(n.wParam) == IDC_RESOURCE_COMBO && HIWORD(n.wParam) == CBN_SELENDOK)
+            return L"Combo box: " + m_combo.GetCaption();
         if (n.message != WM_COMMAND || LOWORD(n.wParam) != kPickNotification)
             return {};
         switch (HIWORD(n.wParam))
@@ -102,10 +113,12 @@ private:
     CSampleCategoryMgr m_categories{kResourcePatterns};
     CComPtr<CSampleContext> m_context = new CSampleContext;
     TSamplePickerWindow<CResourceSelectHelperT<CComboBox>> m_picker;
+    CComboForResources m_combo;
 };
 
 const TPageEntry<CResourcePickerPage> kEntry(
     {EPageGroup::Grids, L"resource-picker", L"Resource picker",
-     L"A picker of patterns from the sample resource cache, embedded in a window of the page: choose a category, "
-     L"switch views with the button, and click a cell. The grey tile stands for content to download."});
+     L"A picker of patterns in a window of the page: choose a category, switch views with the button, click a cell. "
+     L"The grey tile stands for content to download. The combo box opens the text drop-down; step it with the arrows "
+     L"and the wheel."});
 } // namespace

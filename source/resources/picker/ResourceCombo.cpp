@@ -17,9 +17,6 @@ constexpr int kWheelNotch = WHEEL_DELTA;
 constexpr int kArrowPadding = 8;
 constexpr int kCaptionIndent = 3;
 constexpr UINT kCaptionFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
-/// The skin's colours of the caption.
-constexpr int kSkinComboText = 1005;
-constexpr int kSkinComboDisabledText = 1006;
 /// Where the box opens its drop-down: below, with the right edges aligned.
 constexpr UINT kBelowRightAligned = 6;
 /// The state of the arrow sign that lies under a disabled one, a pixel off.
@@ -329,7 +326,7 @@ void CComboForResources::OnDraw(CDC* dc, const CRect& inside, UINT state)
     {
         const auto font = SelectFont(dc);
         dc->SetBkMode(TRANSPARENT);
-        dc->SetTextColor(XUIGetColor(disabled ? kSkinComboDisabledText : kSkinComboText));
+        dc->SetTextColor(XUIGetColor(disabled ? SkinColour::kComboDisabledText : SkinColour::kComboText));
         CRect text(inside.left + kCaptionIndent, inside.top, arrow.left, inside.bottom);
         dc->DrawText(m_caption, &text, kCaptionFormat);
     }

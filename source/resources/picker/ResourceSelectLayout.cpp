@@ -20,9 +20,6 @@ constexpr int kScrollBarWidth = 14;
 constexpr int kCellPadding = 4;
 /// A name that starts with a digit shows in a mirrored category list without its first three characters.
 constexpr int kNumberedCategoryPrefix = 3;
-/// The skin's colours behind the drop-down's scroll bar: its track and its arrows.
-constexpr int kSkinPickerScrollTrack = 1057;
-constexpr int kSkinPickerScrollArrows = 1058;
 /// The skin's picture of the file-locations button.
 constexpr UINT kFileLocationsImage = 27006;
 
@@ -56,7 +53,8 @@ LRESULT CResourceSelectHelperT<CategoryType>::OnInitDialog()
     {
         m_scrollBar.Create(WS_CHILD | SBS_VERT, CRect(), m_pParent, kPickerScrollBarId);
         if constexpr (!kHostHeldCategories)
-            m_scrollBar.SetBackgroundColor(XUIGetColor(kSkinPickerScrollTrack), XUIGetColor(kSkinPickerScrollArrows));
+            m_scrollBar.SetBackgroundColor(XUIGetColor(SkinColour::kPickerScrollTrack),
+                                           XUIGetColor(SkinColour::kPickerScrollArrows));
         m_grid.SetSkinnedLayout(true);
     }
     if (m_pContext)
