@@ -1,6 +1,6 @@
 #include "resources/picker/ResourceCombo.h"
 
-#include "framework/GlobalData.h"
+#include "framework/DrawingManager.h"
 #include "framework/MessageMap.h"
 #include "framework/VisualManager.h"
 #include "framework/bars/PaneFrameWnd.h"
