@@ -6,8 +6,8 @@
 #include "framework/MessageMap.h"
 
 #include <algorithm>
-#include <utility>
 #include <cwctype>
+#include <utility>
 
 namespace
 {
