@@ -54,3 +54,10 @@ public:
     /// The client window, which the host makes.
     HWND m_hWndMDIClient = nullptr;
 };
+
+/// The main frame of an editor whose panes and tool bars the framework keeps. Panels inside it let it translate keys
+/// first, so that its accelerators work wherever the focus is.
+class VELA_PLATFORM_API CMDIFrameWndEx : public CMDIFrameWnd
+{
+    DECLARE_DYNCREATE(CMDIFrameWndEx)
+};

@@ -1,8 +1,10 @@
 #include "panels/dialogs/TaskPanelDlg.h"
 
-#include "framework/DeviceContext.h"
 #include "frame/RegisteredMessages.h"
+#include "framework/DeviceContext.h"
+#include "framework/FrameWnd.h"
 #include "framework/MessageMap.h"
+#include "framework/WinApp.h"
 #include "xui/Colours.h"
 #include "xui/VisualManager.h"
 
@@ -277,5 +279,9 @@ BOOL CTaskPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CTaskPanelDlg::PreTranslateMessage(MSG* message)
 {
+    // The editor's main frame first, so that its accelerators work while a panel has the focus.
+    CWnd* main = AfxGetMainWnd();
+    if (main && main != this && main->IsKindOf(RUNTIME_CLASS(CMDIFrameWndEx)) && main->PreTranslateMessage(message))
+        return TRUE;
     return CDialog::PreTranslateMessage(message);
 }

@@ -1,6 +1,8 @@
 #include "panels/dialogs/TaskPanelDlg.h"
 
 #include "framework/DeviceContext.h"
+#include "framework/FrameWnd.h"
+#include "framework/WinApp.h"
 #include "tests/panels/dialogs/AppDialogTestIds.h"
 #include "tests/support/ControlTest.h"
 #include "xui/VisualManager.h"
@@ -94,6 +96,36 @@ TEST_F(TaskPanelDlgTest, TheWheelScrollsAndAWindowTallerThanTheContentHidesTheBa
     EXPECT_TRUE(panel.GetScrollBar().IsWindowVisible());
     panel.EnableScrollbars(false);
     EXPECT_FALSE(panel.GetScrollBar().IsWindowVisible());
+}
+
+/// An editor's main frame whose accelerator is the Q key.
+class CAcceleratorFrame : public CMDIFrameWndEx
+{
+public:
+    BOOL PreTranslateMessage(MSG* message) override
+    {
+        if (message->message != WM_KEYDOWN || message->wParam != 'Q')
+            return FALSE;
+        ++accelerators;
+        return TRUE;
+    }
+    int accelerators = 0;
+};
+
+TEST_F(TaskPanelDlgTest, TheEditorsMainFrameTranslatesKeysFirst)
+{
+    ASSERT_TRUE(panel.m_hWnd);
+    // A frame deletes itself with its window.
+    auto* frame = new CAcceleratorFrame;
+    ASSERT_TRUE(frame->CreateEx(0, nullptr, L"Editor", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    AfxGetApp()->m_pMainWnd = frame;
+    panel.GotoDlgCtrl(panel.GetDlgItem(IDC_TEST_PANEL_EDIT));
+    user.Type(L"qw");
+    AfxGetApp()->m_pMainWnd = &parent;
+    const int accelerators = frame->accelerators;
+    frame->DestroyWindow();
+    EXPECT_EQ(accelerators, 1);
+    EXPECT_EQ(panel.GetDlgItemText(IDC_TEST_PANEL_EDIT), L"w") << "the frame took its key, the field the other";
 }
 
 TEST_F(TaskPanelDlgTest, EnterAndEscapeLeaveThePanelOpen)
