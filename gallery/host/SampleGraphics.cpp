@@ -185,18 +185,18 @@ CErrorAutoThrow CSampleGraphicObject::AddOpacityStop(double location, double opa
     return kTeskSuccess;
 }
 
-CErrorAutoThrow CSampleGraphicObject::GetChild(int index, IQGLObject** child)
+CErrorAutoThrow CSampleGraphicObject::GetChild(int index, IUnknown** child)
 {
     if (index < 0 || index >= GetChildCount())
         return kTeskBadArgument;
     CComPtr<CSampleGraphicObject> stop = new CSampleGraphicObject(EGraphicKind::Stop);
     stop->colourStops = {colourStops[index]};
-    return HandOut<IQGLObject>(stop, child);
+    return HandOut<IUnknown>(static_cast<IQGLObject*>(stop), child);
 }
 
-CErrorAutoThrow CSampleGraphicObject::GetObject(IQGLObject** object)
+CErrorAutoThrow CSampleGraphicObject::GetObject(IUnknown** object)
 {
-    return HandOut<IQGLObject>(this, object);
+    return HandOut<IUnknown>(static_cast<IQGLObject*>(this), object);
 }
 
 CErrorAutoThrow CSampleGraphicObject::Render(CRowIterator* target, const SQRECT* rect, void*, bool, bool,
@@ -404,7 +404,7 @@ CErrorAutoThrow CSampleMaterialContext::GetMaterialLibrary(VMaterialLibrary** li
     return kTeskSuccess;
 }
 
-CErrorAutoThrow CSampleMaterialContext::CreateObject(int type, IQGLObject** object)
+CErrorAutoThrow CSampleMaterialContext::CreateObject(int type, IUnknown** object)
 {
     const auto kind = static_cast<EGraphicKind>(type);
     if (kind != EGraphicKind::Gradient && kind != EGraphicKind::Pattern && kind != EGraphicKind::Texture)
@@ -412,7 +412,7 @@ CErrorAutoThrow CSampleMaterialContext::CreateObject(int type, IQGLObject** obje
     CComPtr<CSampleGraphicObject> made = new CSampleGraphicObject(kind, !objectsLackImages);
     if (keepsWhatItMakes)
         this->made.push_back(made);
-    return HandOut<IQGLObject>(made, object);
+    return HandOut<IUnknown>(static_cast<IQGLObject*>(made), object);
 }
 
 CErrorAutoThrow CSampleMaterialContext::CreateRenderContext(VQGLRenderContext** context, int)

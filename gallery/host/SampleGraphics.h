@@ -106,8 +106,8 @@ public:
     CErrorAutoThrow AddOpacityStop(double location, double opacity, const double* midpoint) override;
 
     int GetChildCount() override { return static_cast<int>(colourStops.size()); }
-    CErrorAutoThrow GetChild(int index, IQGLObject** child) override;
-    CErrorAutoThrow GetObject(IQGLObject** object) override;
+    CErrorAutoThrow GetChild(int index, IUnknown** child) override;
+    CErrorAutoThrow GetObject(IUnknown** object) override;
 
     /// A property of the object's, or null.
     CSampleValue* Property(int key, int group) const;
@@ -182,7 +182,7 @@ public:
 
     CErrorAutoThrow GetMaterialLibrary(VMaterialLibrary** library) override;
     /// kTeskBadArgument for a type that is none of EGraphicKind's but Stop.
-    CErrorAutoThrow CreateObject(int type, IQGLObject** object) override;
+    CErrorAutoThrow CreateObject(int type, IUnknown** object) override;
     CErrorAutoThrow CreateRenderContext(VQGLRenderContext** context, int flags) override;
 
     CSampleMaterialLibrary library;

@@ -112,7 +112,8 @@ CErrorAutoThrow CSampleMaterial::GetObject(IUnknown** object)
     return kTeskSuccess;
 }
 
-CErrorAutoThrow CSampleMaterial::Render(CRowIterator* target, SQRECT* rect, void*, bool, bool, int, int)
+CErrorAutoThrow CSampleMaterial::Render(CRowIterator* target, const SQRECT* rect, void*, bool, bool, VQGLRenderContext*,
+                                        int)
 {
     const CRect area = rect->ToRect();
     CQDC canvas;

@@ -40,7 +40,8 @@ public:
     CErrorAutoThrow GetChild(int index, IUnknown** child) override;
     CErrorAutoThrow GetObject(IUnknown** object) override;
 
-    CErrorAutoThrow Render(CRowIterator* target, SQRECT* rect, void*, bool, bool, int, int) override;
+    CErrorAutoThrow Render(CRowIterator* target, const SQRECT* rect, void*, bool, bool, VQGLRenderContext*,
+                           int) override;
 
 private:
     enum class EKind

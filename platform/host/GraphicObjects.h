@@ -5,6 +5,7 @@
 #include "framework/ComPtr.h"
 #include "framework/String.h"
 #include "gdi/QLength.h"
+#include "host/ObjectFactory.h"
 #include "services/Errors.h"
 
 class CRowIteratorBands;
@@ -112,13 +113,3 @@ struct IQGLObject : IUnknown
     virtual CErrorAutoThrow RemoveAllChildren() = 0;
 };
 VELA_INTERFACE_ID(IQGLObject, 0x8D53A1E0, 0x4C2F, 0x4B77, 0x9A, 0x16, 0x2F, 0xE0, 0x83, 0x5B, 0xC4, 0x61)
-
-/// The children of an object, and the object that it stands for.
-struct IQGLObjectGroup : IUnknown
-{
-    virtual int GetChildCount() = 0;
-    virtual CErrorAutoThrow GetChild(int index, IQGLObject** child) = 0;
-    virtual CErrorAutoThrow GetObject(IQGLObject** object) = 0;
-};
-VELA_INTERFACE_ID(IQGLObjectGroup, 0x1C66826F, 0x3370, 0x4AF8, 0xA4, 0xC8, 0x18, 0x96, 0xE1, 0xEF, 0xF3, 0x26)
-using IQGLObjectAccess = IQGLObjectGroup;

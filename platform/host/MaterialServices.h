@@ -4,6 +4,7 @@
 #include "gdi/QGeometry.h"
 #include "gdi/RowIterator.h"
 #include "host/Material.h"
+#include "host/Rendering.h"
 
 class CWnd;
 
@@ -33,11 +34,3 @@ struct IMaterialServices : IUnknown
     virtual bool RightEditDisabled() = 0;
 };
 VELA_INTERFACE_ID(IMaterialServices, 0x7B31C0E2, 0x55D4, 0x4A8F, 0x9E, 0x06, 0x2C, 0x71, 0xB8, 0x4D, 0x13, 0xA9)
-
-/// Draws a material. A material answers it when it is more than a plain fill.
-struct IQGLRenderer : IUnknown
-{
-    /// Makes the target an image of the rectangle's size showing the material.
-    virtual CErrorAutoThrow Render(CRowIterator* target, SQRECT* rect, void* reserved, bool, bool, int, int) = 0;
-};
-VELA_INTERFACE_ID(IQGLRenderer, 0x1DADBCFC, 0xDA8A, 0x47D8, 0xBA, 0x63, 0x31, 0xA7, 0xEF, 0xC9, 0x1D, 0xD2)

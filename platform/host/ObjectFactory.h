@@ -4,7 +4,8 @@
 #include "framework/ComPtr.h"
 #include "services/Errors.h"
 
-/// Makes the editor's graphic objects by type: a material is type 42. The object carries a reference for the caller.
+/// Makes the editor's graphic objects by type: 5 a gradient, 10 a pattern, 42 a material, 43 a texture. The object
+/// carries a reference for the caller; ask it for the interface that its type has (IQGLObject for all but a material).
 struct IObjectFactory : IUnknown
 {
     virtual CErrorAutoThrow CreateObject(int type, IUnknown** object) = 0;
@@ -13,8 +14,8 @@ VELA_INTERFACE_ID(IObjectFactory, 0x5D2B8E41, 0x0C7A, 0x4F96, 0xB3, 0x18, 0x6E, 
 /// The name under which material windows take the factory.
 using VQGLObjectFactory = IObjectFactory;
 
-/// An object that holds others, or stands for one: a material hands out its graphic object with GetObject.
-/// Whatever is handed out carries a reference for the caller.
+/// An object that holds others, or stands for one: a gradient lists its stops as children, and a material hands out
+/// its graphic object with GetObject. Whatever is handed out carries a reference for the caller.
 struct IQGLObjectGroup : IUnknown
 {
     virtual int GetChildCount() = 0;

@@ -3,17 +3,10 @@
 
 #include "gdi/QGeometry.h"
 #include "host/GraphicObjects.h"
+#include "host/ObjectFactory.h"
 
 class CQDC;
 class CRowIterator;
-
-/// Makes the editor's graphic objects by type: 5 a gradient, 10 a pattern, 43 a texture.
-struct IObjectFactory : IUnknown
-{
-    virtual CErrorAutoThrow CreateObject(int type, IQGLObject** object) = 0;
-};
-VELA_INTERFACE_ID(IObjectFactory, 0x4F90C2D8, 0x16B3, 0x4E5A, 0x8C, 0x27, 0xD1, 0x6E, 0x0A, 0x94, 0x3B, 0x75)
-using VQGLObjectFactory = IObjectFactory;
 
 /// What the editor's renderers draw through. Whoever makes one owns it.
 class VQGLRenderContext
@@ -33,7 +26,7 @@ public:
     virtual CErrorAutoThrow CreateRenderContext(VQGLRenderContext** context, int flags) = 0;
 };
 
-/// Queried from a graphic object that can draw itself.
+/// Queried from a graphic object that can draw itself, and from a material that is more than a plain fill.
 struct IQGLRenderer : IUnknown
 {
     /// Draws the object over the rectangle: into the target, which it makes, or, without one, on the vector context

@@ -50,13 +50,14 @@ class CHostPatterns : public VResourceCollectionGenerateThumbnail
 protected:
     void GetCurrSettings(IQGLObject** object) override
     {
-        CComPtr<IQGLObject> made;
+        CComPtr<IUnknown> made;
         CComPtr<IApplicationServices> services;
         m_context->GetServices(&services);
         CComPtr<IObjectFactory> factory;
         services->GetFactories(&factory);
         factory->CreateObject(static_cast<int>(EGraphicKind::Pattern), &made);
-        *object = made.Detach();
+        CComQIPtr<IQGLObject> pattern(made);
+        *object = pattern.Detach();
     }
 };
 

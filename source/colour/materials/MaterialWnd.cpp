@@ -237,7 +237,7 @@ void CMaterialWnd::UpdateIterator(bool redraw)
         const CComQIPtr<IQGLRenderer> renderer(m_material.p);
         SQRECT area(client);
         if (renderer)
-            renderer->Render(&m_swatchImage, &area, nullptr, true, true, 0, 0);
+            renderer->Render(&m_swatchImage, &area, nullptr, true, true, nullptr, 0);
         if (m_swatchImage.IsAttached())
             canvas.DrawImageWC(m_swatchImage, area);
         m_swatchImage.Destroy();

@@ -95,9 +95,10 @@ CComPtr<IQGLObject> VResourceCollectionGenerateThumbnail::MakeObject(int type) c
     services->GetFactories(&factory);
     if (!factory)
         return nullptr;
-    CComPtr<IQGLObject> object;
-    factory->CreateObject(type, &object);
-    return object;
+    CComPtr<IUnknown> made;
+    factory->CreateObject(type, &made);
+    const CComQIPtr<IQGLObject> object(made);
+    return object.p;
 }
 
 CString VResourceCollectionGenerateThumbnail::NameAfterCacheItem(IQGLObject* object, int cacheIndex) const

@@ -118,8 +118,9 @@ void CResourceCollectionGenerateThumbnailGrad::CreateObject(IQGLObject** object,
             {
                 for (int i = 0; i < source->GetChildCount(); ++i)
                 {
-                    CComPtr<IQGLObject> child;
-                    source->GetChild(i, &child);
+                    CComPtr<IUnknown> stop;
+                    source->GetChild(i, &stop);
+                    const CComQIPtr<IQGLObject> child(stop);
                     CComPtr<IQGLObject> copy;
                     if (child)
                         child->Clone(&copy, nullptr, nullptr);
