@@ -4,6 +4,7 @@
 #include "gallery/host/SampleHost.h"
 #include "gallery/host/SamplePicture.h"
 #include "gallery/pages/dialogs/DialogsIds.h"
+#include "gdi/Color.h"
 #include "panels/dialogs/AppDialogIds.h"
 #include "panels/dialogs/BatchProgressDlg.h"
 
@@ -52,6 +53,28 @@ bool PumpFor(DWORD milliseconds, HWND dialog)
     }
 }
 
+/// Luminance is a weighted sum of levels whose weights add up to this.
+constexpr int kLuminancePerLevel = 100;
+/// The sample pictures have 24 bits a pixel: blue, green, red.
+constexpr int kBytesPerPixel = 3;
+constexpr int kWhite = 255;
+
+/// The sepia tone of a grey level: blue darkened, green a little and red lifted, each kept within a byte.
+struct SSepia
+{
+    int bluePerWhite = 200;
+    int greenPerWhite = 235;
+    int greenLift = 10;
+    int redLift = 30;
+
+    RGBQUAD Of(int grey) const
+    {
+        return {static_cast<BYTE>(grey * bluePerWhite / kWhite),
+                static_cast<BYTE>(std::min(kWhite, grey * greenPerWhite / kWhite + greenLift)),
+                static_cast<BYTE>(std::min(kWhite, grey + redLift)), 0};
+    }
+};
+
 /// Tones one band of rows of a 24-bit picture in sepia. Returns the sum of the grey values, for the log.
 ULONGLONG ToneBand(CRowIterator& picture, int band)
 {
@@ -64,13 +87,14 @@ ULONGLONG ToneBand(CRowIterator& picture, int band)
         BYTE* pixel = lock.BytePtr();
         if (!pixel)
             continue;
-        for (int x = 0; x < picture.GetWidth(); ++x, pixel += 3)
+        for (int x = 0; x < picture.GetWidth(); ++x, pixel += kBytesPerPixel)
         {
-            const int grey = (pixel[0] * 29 + pixel[1] * 150 + pixel[2] * 77) >> 8;
+            const int grey = ColorLuminance(RGB(pixel[2], pixel[1], pixel[0])) / kLuminancePerLevel;
             sum += static_cast<ULONGLONG>(grey);
-            pixel[0] = static_cast<BYTE>(grey * 200 / 255);
-            pixel[1] = static_cast<BYTE>(std::min(255, grey * 235 / 255 + 10));
-            pixel[2] = static_cast<BYTE>(std::min(255, grey + 30));
+            const RGBQUAD toned = SSepia{}.Of(grey);
+            pixel[0] = toned.rgbBlue;
+            pixel[1] = toned.rgbGreen;
+            pixel[2] = toned.rgbRed;
         }
     }
     return sum;
