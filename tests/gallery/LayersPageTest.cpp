@@ -1,14 +1,9 @@
 // What a person tries first on the layers palette.
+#include "tests/gallery/LayersPage.h"
 #include "containers/hosted/HostedButton.h"
 #include "containers/hosted/HostedDropList.h"
 #include "containers/hosted/HostedLayerGroupButton.h"
 #include "containers/hosted/HostedSlider.h"
-#include "containers/tree/TreeViewContainerEx.h"
-#include "gallery/GalleryIds.h"
-#include "gallery/GalleryWindow.h"
-#include "gallery/pages/palettes/LayersIds.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
 #include "tests/support/UiaClient.h"
 
 #include <algorithm>
@@ -19,33 +14,13 @@ constexpr int kEyeId = 1;
 constexpr int kBlendId = 2;
 constexpr int kOpacityId = 3;
 constexpr int kGroupId = 4;
-constexpr int kTitleNode = 0;
-constexpr int kForegroundNode = 1;
-constexpr int kFlowersNode = 2;
-constexpr int kDetailsNode = 4;
-constexpr int kBirdNode = 5;
-constexpr int kLakeNode = 7;
 
-class LayersPageTest : public testing::Test
+class LayersPageTest : public CLayersPageFixture
 {
 protected:
-    LayersPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"layers"));
-        user.Settle();
-        tree = dynamic_cast<CTreeViewContainerEx*>(gallery.GetPage()->GetDlgItem(IDC_LAYERS_TREE));
-    }
-
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
-
     CPoint Middle(int node, int id) const
     {
         return tree->GetDrawnControlRect(tree->GetControl(node, id)).CenterPoint();
-    }
-
-    CPoint OnText(int node) const
-    {
-        return {tree->GetNode(node)->rcText.left + 8 - tree->GetHPosition(), tree->GetLineRect(node).CenterPoint().y};
     }
 
     CPoint OnExpander(int node) const
@@ -78,16 +53,6 @@ protected:
         ::EnumThreadWindows(::GetCurrentThreadId(), look, reinterpret_cast<LPARAM>(&largest));
         return largest;
     }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
-    CTreeViewContainerEx* tree = nullptr;
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(LayersPageTest, EyeBlendModeOpacityAndGroupReportTheirNodeAndValue)
