@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+namespace
+{
+template <typename Items>
+void ReserveOneMore(Items& items)
+{
+    if (items.size() == items.capacity())
+        items.reserve(std::max<size_t>(items.size() + items.size() / 2, 16));
+}
+} // namespace
+
 CLineTable::CLineTable() : m_entries(1) {}
 
 SLineInfo* CLineTable::GetLine(int line) const
@@ -23,9 +33,10 @@ void CLineTable::Insert(int index, std::unique_ptr<SLineInfo> line)
 {
     const SCachedData& before = index > 0 ? m_entries[index - 1] : SCachedData{};
     const SCachedData entry{line.get(), index > 0 ? before.nTop + before.nHeight : 0, line->nHeight};
-    // Room first, so that a failed allocation leaves the table as it was.
-    m_lines.reserve(m_lines.size() + 1);
-    m_entries.reserve(m_entries.size() + 1);
+    // Room first, so that a failed allocation leaves the table as it was; it grows by half, or every insertion would
+    // copy the whole table.
+    ReserveOneMore(m_lines);
+    ReserveOneMore(m_entries);
     m_byMemento[line->nMemento].push_back(line.get());
     m_lines.insert(m_lines.begin() + index, std::move(line));
     m_entries.insert(m_entries.begin() + index, entry);
