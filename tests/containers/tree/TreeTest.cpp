@@ -31,6 +31,8 @@ CTreeTest::CTreeTest(CTreeViewContainer* made) : tree(made)
             return 0;
         case WM_TREE_SELECT_QUERY:
             hear("select?(" + std::to_string(n.wParam) + ")");
+            if (onMessage)
+                onMessage(n);
             return vetoAnswer;
         case WM_TREE_DROP_QUERY:
             return dropAnswer;

@@ -275,6 +275,59 @@ TEST_F(TreeViewTest, AnOwnerOrAControlMayDeleteTheTreeWhenTheButtonComesUp)
     }
 }
 
+TEST_F(TreeViewTest, TheOwnerMayDestroyTheTreeInItsAnswerToTheWheelOrToAContextMenuClick)
+{
+    const struct
+    {
+        const char* name;
+        UINT destroysOn;
+        LPARAM code; // of a click; -1 for any answer to the message
+        bool rightClickOnProbe;
+    } cases[] = {
+        {"a wheel step", WM_CONTAINER_VSCROLL, -1, false},
+        {"the select query of a right press", WM_TREE_SELECT_QUERY, -1, false},
+        {"the selection of a right press", WM_CONTAINER_CHANGE, -1, false},
+        {"a right click, answered with a menu", WM_CONTAINER_CLICK, ContainerClick::kRightUp, false},
+        {"a right press on a control", WM_CONTAINER_CLICK, ContainerClick::kRightDown, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        tree = new CTreeViewContainer(/*multiSelect=*/true);
+        container.reset(tree);
+        CreateContainer();
+        AddNodes("A0 B1 C1 D0 E0 F0 G0 H0 I0");
+        tree->UpdateScrollBars();
+        int answers = 0, heardAfter = 0;
+        onMessage = [&](const SNotification& n) {
+            if (!container)
+                ++heardAfter; // from a tree that went on after its destruction
+            else if (n.message == c.destroysOn && (c.code == -1 || n.lParam == c.code))
+            {
+                ++answers;
+                container.reset();
+            }
+        };
+        if (c.destroysOn == WM_CONTAINER_VSCROLL)
+        {
+            CPoint point = OnText(1);
+            tree->ClientToScreen(&point);
+            tree->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-2 * WHEEL_DELTA)),
+                              MAKELPARAM(point.x, point.y));
+        }
+        else
+            user.Click(*tree,
+                       c.rightClickOnProbe ? Probe(1, 1).GetControlRect().CenterPoint() + CSize(0, kLineHeight)
+                                           : OnText(1),
+                       EButton::Right);
+        onMessage = nullptr;
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(heardAfter, 0);
+        EXPECT_EQ(container, nullptr);
+        EXPECT_EQ(CProbeControl::live, 0);
+    }
+}
+
 TEST_F(TreeViewTest, AShiftRangeEndsAtTheLastNodeAfterDeletions)
 {
     CreateContainer();
