@@ -2,12 +2,14 @@
 // of their notifications and the messages that they send their notify window.
 #pragma once
 
+#include "frame/Api.h"
 #include "framework/Geometry.h"
 
 #include <array>
 #include <cstdint>
 
 class CHostedControl;
+class CLineTable;
 class CScrollContainer;
 
 /// The limits of the control sets that an owner defines.
@@ -56,12 +58,32 @@ struct SControlDef
     bool bRightAlign = false; ///< for a static only
 };
 
+/// A line's memento: the owner's key, which it may also write into the line directly. The container that holds the
+/// line hears of each write, so that it finds the line by its memento at once.
+class VELA_CONTROLS_API CLineMemento
+{
+public:
+    CLineMemento() = default;
+    /// Copies the value only: a copy belongs to no container.
+    CLineMemento(const CLineMemento& other) : m_value(other.m_value) {}
+    CLineMemento& operator=(const CLineMemento& other) { return *this = other.m_value; }
+    CLineMemento& operator=(std::uint64_t value);
+    operator std::uint64_t() const { return m_value; }
+
+private:
+    friend class CLineTable;
+
+    std::uint64_t m_value = 0;
+    /// The table that holds the line; null while the line is in none.
+    CLineTable* m_pTable = nullptr;
+};
+
 /// One line. The container allocates and frees it.
 struct SLineInfo
 {
     bool bShown = true; ///< the controls are drawn, hit and given tips; the height stays either way
     int nHeight = 0;    ///< 0 hides the line's space
-    std::uint64_t nMemento = 0;
+    CLineMemento nMemento;
     int nControlSet = 0;
     bool bSelected = false;
     /// The control of definition i of the set at index i; null beyond the set's definitions.

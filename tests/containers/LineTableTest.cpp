@@ -101,6 +101,18 @@ TEST(LineTableTest, AMementoWrittenIntoTheLineIsFoundAndItsLineRemovedSafely)
     table.SetMemento(*table.GetLine(0), 4);
     EXPECT_EQ(table.Find(3), -1);
     EXPECT_EQ(table.Find(4), 0);
+
+    // A direct write before a line that already has the memento comes first.
+    CLineTable four = Table({20, 20, 20, 20});
+    four.GetLine(0)->nMemento = 4;
+    EXPECT_EQ(four.Find(4), 0);
+    four.GetLine(0)->nMemento = four.GetLine(1)->nMemento;
+    EXPECT_EQ(four.Find(2), 0);
+    EXPECT_EQ(four.Find(4), 3);
+    std::unique_ptr<SLineInfo> taken = four.Remove(0);
+    taken->nMemento = 3; // a line out of the table no longer counts
+    EXPECT_EQ(four.Find(3), 1);
+    EXPECT_EQ(four.Find(2), 0);
 }
 
 TEST(LineTableTest, WithoutCachingLinesStillGoInAndOutAtTheirIndexes)

@@ -12,7 +12,26 @@ void ReserveOneMore(Items& items)
 }
 } // namespace
 
+CLineMemento& CLineMemento::operator=(std::uint64_t value)
+{
+    if (m_pTable && value != m_value)
+        m_pTable->Rekey(*this, m_value, value);
+    m_value = value;
+    return *this;
+}
+
 CLineTable::CLineTable() : m_entries(1) {}
+
+CLineTable::CLineTable(CLineTable&& other) noexcept
+    : m_lines(std::move(other.m_lines)), m_entries(std::move(other.m_entries)), m_caching(other.m_caching),
+      m_byMemento(std::move(other.m_byMemento))
+{
+    for (auto& line : m_lines)
+        Adopt(*line);
+    other.m_lines.clear();
+    other.m_entries.assign(1, SCachedData{});
+    other.m_byMemento.clear();
+}
 
 SLineInfo* CLineTable::GetLine(int line) const
 {
@@ -38,6 +57,7 @@ void CLineTable::Insert(int index, std::unique_ptr<SLineInfo> line)
     ReserveOneMore(m_lines);
     ReserveOneMore(m_entries);
     m_byMemento[line->nMemento].push_back(line.get());
+    Adopt(*line);
     m_lines.insert(m_lines.begin() + index, std::move(line));
     m_entries.insert(m_entries.begin() + index, entry);
     Renumber(index, GetCount());
@@ -47,6 +67,7 @@ std::unique_ptr<SLineInfo> CLineTable::Remove(int index)
 {
     auto line = std::move(m_lines[index]);
     Forget(*line);
+    Release(*line);
     m_lines.erase(m_lines.begin() + index);
     m_entries.erase(m_entries.begin() + index);
     Renumber(index, GetCount());
@@ -74,7 +95,10 @@ std::vector<std::unique_ptr<SLineInfo>> CLineTable::RemoveAll(int endTop)
     m_entries.assign(1, SCachedData{nullptr, endTop, 0});
     m_byMemento.clear();
     for (auto& line : lines)
+    {
+        Release(*line);
         line->nIndex = -1;
+    }
     return lines;
 }
 
@@ -121,44 +145,40 @@ int CLineTable::LastLineAbove(int y) const
 
 int CLineTable::Find(std::uint64_t memento) const
 {
-    // A line's memento is a public field: one written there directly leaves the index behind, so a line that the
-    // index gives must still carry the memento, and a miss is checked by a walk.
+    const auto found = m_byMemento.find(memento);
+    if (found == m_byMemento.end())
+        return -1;
     int first = -1;
-    if (const auto found = m_byMemento.find(memento); found != m_byMemento.end())
-        for (const SLineInfo* line : found->second)
-            if (line->nMemento == memento && (first < 0 || line->nIndex < first))
-                first = line->nIndex;
-    if (first >= 0)
-        return first;
-    const auto walked = std::ranges::find(m_lines, memento, [](const auto& line) { return line->nMemento; });
-    return walked == m_lines.end() ? -1 : (*walked)->nIndex;
+    for (const SLineInfo* line : found->second)
+        if (first < 0 || line->nIndex < first)
+            first = line->nIndex;
+    return first;
 }
 
-void CLineTable::SetMemento(SLineInfo& line, std::uint64_t memento)
+void CLineTable::Rekey(const CLineMemento& field, std::uint64_t from, std::uint64_t to)
 {
-    if (line.nIndex >= 0)
-    {
-        Forget(line);
-        m_byMemento[memento].push_back(&line);
-    }
-    line.nMemento = memento;
+    const auto bucket = m_byMemento.find(from);
+    if (bucket == m_byMemento.end())
+        return;
+    const auto line =
+        std::ranges::find_if(bucket->second, [&field](const SLineInfo* l) { return &l->nMemento == &field; });
+    if (line == bucket->second.end())
+        return;
+    SLineInfo* moved = *line;
+    bucket->second.erase(line);
+    if (bucket->second.empty())
+        m_byMemento.erase(bucket);
+    m_byMemento[to].push_back(moved);
 }
 
 void CLineTable::Forget(const SLineInfo& line)
 {
-    const auto forgetIn = [this, &line](auto bucket) {
-        if (std::erase(bucket->second, &line) == 0)
-            return false;
-        if (bucket->second.empty())
-            m_byMemento.erase(bucket);
-        return true;
-    };
-    // Under another memento when the line's field was written directly.
-    if (const auto found = m_byMemento.find(line.nMemento); found != m_byMemento.end() && forgetIn(found))
+    const auto bucket = m_byMemento.find(line.nMemento);
+    if (bucket == m_byMemento.end())
         return;
-    for (auto bucket = m_byMemento.begin(); bucket != m_byMemento.end(); ++bucket)
-        if (forgetIn(bucket))
-            return;
+    std::erase(bucket->second, &line);
+    if (bucket->second.empty())
+        m_byMemento.erase(bucket);
 }
 
 void CLineTable::Renumber(int from, int to)

@@ -16,6 +16,9 @@ class CLineTable
 {
 public:
     CLineTable();
+    /// The lines go along, and tell the new table of their mementos' writes.
+    CLineTable(CLineTable&& other) noexcept;
+    CLineTable& operator=(CLineTable&&) = delete;
 
     int GetCount() const { return static_cast<int>(m_lines.size()); }
     /// Null outside the lines.
@@ -50,23 +53,28 @@ public:
     /// The last line whose top lies above y; -1 when there is none.
     int LastLineAbove(int y) const;
 
-    /// The first line with the memento in display order; -1 for none. A look-up, and a walk only when the look-up
-    /// misses.
+    /// The first line with the memento in display order; -1 for none. A look-up: a memento written into a line
+    /// directly is in it at once.
     int Find(std::uint64_t memento) const;
-    /// Gives a line another memento, and keeps the look-up in step. A memento written directly into the line is
-    /// still found, by a walk.
-    void SetMemento(SLineInfo& line, std::uint64_t memento);
+    void SetMemento(SLineInfo& line, std::uint64_t memento) { line.nMemento = memento; }
 
     auto begin() const { return m_lines.begin(); }
     auto end() const { return m_lines.end(); }
 
 private:
+    friend class CLineMemento;
+
     void Renumber(int from, int to);
+    /// Makes the lines' mementos tell this table, or none.
+    void Adopt(SLineInfo& line) { line.nMemento.m_pTable = this; }
+    void Release(SLineInfo& line) { line.nMemento.m_pTable = nullptr; }
+    /// Files the line under its memento's new value.
+    void Rekey(const CLineMemento& field, std::uint64_t from, std::uint64_t to);
     void Forget(const SLineInfo& line);
 
     std::vector<std::unique_ptr<SLineInfo>> m_lines;
     std::vector<SCachedData> m_entries;
     bool m_caching = true;
-    /// The lines of each memento, in no order.
+    /// The lines of each memento, in no order; each line is filed under its memento's value.
     std::unordered_map<std::uint64_t, std::vector<SLineInfo*>> m_byMemento;
 };
