@@ -13,10 +13,12 @@ public:
     static constexpr int kGridId = 100;
     static constexpr int kCategoryId = 101;
     static constexpr int kViewButtonId = 102;
+    static constexpr int kManagerButtonId = 104;
 
-    /// The category box and the view button above the grid's placeholder. The picker then tells `notified` of picks
-    /// with the notification id given.
-    void Create(CWnd& parent, const CRect& place, CWnd& notified, int notifyId)
+    /// The category box and the view button above the grid's placeholder, and the button that opens the resource
+    /// manager left of the view button when asked for. The picker then tells `notified` of picks with the
+    /// notification id given.
+    void Create(CWnd& parent, const CRect& place, CWnd& notified, int notifyId, bool withManagerButton = false)
     {
         CWnd::Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, place, &parent, 0);
         SetFont(parent.GetFont(), FALSE);
@@ -27,6 +29,11 @@ public:
                  kCategoryId);
         AddChild(WC_BUTTONW, BS_PUSHBUTTON,
                  CRect(client.right - margin - button, margin, client.right - margin, margin + button), kViewButtonId);
+        if (withManagerButton)
+            AddChild(WC_BUTTONW, BS_PUSHBUTTON,
+                     CRect(client.right - 2 * (margin + button), margin, client.right - 2 * margin - button,
+                           margin + button),
+                     kManagerButtonId);
         AddChild(WC_STATICW, 0,
                  CRect(margin, 2 * margin + button + Scaled(2), client.right - margin, client.bottom - margin),
                  kGridId);
@@ -37,6 +44,7 @@ public:
         picker.m_ids.grid = kGridId;
         picker.m_ids.categoryBox = kCategoryId;
         picker.m_ids.viewButton = kViewButtonId;
+        picker.m_ids.managerButton = withManagerButton ? kManagerButtonId : 0;
     }
 
     /// A visible child in this window's font.

@@ -24,10 +24,10 @@ void PickerTest::AddFiles(std::initializer_list<const wchar_t*> paths)
     collection.UpdateList(nullptr);
 }
 
-TPickerWindow<CComboBox>& PickerTest::ShowPicker(bool translated)
+TPickerWindow<CComboBox>& PickerTest::ShowPicker(bool translated, bool withManagerButton)
 {
-    window.Create(parent, CRect(10, 10, 410, 310));
-    window.picker.m_pCollection = &collection;
+    window.Create(parent, CRect(10, 10, 410, 310), withManagerButton);
+    window.picker.m_pCollection = shownCollection ? shownCollection : &collection;
     window.picker.m_pCategoryMgr = &categories;
     if (translated)
         window.picker.m_pContext = context->Context();

@@ -38,9 +38,9 @@ class TPickerWindow : public TSamplePickerWindow<TTestPicker<CategoryType>>
 public:
     static constexpr int kNotifyId = 55;
 
-    void Create(CWnd& parent, const CRect& place)
+    void Create(CWnd& parent, const CRect& place, bool withManagerButton = false)
     {
-        TSamplePickerWindow<TTestPicker<CategoryType>>::Create(parent, place, parent, kNotifyId);
+        TSamplePickerWindow<TTestPicker<CategoryType>>::Create(parent, place, parent, kNotifyId, withManagerButton);
     }
     /// A child combo box, as a host window may have for the mirror of its categories.
     void AddComboBox(int id)
@@ -66,8 +66,9 @@ protected:
 
     /// Files of one extension, each named in the folder given: L"Flowers\\Rose.brush".
     void AddFiles(std::initializer_list<const wchar_t*> paths);
-    /// The picker over the collection, with the context when `translated`, shown in its window.
-    TPickerWindow<CComboBox>& ShowPicker(bool translated = true);
+    /// The picker over the collection (or `shownCollection` when set), with the context when `translated`, shown in
+    /// its window; with a manager button when `withManagerButton`.
+    TPickerWindow<CComboBox>& ShowPicker(bool translated = true, bool withManagerButton = false);
     /// The labels of the shown cells, with "*" for the immediate entry and "#" for a download entry.
     std::vector<CString> Cells() const;
     /// What the picker told the parent since the last call.
@@ -79,5 +80,6 @@ protected:
     CComPtr<CSampleContext> context = new CSampleContext;
     CSampleCategoryMgr categories{kResourceBrushes};
     CImmediateFileCollection collection;
+    VResourceCollection* shownCollection = nullptr;
     TPickerWindow<CComboBox> window;
 };

@@ -1,5 +1,7 @@
 #include "frame/TeskResourceManager.h"
+#include "gallery/host/SampleResourceCache.h"
 #include "host/ResourceCache.h"
+#include "resources/collections/CacheCollection.h"
 #include "resources/picker/PickerIds.h"
 #include "tests/resources/PickerFixture.h"
 
@@ -19,7 +21,7 @@ protected:
             if (n.message == WM_CONTENT_DOWNLOAD_STATE)
             {
                 askedKind = static_cast<int>(n.lParam);
-                return kDownloadStateOffered;
+                return stateAnswer;
             }
             if (n.message == WM_CONTENT_DOWNLOAD_START)
                 return startAnswer;
@@ -58,8 +60,64 @@ protected:
         return image ? size : CSize(-1, -1);
     }
 
+    LRESULT stateAnswer = kDownloadStateOffered;
     LRESULT startAnswer = 0;
     int askedKind = -1;
+};
+
+/// A host's cache collection that lists the immediate entry ahead of its items, and draws it (here as nothing).
+class CImmediateCacheCollection : public CResourceCollectionFromCache
+{
+public:
+    void SetUsesImmediate(bool uses) override { m_usesImmediate = uses; }
+    bool UsesImmediate() override { return m_usesImmediate; }
+    const CRowIterator* GetDib(int index, CSize* size) override
+    {
+        return index == PickerEntry::kImmediate ? nullptr : CResourceCollectionFromCache::GetDib(index, size);
+    }
+    bool GetTooltip(int index, CString* tip) override
+    {
+        tipsAsked.push_back(index);
+        return CResourceCollectionFromCache::GetTooltip(index, tip);
+    }
+
+    /// The entries whose tips were asked of the collection.
+    std::vector<int> tipsAsked;
+
+private:
+    bool m_usesImmediate = false;
+};
+
+/// The same files in the sample editor's resource cache, whose editor has a purchase record of bought content for
+/// every file. The cache fails a query for an index that it does not hold.
+class PickerCacheDownloadTest : public PickerDownloadTest
+{
+protected:
+    PickerCacheDownloadTest()
+    {
+        cache.AddFolder(folders.Folder(L"Trees"), L"Trees");
+        cacheCollection.m_cacheSource = &cache;
+        cacheCollection.UpdateList(&parent);
+        cacheCollection.SetUsesImmediate(true);
+        shownCollection = &cacheCollection;
+        parent.onNotification = [this, downloads = parent.onNotification](const SNotification& n) {
+            if (n.message == WM_CONTENT_PURCHASE_INFO)
+                return std::optional<LRESULT>(reinterpret_cast<LRESULT>(&bought));
+            return downloads(n);
+        };
+        window.picker.UseThumbnailViews(nullptr, nullptr, true);
+        window.picker.SetCurView(kResourceViewLarge);
+        bought.purchaseType = 1;
+    }
+    ~PickerCacheDownloadTest() override
+    {
+        if (window.m_hWnd)
+            window.DestroyWindow();
+    }
+
+    CSampleResourceCache cache;
+    CImmediateCacheCollection cacheCollection;
+    SContentPurchaseRecord bought;
 };
 
 TEST_F(PickerDownloadTest, TheOfferedTileStartsADownloadAndIsNoPick)
@@ -157,6 +215,36 @@ TEST_F(PickerDownloadTest, EachTileHasItsStatesColour)
     window.picker.BuildResourceList();
     ASSERT_EQ(window.picker.GetResourceIndex(LastCell()), PickerEntry::kDownloadOther);
     EXPECT_EQ(tileColour(), RGB(102, 102, 102));
+}
+
+TEST_F(PickerCacheDownloadTest, OnlyTheCachesOwnItemsAreAskedForTheirPurchase)
+{
+    startAnswer = kDownloadStarted;
+    ShowPicker();
+    ASSERT_EQ(Cells(), (std::vector<CString>{L"*", L"Elm", L"Oak", L"#"}));
+    const int immediate = 0;
+    const int oak = 2;
+    // A cached item is asked; bought content has an empty tip.
+    EXPECT_EQ(window.SendMessage(WM_GRID_DETAILS, oak), 1);
+    EXPECT_EQ(TipOf(oak), L"");
+
+    // The immediate entry and each state of the download entry have no purchase, and only the offered one a tip.
+    EXPECT_EQ(window.SendMessage(WM_GRID_DETAILS, immediate), -1);
+    EXPECT_EQ(window.SendMessage(WM_GRID_DETAILS, LastCell()), -1);
+    EXPECT_EQ(TipOf(LastCell()), LoadControlsString(IDS_TIP_DOWNLOAD_OFFERED));
+    ClickCell(LastCell());
+    ASSERT_EQ(window.picker.GetResourceIndex(LastCell()), PickerEntry::kDownloading);
+    EXPECT_EQ(window.SendMessage(WM_GRID_DETAILS, LastCell()), -1);
+    EXPECT_EQ(TipOf(LastCell()), L"(none)");
+    stateAnswer = 0;
+    window.picker.BuildResourceList();
+    ASSERT_EQ(window.picker.GetResourceIndex(LastCell()), PickerEntry::kDownloadOther);
+    EXPECT_EQ(window.SendMessage(WM_GRID_DETAILS, LastCell()), -1);
+    EXPECT_EQ(TipOf(LastCell()), L"(none)");
+    EXPECT_EQ(cacheCollection.tipsAsked, std::vector<int>{}) << "neither bought content nor a download entry asks";
+    bought.purchaseType = 0;
+    EXPECT_NE(TipOf(oak), L"(none)");
+    EXPECT_EQ(cacheCollection.tipsAsked, std::vector<int>{window.picker.GetResourceIndex(oak)});
 }
 
 /// Records the commands that the picker asks the editor to make.

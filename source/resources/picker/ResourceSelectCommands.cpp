@@ -180,9 +180,19 @@ BOOL CResourceSelectHelperT<CategoryType>::OnCommand(WPARAM wParam, LPARAM)
             grid->SetFocus();
         return TRUE;
     }
+    if (id == m_ids.managerButton && id != 0 && code == BN_CLICKED)
+    {
+        OnManagerButton();
+        return TRUE;
+    }
     if (id == m_ids.fileLocationsButton && code == BN_CLICKED)
     {
         OnFileLocationsButton();
+        return TRUE;
+    }
+    if (code == kPickerDeleteRequest)
+    {
+        OnDeleteRequest();
         return TRUE;
     }
     return FALSE;

@@ -24,6 +24,8 @@
 class CDataExchange;
 class CScrollBar;
 struct tagNMHDR;
+template <class THelper>
+class CResourceMgrResourcePageT;
 
 /// The ways a picker can show its entries.
 enum ERESOURCELISTVIEW : int
@@ -326,6 +328,18 @@ private:
     /// What the grid's badge shows for an entry: -1 for a pseudo entry or outside a cache collection.
     LRESULT PurchaseTypeOf(int entry) const;
     static UINT DownloadText(int entry);
+
+    using CManagerPage = CResourceMgrResourcePageT<CResourceSelectHelperT>;
+    /// Gives the manager page this picker's collection, categories, state and context, with the entry of that label
+    /// selected.
+    void PrepareManagerPage(CManagerPage& page, const CString& label);
+    /// What a page that closed with OK leaves: its view, its category and, for a single selection, its entry's label.
+    void TakeOverManagerState(const CResourceSelectHelperT& page, CString& label);
+    /// Deletes the current entry through the manager page, with the page's own checks; a pseudo entry or none
+    /// deletes nothing.
+    void OnDeleteRequest();
+    /// Tells the grid where the mouse is, so that its hover follows the new cells.
+    void RefreshHover();
 
 protected:
     SPickerCategoryBox<CategoryType> m_categoryBox;
