@@ -1,5 +1,6 @@
 #include "gallery/Page.h"
 #include "gallery/host/SampleContext.h"
+#include "gallery/host/SamplePickerWindow.h"
 #include "gallery/host/SampleResources.h"
 #include "gallery/pages/grids/ResourceManagerIds.h"
 #include "resources/collections/FileCollection.h"
@@ -8,11 +9,30 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace
 {
 using TManager = CResourceMgrResourcePageT<CResourceSelectHelperT<CComboBox>>;
+
+constexpr int kPickNotification = 1;
+
+/// The window of the page's picker, which tells the page when the manager that its button opened has ended.
+class CBrushPickerWindow : public TSamplePickerWindow<CResourceSelectHelperT<CComboBox>>
+{
+public:
+    std::function<void()> onManagerClosed;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT result = TSamplePickerWindow::WindowProc(message, wParam, lParam);
+        if (message == WM_COMMAND && LOWORD(wParam) == kManagerButtonId && onManagerClosed)
+            onManagerClosed();
+        return result;
+    }
+};
 
 constexpr auto kBrushFiles = static_cast<EFileLocationsType>(4);
 constexpr const wchar_t* kBuiltIn[] = {L"Charcoal", L"Chalk", L"Ink"};
@@ -42,7 +62,32 @@ private:
         m_collection.UpdateList(nullptr);
         m_context->presetsFolder = Folder(L"Brushes");
         ShowFiles();
-        return CGalleryPage::OnInitDialog();
+        const BOOL result = CGalleryPage::OnInitDialog();
+        MakePicker();
+        return result;
+    }
+
+    /// A picker of the same brushes, as an editor's palette shows them, whose manager button opens the manager.
+    void MakePicker()
+    {
+        CWnd* area = GetDlgItem(IDC_RESOURCE_MANAGER_PICKER);
+        const CRect place = area->GetRectInParent();
+        area->ShowWindow(SW_HIDE);
+        m_picker.Create(*this, place, *this, kPickNotification, /*withManagerButton=*/true);
+        auto& picker = m_picker.picker;
+        picker.m_pCollection = &m_collection;
+        picker.m_pCategoryMgr = &m_categories;
+        picker.m_pContext = m_context->Context();
+        picker.UseThumbnailViews(nullptr, nullptr, /*smallLabels=*/true);
+        picker.OnInitDialog();
+        m_picker.onManagerClosed = [this] { ShowFiles(); };
+    }
+
+    CString Describe(const SNotification& n) const override
+    {
+        if (n.message != WM_COMMAND || LOWORD(n.wParam) != kPickNotification)
+            return {};
+        return HIWORD(n.wParam) == PickerNotify::kPicked ? L"Picked: " + m_picker.picker.GetCurSelName() : CString();
     }
 
     void PoseForScreenshot() override
@@ -72,6 +117,8 @@ private:
         const INT_PTR answer = manager->DoModal();
         Log(answer == IDOK ? L"The manager closed with OK." : L"The manager closed with Cancel.");
         ShowFiles();
+        m_picker.picker.BuildResourceList();
+        m_picker.picker.ResetIcons(false);
     }
 
     void MakeFolders()
@@ -104,6 +151,7 @@ private:
     CComPtr<CSampleContext> m_context = new CSampleContext;
     CSampleCategoryMgr m_categories{kResourceBrushes};
     CResourceCollectionFromFiles m_collection;
+    CBrushPickerWindow m_picker;
     std::unique_ptr<TManager> m_posed;
 
     DECLARE_MESSAGE_MAP()

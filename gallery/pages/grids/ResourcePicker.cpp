@@ -24,6 +24,40 @@ constexpr struct
     {L"Stone", {L"Granite", L"Marble", L"Slate", L"Tiles", L"Brick"}},
 };
 
+/// The patterns of the cache behind the editor's current pattern, which the immediate entry stands for, as an
+/// editor's options bar lists them. The current pattern is the first of the cache.
+class CCurrentPatternCollection : public CResourceCollectionFromCache
+{
+public:
+    static constexpr int kCurrent = PickerEntry::kImmediate;
+
+    void SetUsesImmediate(bool uses) override { m_usesImmediate = uses; }
+    bool UsesImmediate() override { return m_usesImmediate; }
+    bool IsValidIndex(int index) override
+    {
+        return index == kCurrent ? m_usesImmediate : CResourceCollectionFromCache::IsValidIndex(index);
+    }
+    wchar_t* GetLabel(int index) override
+    {
+        return index == kCurrent ? NewLabel(L"Current pattern") : CResourceCollectionFromCache::GetLabel(index);
+    }
+    const CRowIterator* GetDib(int index, CSize* size) override
+    {
+        return CResourceCollectionFromCache::GetDib(index == kCurrent ? 0 : index, size);
+    }
+    bool GetTooltip(int index, CString* tip) override
+    {
+        if (index != kCurrent)
+            return CResourceCollectionFromCache::GetTooltip(index, tip);
+        if (tip)
+            *tip = L"The pattern in use";
+        return true;
+    }
+
+private:
+    bool m_usesImmediate = true;
+};
+
 /// A folder of the page's own in the temporary folder, made afresh when the page opens.
 std::filesystem::path PatternsRoot()
 {
@@ -43,6 +77,8 @@ private:
         MakeFolders();
         m_collection.m_cacheSource = &m_cache;
         m_collection.UpdateList(this);
+        m_currentAndPatterns.m_cacheSource = &m_cache;
+        m_currentAndPatterns.UpdateList(this);
 
         CWnd* area = GetDlgItem(IDC_RESOURCE_PICKER_AREA);
         const CRect place = area->GetRectInParent();
@@ -57,7 +93,7 @@ private:
         picker.SetPremiumContainer(kResourcePatterns);
         picker.OnInitDialog();
 
-        m_combo.SetResourceCollection(&m_collection);
+        m_combo.SetResourceCollection(&m_currentAndPatterns);
         m_combo.SetCategoryManager(&m_categories);
         m_combo.SetExecutionContext(m_context->Context());
         m_combo.SubclassDlgItem(IDC_RESOURCE_COMBO, this);
@@ -110,6 +146,7 @@ private:
 
     CSampleResourceCache m_cache;
     CResourceCollectionFromCache m_collection;
+    CCurrentPatternCollection m_currentAndPatterns;
     CSampleCategoryMgr m_categories{kResourcePatterns};
     CComPtr<CSampleContext> m_context = new CSampleContext;
     TSamplePickerWindow<CResourceSelectHelperT<CComboBox>> m_picker;
@@ -119,6 +156,6 @@ private:
 const TPageEntry<CResourcePickerPage> kEntry(
     {EPageGroup::Grids, L"resource-picker", L"Resource picker",
      L"A picker of patterns in a window of the page: choose a category, switch views with the button, click a cell. "
-     L"The grey tile stands for content to download. The combo box opens the text drop-down; step it with the arrows "
-     L"and the wheel."});
+     L"The grey tile stands for content to download. The combo box opens the text drop-down, whose first entry stands "
+     L"for the pattern in use; step it with the arrows and the wheel."});
 } // namespace
