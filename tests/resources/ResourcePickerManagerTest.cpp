@@ -25,7 +25,8 @@ protected:
         const CString wanted = CString(L"\\") + path;
         const VResourceCollection& files = collection;
         for (int index = 0; collection.IsValidIndex(index); ++index)
-            if (const CString file = files.GetFileName(index); file.Right(wanted.GetLength()).CompareNoCase(wanted) == 0)
+            if (const CString file = files.GetFileName(index);
+                file.Right(wanted.GetLength()).CompareNoCase(wanted) == 0)
                 return index;
         ADD_FAILURE() << "no resource is " << CString(path).ToUtf8();
         return -1;
@@ -84,8 +85,8 @@ TEST_P(PickerManagerWithImmediateTest, TheDeleteRequestDeletesTheCurrentEntryByI
         EXPECT_FALSE(answer.prompts.empty());
     }
     EXPECT_EQ(folders.Files(), (std::vector<std::wstring>{treesRose ? L"Flowers\\Rose.brush" : L"Trees\\Elm.brush",
-                                                           treesRose ? L"Trees\\Elm.brush" : L"Trees\\Oak.brush",
-                                                           treesRose ? L"Trees\\Oak.brush" : L"Trees\\Rose.brush"}));
+                                                          treesRose ? L"Trees\\Elm.brush" : L"Trees\\Oak.brush",
+                                                          treesRose ? L"Trees\\Oak.brush" : L"Trees\\Rose.brush"}));
     EXPECT_EQ(Cells(), WithImmediate({L"Elm", L"Oak", L"Rose"})) << "the list follows the collection";
     EXPECT_TRUE(CellsNameResources());
 
