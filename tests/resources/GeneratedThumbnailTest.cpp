@@ -313,15 +313,22 @@ TEST_F(GeneratedThumbnailTest, AHostsOwnKindNamesAndLoadsOneItem)
     host.UpdateControls(controls);
     context->keepsWhatItMakes = true;
 
-    EXPECT_EQ(Drawn(host, 0), std::nullopt) << "the dialog's values alone, which have no picture";
-    EXPECT_EQ(context->library.calls, L"") << "the current-settings entry loads no item";
-    for (int index = 1; host.IsValidIndex(index); ++index)
+    // A favoured category changes which items the cache lists, not how an entry finds its item.
+    for (const wchar_t* category : {L"", L"Patterns"})
     {
-        SCOPED_TRACE(index);
-        const CString label = LabelOf(host, index);
-        Drawn(host, index);
-        EXPECT_EQ(PropertyValue<CString>(*context->made.back(), 29, 49, "SetValue"), label);
-        EXPECT_NE(context->library.calls.Find(CString::Formatted(L"LoadResource(%d)", index - 1)), -1);
+        SCOPED_TRACE(category);
+        host.FavorCategory(category);
+        context->library.calls.Empty();
+        EXPECT_EQ(Drawn(host, 0), std::nullopt) << "the dialog's values alone, which have no picture";
+        EXPECT_EQ(context->library.calls, L"") << "the current-settings entry loads no item";
+        for (int index = 1; host.IsValidIndex(index); ++index)
+        {
+            SCOPED_TRACE(index);
+            const CString label = LabelOf(host, index);
+            Drawn(host, index);
+            EXPECT_EQ(PropertyValue<CString>(*context->made.back(), 29, 49, "SetValue"), label);
+            EXPECT_NE(context->library.calls.Find(CString::Formatted(L"LoadResource(%d)", index - 1)), -1);
+        }
     }
 }
 

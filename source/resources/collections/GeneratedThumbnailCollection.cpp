@@ -55,11 +55,11 @@ void VResourceCollectionGenerateThumbnail::CreateObject(IQGLObject** object, int
     GetCurrSettings(&made);
     if (!made)
         return;
-    // The current-settings entry is the dialog's values alone. Without a favoured category, the cache item
-    // follows the immediate entries; the name and the load are of the same item.
+    // The current-settings entry is the dialog's values alone. The cache items follow it, whatever category is
+    // favoured; the name and the load are of the same item.
     if (!IsCurrentSettings(index))
     {
-        const int cacheIndex = FavoredCategory().IsEmpty() ? index - m_controls.currentSettings : index;
+        const int cacheIndex = index - m_controls.currentSettings;
         NameAfterCacheItem(made, cacheIndex);
         if (VMaterialLibrary* library = MaterialLibrary())
             library->LoadResource(cacheIndex, made);
