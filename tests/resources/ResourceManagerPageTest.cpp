@@ -306,6 +306,7 @@ TEST_F(ResourceManagerPageTest, APickerDeletesItsCurrentResourceThroughAPageItNe
 TEST_F(ResourceManagerPageTest, WithoutACategoryManagerThePageOpensAndAssignsNothing)
 {
     Open(/*withCategories=*/false);
+    EXPECT_NE(page->SendMessage(WM_GETICON, ICON_BIG), 0) << "the skin's icon of the page";
     Select({L"Presets2\\Tulip.brush"});
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page->m_hWnd, 12007)));
     page->SendMessage(WM_COMMAND, MAKEWPARAM(12007, BN_CLICKED));

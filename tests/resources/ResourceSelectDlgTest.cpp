@@ -50,6 +50,13 @@ TEST_F(ResourceSelectDlgTest, ItsOwnTemplateAndAProfileSectionForItsKind)
     CreateDropdown(&categories);
     for (const int id : {IDC_PICKER_GRID, IDC_PICKER_CATEGORY, IDC_PICKER_VIEW, IDC_PICKER_MANAGER})
         EXPECT_NE(dialog.GetDlgItem(id), nullptr) << id;
+    // The buttons show the pictures of the library and, for the file locations, of the skin.
+    for (const int id : {IDC_PICKER_VIEW, IDC_PICKER_MANAGER, IDC_PICKER_FILE_LOCATIONS})
+    {
+        const auto* picture = dynamic_cast<const CXMFCButton*>(CWnd::FromHandlePermanent(*dialog.GetDlgItem(id)));
+        ASSERT_NE(picture, nullptr) << id;
+        EXPECT_TRUE(picture->HasImage()) << id;
+    }
     EXPECT_EQ(dialog.GetResourceSelHelper()->GetCount(), 3);
     dialog.DestroyWindow();
     EXPECT_NE(app.GetProfileInt(L"ResourceSelect\\Brushes", L"cx", -1), static_cast<UINT>(-1));

@@ -30,5 +30,3 @@
 #define ID_MANAGER_DELETE 12004
 #define ID_MANAGER_MOVE 12005
 #define ID_MANAGER_COPY 12006
-// The page's icon, from the skin's language resources
-#define IDI_MANAGER 200

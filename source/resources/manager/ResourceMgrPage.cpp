@@ -10,6 +10,7 @@
 #include "resources/manager/CategoriesDlg.h"
 #include "resources/manager/ManagerIds.h"
 #include "services/Language.h"
+#include "xui/pickers/PickerPicturesIds.h"
 
 #include <algorithm>
 #include <memory>
@@ -144,8 +145,8 @@ BOOL CResourceMgrResourcePageT<THelper>::OnInitDialog()
     CollectKnownCategories();
     EnableToolTips();
     const CTeskResourceManager skin(kSkinModule);
-    if (const HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(IDI_MANAGER), RT_GROUP_ICON))
-        if (const HICON icon = ::LoadIconW(module, MAKEINTRESOURCE(IDI_MANAGER)))
+    if (const HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(IDI_SKIN_RESOURCE_MANAGER), RT_GROUP_ICON))
+        if (const HICON icon = ::LoadIconW(module, MAKEINTRESOURCE(IDI_SKIN_RESOURCE_MANAGER)))
             SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     return TRUE;
 }

@@ -8,6 +8,7 @@
 #include "resources/ResourcesIds.h"
 #include "resources/picker/PickerIds.h"
 #include "xui/Colours.h"
+#include "xui/pickers/PickerPicturesIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +21,6 @@ constexpr int kScrollBarWidth = 14;
 constexpr int kCellPadding = 4;
 /// A name that starts with a digit shows in a mirrored category list without its first three characters.
 constexpr int kNumberedCategoryPrefix = 3;
-/// The skin's picture of the file-locations button.
-constexpr UINT kFileLocationsImage = 27006;
 
 int RoundedShare(int delta, double fraction)
 {
@@ -119,7 +118,7 @@ void CResourceSelectHelperT<CategoryType>::SubclassButtons()
                  kControlsModule);
     else
         subclass(m_managerButton, m_ids.managerButton, framed, IDB_MANAGER_BUTTON, kControlsModule);
-    if (subclass(m_fileLocationsButton, m_ids.fileLocationsButton, framed, kFileLocationsImage, kSkinModule))
+    if (subclass(m_fileLocationsButton, m_ids.fileLocationsButton, framed, IDB_SKIN_FILE_LOCATIONS, kSkinModule))
         m_fileLocationsButton.EnableWindow(m_pContext != nullptr);
 }
 
