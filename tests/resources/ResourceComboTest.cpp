@@ -133,6 +133,28 @@ TEST_F(ComboForResourcesTest, ArrowsAndTheWheelStepThroughTheShownEntries)
     EXPECT_EQ(combo.GetCaption(), L"Ash");
 }
 
+TEST_F(ComboForResourcesTest, ACellClickedInTheDropDownIsTheOneShownAfterTheImmediateEntry)
+{
+    collection.SetUsesImmediate(true);
+    combo.m_dropdown.BuildResourceList();
+    combo.m_dropdown.ResetIcons();
+    ASSERT_EQ(combo.m_dropdown.GetResourceIndex(0), PickerEntry::kImmediate);
+    const struct
+    {
+        int cell;
+        const wchar_t* caption;
+    } clicks[] = {{2, L"Elm"}, {4, L"Rose"}, {1, L"Ash"}, {0, L""}};
+    for (const auto& click : clicks)
+    {
+        SCOPED_TRACE(click.cell);
+        // As the grid tells its drop-down of a click released on a cell.
+        combo.m_dropdown.SendMessage(WM_GRIDVIEW_NOTIFY, GridNotify::kSelectedByMouse, click.cell);
+        EXPECT_EQ(combo.GetCaption(), click.caption);
+        EXPECT_EQ(combo.GetCurSel(), combo.m_dropdown.GetResourceIndex(static_cast<UINT_PTR>(click.cell)));
+    }
+    collection.SetUsesImmediate(false);
+}
+
 TEST_F(ComboForResourcesTest, NoSelectionAndPseudoEntriesHaveNoLabel)
 {
     // A cache collection refuses to label an index that it does not hold.
