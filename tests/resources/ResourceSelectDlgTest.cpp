@@ -130,4 +130,49 @@ TEST_F(ResourceSelectDlgTest, EnterPicksOnlyAnEntryAndF4PicksEvenNone)
     EXPECT_EQ(Heard(), "WM_COMMAND(9)");
     EXPECT_EQ(dialog.GetResourceSelHelper()->GetInitialSel(), dialog.GetCurSelName());
 }
+TEST_F(ResourceSelectDlgTest, ADropDownDeletedWhileShownGivesTheOwnerDialogItsInputBack)
+{
+    {
+        CResourceSelectDlg doomed;
+        doomed.SetResourceCollection(&collection);
+        doomed.UseTextViews();
+        ASSERT_TRUE(doomed.Create(0, &button, L"", 0, 0));
+        button.SetDropDialog(&doomed);
+        button.ToggleDialog();
+        user.Settle();
+        ASSERT_TRUE(doomed.IsWindowVisible());
+        ASSERT_FALSE(parent.IsWindowEnabled());
+    }
+    EXPECT_TRUE(parent.IsWindowEnabled());
+    // The deleted one is no longer among the open drop-downs that go back to their first size.
+    CreateDropdown();
+    const CRect first = dialog.GetWindowRect();
+    CResourceSelectDlg::ResetOpenDropdownSizesToDefault();
+    EXPECT_EQ(dialog.GetWindowRect(), first);
+}
+
+TEST_F(ResourceSelectDlgTest, ResettingTheSizesKeepsTheEdgesThatTouchTheButton)
+{
+    CreateDropdown();
+    button.ToggleDialog();
+    user.Settle();
+    ASSERT_TRUE(dialog.IsWindowVisible());
+    const CSize first = dialog.GetWindowRect().Size();
+    const UINT placed = dialog.GetButtonLoc();
+    CRect grown = dialog.GetWindowRect();
+    grown.InflateRect(0, 0, 40, 30);
+    if (placed & CTeskDropDialog::kPlacedAbove)
+        grown.OffsetRect(0, -30);
+    if (placed & CTeskDropDialog::kRightAligned)
+        grown.OffsetRect(-40, 0);
+    dialog.MoveWindow(grown, TRUE);
+
+    CResourceSelectDlg::ResetOpenDropdownSizesToDefault();
+    const CRect reset = dialog.GetWindowRect();
+    EXPECT_EQ(reset.Size(), first);
+    EXPECT_EQ(placed & CTeskDropDialog::kPlacedAbove ? reset.bottom : reset.top,
+              placed & CTeskDropDialog::kPlacedAbove ? grown.bottom : grown.top);
+    EXPECT_EQ(placed & CTeskDropDialog::kRightAligned ? reset.right : reset.left,
+              placed & CTeskDropDialog::kRightAligned ? grown.right : grown.left);
+}
 } // namespace

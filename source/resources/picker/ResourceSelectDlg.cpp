@@ -46,7 +46,13 @@ END_MESSAGE_MAP()
 
 CResourceSelectDlg::CResourceSelectDlg() = default;
 
-CResourceSelectDlg::~CResourceSelectDlg() = default;
+CResourceSelectDlg::~CResourceSelectDlg()
+{
+    // While the whole drop-down is there, so that its own OnDestroy forgets it and gives the owner dialog its input
+    // back; the base would destroy the window with only its own handlers left.
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
 
 int CResourceSelectDlg::Create(UINT templateId, CWnd* parent, const wchar_t*, int unused, int statusStrip)
 {
