@@ -2,6 +2,7 @@
 #include "framework/DataExchange.h"
 #include "resources/drop/TeskDropButton.h"
 #include "resources/picker/PickerIds.h"
+#include "resources/picker/ResourceCombo.h"
 #include "tests/resources/PickerFixture.h"
 
 namespace
@@ -174,5 +175,24 @@ TEST_F(ResourceSelectDlgTest, ResettingTheSizesKeepsTheEdgesThatTouchTheButton)
               placed & CTeskDropDialog::kPlacedAbove ? grown.bottom : grown.top);
     EXPECT_EQ(placed & CTeskDropDialog::kRightAligned ? reset.right : reset.left,
               placed & CTeskDropDialog::kRightAligned ? grown.right : grown.left);
+}
+TEST_F(ResourceSelectDlgTest, AResourceButtonWhoseDropDownWasDeletedIgnoresKeysAndTheWheel)
+{
+    CResourceDropButton stepper;
+    stepper.Create(L"Brush", WS_VISIBLE | WS_TABSTOP, CRect(20, 60, 140, 84), &parent, kButtonId + 1);
+    {
+        CResourceSelectDlg lent;
+        lent.SetResourceCollection(&collection);
+        lent.SetNotify(&parent, kNotifyId, nullptr);
+        lent.UseTextViews();
+        ASSERT_TRUE(lent.Create(0, &stepper, L"", 0, 0));
+        stepper.SetDropDialog(&lent);
+        stepper.SendMessage(WM_KEYDOWN, VK_DOWN);
+        EXPECT_EQ(Heard(), "WM_COMMAND(9)") << "a step while the drop-down is there";
+    }
+    EXPECT_EQ(stepper.GetSelectDialog(), nullptr);
+    stepper.SendMessage(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(stepper.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA))), 0);
+    EXPECT_EQ(Heard(), "");
 }
 } // namespace

@@ -40,6 +40,13 @@ void CResourceDropButton::SetDropDialog(CResourceSelectDlg* dialog)
     CTeskDropButton::SetDropDialog(dialog);
 }
 
+CResourceSelectDlg* CResourceDropButton::GetSelectDialog() const
+{
+    // The drop dialog's watch knows whether a lent drop-down is still there.
+    const CTeskDropDialog* dialog = GetDropDialog();
+    return dialog && dialog == m_selectDialog ? m_selectDialog : nullptr;
+}
+
 UINT CResourceDropButton::OnGetDlgCode()
 {
     return static_cast<UINT>(Default()) | DLGC_WANTARROWS;
@@ -47,7 +54,7 @@ UINT CResourceDropButton::OnGetDlgCode()
 
 void CResourceDropButton::OnKeyDown(UINT key, UINT repeats, UINT flags)
 {
-    if (!m_selectDialog)
+    if (!GetSelectDialog())
         return;
     switch (key)
     {
@@ -66,7 +73,7 @@ void CResourceDropButton::OnKeyDown(UINT key, UINT repeats, UINT flags)
 
 BOOL CResourceDropButton::OnMouseWheel(UINT, short delta, CPoint)
 {
-    if (!m_selectDialog)
+    if (!GetSelectDialog())
         return FALSE;
     sm_wheelRemainder += delta;
     if (std::abs(sm_wheelRemainder) < kWheelNotch)
@@ -80,19 +87,20 @@ BOOL CResourceDropButton::OnMouseWheel(UINT, short delta, CPoint)
 
 void CResourceDropButton::Step(int steps)
 {
-    const int start = m_selectDialog->GetCurSel();
+    CResourceSelectDlg* dialog = GetSelectDialog();
+    const int start = dialog->GetCurSel();
     int entry = start;
     for (int step = 0; step < std::abs(steps); ++step)
     {
-        const int next = m_selectDialog->GetNextVisibleIndex(entry, steps > 0);
+        const int next = dialog->GetNextVisibleIndex(entry, steps > 0);
         if (next < 0 || next == start)
             break;
         entry = next;
     }
     if (entry < 0 || entry == start)
         return;
-    m_selectDialog->SelectEntry(entry);
-    m_selectDialog->OnOK();
+    dialog->SelectEntry(entry);
+    dialog->OnOK();
 }
 
 void CResourceDropButton::OnSetFocus(CWnd*)

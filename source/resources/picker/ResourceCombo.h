@@ -15,7 +15,8 @@ class VELA_CONTROLS_API CResourceDropButton : public CTeskDropButton
 public:
     /// Borrowed; the button becomes its owner.
     void SetDropDialog(CResourceSelectDlg* dialog);
-    CResourceSelectDlg* GetSelectDialog() const { return m_selectDialog; }
+    /// Null once a lent drop-down was deleted, or when another dialog was made the drop dialog since.
+    CResourceSelectDlg* GetSelectDialog() const;
 
 protected:
     afx_msg void OnKeyDown(UINT key, UINT repeats, UINT flags);
