@@ -1,5 +1,6 @@
 #include "resources/picker/ResourceSelectDlg.h"
 #include "framework/DataExchange.h"
+#include "host/ResourceCache.h"
 #include "resources/drop/TeskDropButton.h"
 #include "resources/picker/PickerIds.h"
 #include "resources/picker/ResourceCombo.h"
@@ -131,6 +132,23 @@ TEST_F(ResourceSelectDlgTest, EnterPicksOnlyAnEntryAndF4PicksEvenNone)
     EXPECT_EQ(Heard(), "WM_COMMAND(9)");
     EXPECT_EQ(dialog.GetResourceSelHelper()->GetInitialSel(), dialog.GetCurSelName());
 }
+TEST_F(ResourceSelectDlgTest, NoKeyPicksADownloadTile)
+{
+    parent.onNotification = [](const SNotification& n) -> std::optional<LRESULT> {
+        if (n.message == WM_CONTENT_DOWNLOAD_STATE)
+            return kDownloadStateOffered;
+        return std::nullopt;
+    };
+    dialog.GetResourceSelHelper()->SetPremiumContainer(kResourceBrushes);
+    CreateDropdown();
+    dialog.SelectEntry(PickerEntry::kDownloadOffered);
+    ASSERT_EQ(dialog.GetCurSel(), PickerEntry::kDownloadOffered);
+    dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    dialog.SendMessage(WM_GRIDVIEW_NOTIFY, GridNotify::kUnusedKey, VK_F4);
+    EXPECT_EQ(Heard(), "") << "as a click on it is none";
+    parent.onNotification = nullptr;
+}
+
 TEST_F(ResourceSelectDlgTest, ADropDownDeletedWhileShownGivesTheOwnerDialogItsInputBack)
 {
     {

@@ -210,6 +210,9 @@ void CResourceSelectDlg::OnActivate(UINT state, CWnd*, BOOL)
 
 void CResourceSelectDlg::CommitPick()
 {
+    // A download tile is no resource: a click on it starts the download or does nothing, and no key picks it.
+    if (CPickerEntries::IsDownload(m_picker.GetCurSel()))
+        return;
     m_picker.SetInitialSel(m_picker.GetCurSelName());
     m_picker.SendNotification(PickerNotify::kPicked);
 }

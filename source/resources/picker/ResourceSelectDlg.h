@@ -12,7 +12,8 @@ class CXUIComboBox;
 /// A drop dialog that shows a picker (CResourceSelectHelperT over a child combo box) against a resource button or
 /// combo box. It passes its messages to the picker, keeps its size in the profile section of the picker's kind, and
 /// while it is shown disables the dialog that owns its button, which takes input again when the drop-down hides or
-/// is destroyed. Enter and F4 commit the current entry as a pick (notification 9); Escape asks the button to hide it.
+/// is destroyed. Enter and F4 commit the current entry as a pick (notification 9), a download tile excepted; Escape
+/// asks the button to hide it.
 ///
 /// The collection, category manager and notification window are borrowed; the category box objects are its own.
 class VELA_CONTROLS_API CResourceSelectDlg : public CTeskDropDialog
@@ -82,7 +83,7 @@ public:
     /// The smallest size that shows one row of cells.
     CSize GetMinimumSize() override { return m_picker.GetMinTrackSize(); }
 
-    /// Enter: the current entry as a pick; nothing without one.
+    /// Enter: the current entry as a pick; nothing without one, or for a download tile.
     void OnOK() override;
     /// Escape: asks the button to hide the drop-down, as a press outside does.
     void OnCancel() override;
@@ -132,7 +133,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    /// Stores the current entry's label for the next showing and tells the owner of the pick.
+    /// Stores the current entry's label for the next showing and tells the owner of the pick; a download tile is
+    /// never a pick.
     void CommitPick();
     /// Takes the input from the dialog that owns the button while the drop-down is shown.
     void DisableOwnerDialog();
