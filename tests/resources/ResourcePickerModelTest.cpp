@@ -44,6 +44,26 @@ TEST_F(PickerTest, ACategoryListsWhatTheManagerTheFolderOrTheDefaultPutsInIt)
     EXPECT_EQ(Cells(), Labels{});
 }
 
+TEST_F(PickerTest, TheReservedCategoriesAreKnownBeforeAnyPickerShows)
+{
+    using Picker = CResourceSelectHelperT<CComboBox>;
+    CString openImages = GetOpenImageCategory();
+    openImages.MakeUpper();
+    const struct
+    {
+        CString name;
+        bool reserved;
+    } cases[] = {{L"all", true}, {openImages, true}, {L"Trees", false}, {L"", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name.ToUtf8());
+        EXPECT_EQ(Picker::IsReservedCategory(c.name), c.reserved);
+    }
+    Picker picker;
+    picker.SetCategory(L"ALL");
+    EXPECT_EQ(picker.GetCategory(), L"") << "no filter, before the picker has windows too";
+}
+
 TEST_F(PickerTest, TranslatedNamesSortWithNumberedPresetsLast)
 {
     AddFiles({L"Flowers\\Ab_Cd_12x.brush", L"Flowers\\Ab_Cd_Zed.brush", L"Flowers\\Ab_Cd.brush",

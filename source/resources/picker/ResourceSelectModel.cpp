@@ -128,6 +128,7 @@ void CResourceSelectHelperT<CategoryType>::LoadAllCategoriesText()
 template <class CategoryType>
 bool CResourceSelectHelperT<CategoryType>::IsReservedCategory(const CString& category)
 {
+    LoadAllCategoriesText();
     return category.CompareNoCase(sm_strAllCategories) == 0 || category.CompareNoCase(GetOpenImageCategory()) == 0;
 }
 
@@ -142,6 +143,7 @@ void CResourceSelectHelperT<CategoryType>::SetPremiumContainer(EResourceTypes ki
 template <class CategoryType>
 void CResourceSelectHelperT<CategoryType>::SetCategory(const CString& category)
 {
+    LoadAllCategoriesText();
     m_strCategory = category.CompareNoCase(sm_strAllCategories) == 0 ? CString() : category;
     if (m_pCollection)
         m_pCollection->FavorCategory(m_strCategory);
