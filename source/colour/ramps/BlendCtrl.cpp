@@ -144,6 +144,7 @@ void CTeskBlendCtrl::Initialize(UINT colorBar)
     LayOut();
 
     m_focused = -1;
+    m_keyMarker = -1;
     m_values = {0, 0, 255, 255};
     m_shiftHeld = false;
     m_dragging = false;

@@ -126,6 +126,9 @@ private:
     void EndDragImage();
     /// Tells the parent when the marker left the place it was saved at.
     void NotifyIfMoved(int marker);
+    /// Ends the move of a held Home, End or arrow key on the marker that it moved: kept in range, shown, and told.
+    /// False when the parent ended the control meanwhile.
+    bool FinishKeyMove();
     /// Moves a marker to a level and keeps it in range.
     void MoveMarkerTo(int marker, int value);
     void TabToNextMarker(bool backwards);
@@ -146,6 +149,8 @@ private:
     int m_savedValue = 0;
     CRect m_client;
     bool m_keyHeld = false;
+    /// The marker that a held Home, End or arrow key moves, or -1: the focus may have gone on meanwhile.
+    int m_keyMarker = -1;
     bool m_backgroundDirty = true;
     bool m_dragging = false;
     bool m_shiftHeld = false;

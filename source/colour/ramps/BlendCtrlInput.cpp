@@ -9,6 +9,7 @@
 #include "framework/MessageMap.h"
 
 #include <algorithm>
+#include <utility>
 
 BEGIN_MESSAGE_MAP(CTeskBlendCtrlToolTip, CWnd)
     ON_WM_CREATE()
@@ -107,9 +108,24 @@ void CTeskBlendCtrl::EndDragImage()
     m_dragging = false;
 }
 
+bool CTeskBlendCtrl::FinishKeyMove()
+{
+    if (m_keyMarker < 0)
+        return true;
+    const int marker = std::exchange(m_keyMarker, -1);
+    CheckPositions(marker);
+    EndDragImage();
+    Redraw();
+    const CWindowWatch watch(*this);
+    NotifyIfMoved(marker);
+    return !watch.IsGone();
+}
+
 void CTeskBlendCtrl::OnLButtonDown(UINT, CPoint point)
 {
     StopTip();
+    if (!FinishKeyMove())
+        return;
     if (!m_client.PtInRect(point))
     {
         Default();
@@ -185,8 +201,11 @@ void CTeskBlendCtrl::OnKeyDown(UINT key, UINT, UINT)
     }
     if (m_focused < 0)
         return;
-    if (!m_keyHeld)
+    if (!m_keyHeld || m_keyMarker != m_focused)
+    {
         m_savedValue = m_values[m_focused];
+        m_keyMarker = m_focused;
+    }
     m_keyHeld = true;
     int& value = m_values[m_focused];
     if (key == VK_HOME || key == VK_END)
@@ -211,23 +230,15 @@ void CTeskBlendCtrl::OnKeyUp(UINT key, UINT, UINT)
         return;
     case VK_HOME:
     case VK_END:
-        if (m_focused < 0)
-            return;
-        CheckPositions(m_focused);
-        break;
     case VK_LEFT:
     case VK_RIGHT:
     case VK_UP:
     case VK_DOWN:
-        if (m_focused < 0)
-            return;
-        EndDragImage();
-        break;
+        FinishKeyMove();
+        return;
     default:
         return;
     }
-    Redraw();
-    NotifyIfMoved(m_focused);
 }
 
 void CTeskBlendCtrl::TabToNextMarker(bool backwards)
@@ -235,6 +246,9 @@ void CTeskBlendCtrl::TabToNextMarker(bool backwards)
     const auto order = [backwards](int position) {
         return kTabOrder[backwards ? kBlendMarkers - 1 - position : position];
     };
+    // A key still held moved the marker that is left: its move ends here.
+    if (!FinishKeyMove())
+        return;
     int next = 0;
     for (int position = 0; position < kBlendMarkers; ++position)
     {
@@ -290,6 +304,7 @@ void CTeskBlendCtrl::OnKillFocus(CWnd*)
         ::ReleaseCapture();
     EndDragImage();
     Redraw();
+    FinishKeyMove();
 }
 
 UINT CTeskBlendCtrl::OnGetDlgCode()

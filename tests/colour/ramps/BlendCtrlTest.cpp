@@ -2,6 +2,8 @@
 
 #include "tests/support/ControlTest.h"
 
+#include <functional>
+
 namespace
 {
 constexpr int kId = 10;
@@ -166,6 +168,28 @@ TEST_F(BlendCtrlTest, KeysMoveTheFocusedMarkerAndTellOfItWhenTheyComeUp)
         user.Type(c.keys);
         EXPECT_EQ(Values(), c.values);
         EXPECT_EQ(parent.TakeNotifications(kNotified), c.heard);
+    }
+}
+
+TEST_F(BlendCtrlTest, AHeldHomeEndsOnItsOwnMarkerWhenTheFocusMovesOn)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void()> moveOn;
+    } cases[] = {{"Tab to the next marker", [&] { user.Type(L"{Tab}"); }},
+                 {"the focus leaves the control", [&] { after->SetFocus(); }}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        blend->SetValues(50, 100, 150, 200);
+        before->SetFocus();
+        user.Type(L"{Tab}");   // marker 1
+        user.HoldKey(VK_HOME); // below marker 0 until the key comes up
+        c.moveOn();
+        user.ReleaseKey(VK_HOME);
+        EXPECT_EQ(Values(), (SShownValues{50, 50, 150, 200})) << "marker 1 stays on its side of marker 0";
+        EXPECT_EQ(parent.TakeNotifications(kNotified), "WM_COMMAND(0)");
     }
 }
 
