@@ -1,4 +1,5 @@
 #include "colour/angles/DialCtrl.h"
+#include "gallery/host/Diagnostics.h"
 
 #include "tests/support/ControlTest.h"
 
@@ -96,5 +97,24 @@ TEST_F(DialCtrlTest, APictureFillsTheFace)
     shown.SetBackgroundDIB(picture);
     EXPECT_EQ(PixelAt(shown, {30, 50}), RGB(200, 30, 30));
     EXPECT_EQ(PixelAt(shown, {50, 50}), ::GetSysColor(COLOR_BTNTEXT)) << "the hub";
+}
+
+TEST_F(DialCtrlTest, RedrawingManyTimesKeepsTheGdiObjectsLevel)
+{
+    CRowIteratorBands picture;
+    const CColorRef red(RGB(200, 30, 30));
+    ASSERT_TRUE(picture.CreateRGB(8, 8, &red).Succeeded());
+    CDialCtrl& shown = Show({100, 100});
+    shown.SetBackgroundDIB(picture);
+    // Flat while the dial lives, both shapes of clip, not only once it has gone, which the fixture checks.
+    const int before = CountGdiObjects();
+    for (int i = 0; i < 5000; ++i)
+    {
+        if (i % 500 == 0)
+            shown.SetShape(i % 1000 == 0 ? CDialCtrl::EControlShape::Square : CDialCtrl::EControlShape::Circle);
+        shown.AngleChanged(static_cast<short>(i % 360));
+    }
+    EXPECT_EQ(CountGdiObjects(), before);
+    EXPECT_EQ(shown.GetAngle(), 4999 % 360);
 }
 } // namespace
