@@ -1,7 +1,9 @@
 // What a person tries first on the colour page: the colour dialog, from the button to the ring.
 #include "colour/ColourIds.h"
 #include "colour/dialog/ColorCtrl.h"
+#include "colour/dialog/ColorDropper.h"
 #include "colour/dialog/NewColorDlg.h"
+#include "framework/DeviceContext.h"
 #include "gallery/GalleryIds.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/pages/drawing/ColourIds.h"
@@ -53,5 +55,40 @@ TEST_F(ColourPageTest, TheDialogStartsFromTheRingAndHandsItsColourBackOnOkOnly)
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), ok ? L"Colour dialog: red 192, green 255, blue 238" : L"Colour dialog: cancelled");
     }
+}
+
+TEST_F(ColourPageTest, TheEditorsEyedropperPicksIntoTheOpenDialogOnly)
+{
+    user.Click(PageItem(IDC_COLOUR_EYEDROPPER));
+    CWnd* eyedropper = CWnd::FromHandle(::FindWindowW(nullptr, L"Eyedropper"));
+    ASSERT_NE(eyedropper, nullptr);
+    // The middle of column 1, row 2 of its 12 by 5 cells.
+    const CSize size(eyedropper->GetClientRect().Width() / 12, eyedropper->GetClientRect().Height() / 5);
+    const CPoint onCell(size.cx * 3 / 2, size.cy * 5 / 2);
+    user.Settle();
+    const COLORREF cell = ::GetPixel(CClientDC(eyedropper), onCell.x, onCell.y);
+    ASSERT_NE(cell, CLR_INVALID);
+    user.Click(*eyedropper, onCell);
+    EXPECT_EQ(TakeLog().back(), L"Eyedropper: nothing takes the colour now; open the colour dialog first");
+
+    user.Click(PageItem(IDC_COLOUR_OPEN_DIALOG));
+    ASSERT_NE(CNewColorDlg::pActive, nullptr);
+    CNewColorDlg& dialog = *CNewColorDlg::pActive;
+    // A dialog may cover it, on a small screen: brought to the top, as a user would.
+    ::SetWindowPos(*eyedropper, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (const EButton button : {EButton::Left, EButton::Right})
+    {
+        dialog.SetCurrentColor(RGB(0, 0, 0));
+        user.Click(*eyedropper, onCell, button);
+        EXPECT_EQ(dialog.GetColor(), cell);
+    }
+    dialog.SetForegroundWindow();
+    user.Type(L"{Enter}");
+    ASSERT_EQ(CNewColorDlg::pActive, nullptr);
+    EXPECT_EQ(TakeLog().back(), L"Colour dialog: " + CString::Formatted(L"red %d, green %d, blue %d", GetRValue(cell),
+                                                                        GetGValue(cell), GetBValue(cell)));
+    // Once the dialog has ended, picks reach nothing.
+    user.Click(*eyedropper, onCell);
+    EXPECT_FALSE(CColorDropper::IsActive());
 }
 } // namespace

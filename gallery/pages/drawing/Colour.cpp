@@ -1,6 +1,8 @@
 #include "colour/dialog/ColorCtrl.h"
+#include "colour/dialog/ColorDropper.h"
 #include "colour/dialog/NewColorDlg.h"
 #include "colour/swatches/ColorSwatch.h"
+#include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 #include "gallery/Page.h"
 #include "gallery/pages/drawing/ColourIds.h"
@@ -26,6 +28,87 @@ CString DescribeRgb(COLORREF colour)
 {
     return CString::Formatted(L"red %d, green %d, blue %d", GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
+
+/// The editor's own eyedropper, as a host would have it: a window of its own, which stays usable while a modal
+/// dialog runs, with a picture to pick from. A click hands the colour under it to the library's dropper on top.
+class CHostEyedropper : public CWnd
+{
+public:
+    /// Columns of hues, from dark at the top to light at the bottom.
+    static constexpr int kColumns = 12;
+    static constexpr int kRows = 5;
+    static constexpr int kCell = 20; ///< at 96 dpi
+    /// Between the window and what it opens under.
+    static constexpr int kGap = 12;
+
+    /// Under `above`, at the right of `page`: clear of the page's controls and of a dialog centred on the gallery.
+    bool Open(const CWnd& above, const CWnd& page)
+    {
+        if (m_hWnd)
+        {
+            ShowWindow(SW_SHOWNORMAL);
+            return true;
+        }
+        // The picture is as large on the screen at any scale.
+        m_cell = ::MulDiv(kCell, CClientDC(nullptr).GetDeviceCaps(LOGPIXELSX), USER_DEFAULT_SCREEN_DPI);
+        CRect place(CPoint(), CSize(kColumns * m_cell, kRows * m_cell));
+        ::AdjustWindowRectEx(&place, kStyle, FALSE, kExStyle);
+        place.OffsetRect(page.GetWindowRect().right - kGap - place.right,
+                         above.GetWindowRect().bottom + kGap - place.top);
+        // No owner: the window that owns a modal dialog is disabled while it runs.
+        return CreateEx(kExStyle, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_CROSS)), L"Eyedropper", kStyle,
+                        place, nullptr, 0) != FALSE;
+    }
+
+    static COLORREF ColourOf(int column, int row)
+    {
+        return HSL_to_RGB(static_cast<BYTE>(column * 256 / kColumns), 255,
+                          static_cast<BYTE>(kDarkest + row * kLightnessStep));
+    }
+
+protected:
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column)
+                dc.FillSolidRect(CRect(CPoint(column * m_cell, row * m_cell), CSize(m_cell, m_cell)),
+                                 ColourOf(column, row));
+    }
+
+    afx_msg void OnLButtonDown(UINT, CPoint point) { Pick(point, /*left=*/true); }
+    afx_msg void OnRButtonDown(UINT, CPoint point) { Pick(point, /*left=*/false); }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+    static constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
+    static constexpr int kDarkest = 48;
+    static constexpr int kLightnessStep = 40;
+
+    int m_cell = kCell;
+
+    void Pick(CPoint point, bool left)
+    {
+        const CClientDC dc(this);
+        const COLORREF colour = ::GetPixel(dc, point.x, point.y);
+        if (colour == CLR_INVALID)
+            return;
+        if (!CColorDropper::IsActive())
+        {
+            Log(L"Eyedropper: nothing takes the colour now; open the colour dialog first");
+            return;
+        }
+        CColorDropper::SetActiveColor(colour, 0, left);
+    }
+};
+
+BEGIN_MESSAGE_MAP(CHostEyedropper, CWnd)
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONDOWN()
+END_MESSAGE_MAP()
 
 class CColourPage : public CGalleryPage
 {
@@ -92,7 +175,22 @@ private:
         Log(L"Colour dialog: " + DescribeRgb(dialog.GetColor()));
     }
 
+    void PoseForScreenshot() override { OnOpenEyedropper(); }
+
+    afx_msg void OnOpenEyedropper()
+    {
+        if (!m_eyedropper.Open(m_custom, *this))
+            Log(L"Eyedropper: the window could not be made");
+    }
+
+    afx_msg void OnDestroy()
+    {
+        m_eyedropper.DestroyWindow();
+        CGalleryPage::OnDestroy();
+    }
+
     CColorCtrl m_ring;
+    CHostEyedropper m_eyedropper;
     CColorSwatch m_basic;
     CColorSwatch m_custom;
     CColorSwatch m_new;
@@ -104,9 +202,12 @@ BEGIN_MESSAGE_MAP(CColourPage, CGalleryPage)
     ON_MESSAGE(WM_USER_COLOR_CHANGED, &CColourPage::OnColourChanged)
     ON_BN_CLICKED(IDC_COLOUR_ADD, &CColourPage::OnAddCustomColour)
     ON_BN_CLICKED(IDC_COLOUR_OPEN_DIALOG, &CColourPage::OnOpenColourDialog)
+    ON_BN_CLICKED(IDC_COLOUR_EYEDROPPER, &CColourPage::OnOpenEyedropper)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 const TPageEntry<CColourPage> kEntry(
     {EPageGroup::Drawing, L"colour", L"Colour",
-     L"A ring and square of hues to pick from, cells of colours to keep, and the colour dialog."});
+     L"A ring and square of hues to pick from, cells of colours to keep, the colour dialog and the editor's "
+     L"eyedropper, which picks into the dialog while it is open."});
 } // namespace
