@@ -305,10 +305,12 @@ void CrossRow(std::vector<SEdgeWalk>& active, int s, std::vector<SCrossing>& cro
 {
     crossings.clear();
     bool ended = false;
-    for (SEdgeWalk& walk : active)
+    for (SEdgeWalk& edge : active)
     {
-        if (walk.stepsLeft == 0 || walk.y > s)
+        if (edge.stepsLeft == 0 || edge.y > s)
             continue;
+        // Stepped in a copy, which stays in registers.
+        SEdgeWalk walk = edge;
         const int first = walk.x;
         int lastBefore = first;
         while (walk.stepsLeft > 0 && walk.y <= s)
@@ -316,6 +318,7 @@ void CrossRow(std::vector<SEdgeWalk>& active, int s, std::vector<SCrossing>& cro
             lastBefore = walk.x;
             walk.Step();
         }
+        edge = walk;
         const int winding = walk.stepsLeft == 0 ? 0 : (walk.upward ? 1 : -1);
         ended = ended || winding == 0;
         crossings.push_back({std::min(first, lastBefore), std::max(first, lastBefore), winding});
@@ -329,26 +332,43 @@ void CrossRow(std::vector<SEdgeWalk>& active, int s, std::vector<SCrossing>& cro
 ///
 /// A sub-pixel at phase (a, b) within its pixel p adds weight (a, b) to column p and weight (n - a, b) to column
 /// p + 1 of the current row, and the same with n - b to the next row. The sums are taken modulo 2^16, as 16-bit
-/// accumulators would hold them, so their order does not matter: a run of whole pixels adds the same two totals to
-/// every column it spans, which is kept as a difference at each end and summed up when the row is written.
+/// accumulators would hold them, so their order does not matter, and the rows keep them as differences between
+/// neighbouring columns, summed up when a row is written.
+///
+/// Covering the sub-pixels from c0 up to c1 - 1 of a row is covering all of them up to c1 - 1 less all of them up to
+/// c0 - 1. Covering all up to c - 1, with c at phase a of pixel p, changes the differences only at the indices of
+/// columns p to p + 2, by amounts that depend on a and b alone: so each end of a span adds three terms, which are
+/// made once for each phase.
 class CCoverageRows
 {
 public:
     CCoverageRows(CRowIterator& image, UINT shift)
-        : m_image(image), m_shift(shift), m_n(1 << shift),
-          m_width(image.GetWidth()), m_rows{SRow{std::vector<uint32_t>(static_cast<size_t>(m_width) + 3), {}},
-                                            SRow{std::vector<uint32_t>(static_cast<size_t>(m_width) + 3), {}}},
-          m_prefix(static_cast<size_t>(m_n + 1) * (m_n + 2))
+        : m_image(image), m_shift(shift), m_n(1 << shift), m_width(image.GetWidth()),
+          m_rows{SRow{std::vector<uint32_t>(static_cast<size_t>(m_width) + kIndicesBeyondWidth), {}},
+                 SRow{std::vector<uint32_t>(static_cast<size_t>(m_width) + kIndicesBeyondWidth), {}}},
+          m_terms(static_cast<size_t>(m_n + 1) * m_n)
     {
-        const int side = m_n + 1;
-        const std::vector<double> kernel = BuildDiskKernel(side, m_n);
-        // Row b of the prefix table holds the sums of weights (0, b) up to (k - 1, b) for k = 0 .. n + 1.
-        for (int b = 0; b <= m_n; ++b)
+        const int n = m_n;
+        const int side = n + 1;
+        const std::vector<double> kernel = BuildDiskKernel(side, n);
+        std::vector<uint32_t> prefix(static_cast<size_t>(n) + 2);
+        for (int b = 0; b <= n; ++b)
         {
-            uint32_t* prefix = Prefix(b);
-            for (int a = 0; a <= m_n; ++a)
+            // The sums of the 16-bit weights (0, b) up to (k - 1, b), for k = 0 .. n + 1.
+            for (int a = 0; a <= n; ++a)
                 prefix[a + 1] =
                     prefix[a] + static_cast<uint16_t>(kernel[static_cast<size_t>(a * side + b)] * kFullWeight);
+            const auto sum = [&prefix](int lo, int hi) { return prefix[hi + 1] - prefix[lo]; };
+            // A whole pixel adds `own` to its column and `right` to the next; phases 0 .. a - 1 of it add ownUpTo
+            // and rightUpTo.
+            const uint32_t own = sum(0, n - 1);
+            const uint32_t right = sum(1, n);
+            for (int a = 0; a < n; ++a)
+            {
+                const uint32_t ownUpTo = a > 0 ? sum(0, a - 1) : 0;
+                const uint32_t rightUpTo = a > 0 ? sum(n - a + 1, n) : 0;
+                m_terms[static_cast<size_t>(b * n + a)] = {ownUpTo - own, rightUpTo - right - ownUpTo, 0 - rightUpTo};
+            }
         }
     }
 
@@ -360,10 +380,8 @@ public:
         if (from > to)
             return;
         const int b = s & (m_n - 1);
-        const int first = from >> m_shift;
-        const int last = to >> m_shift;
-        CoverRow(m_rows[m_current], Prefix(b), from, to, first, last);
-        CoverRow(m_rows[1 - m_current], Prefix(m_n - b), from, to, first, last);
+        CoverRow(m_rows[m_current], Terms(b), from, to);
+        CoverRow(m_rows[1 - m_current], Terms(m_n - b), from, to);
     }
 
     /// Writes the current row to pixel row r, if the image has it, and makes the next row current.
@@ -386,6 +404,9 @@ public:
 
 private:
     static constexpr size_t kRows = 2;
+    /// Column -1 before the image's, and three after it: a span that ends at the image's right edge has its end in
+    /// the pixel beyond, whose last term is 0.
+    static constexpr size_t kIndicesBeyondWidth = 4;
 
     /// Indices of columns, none when first > last.
     struct SColumns
@@ -402,65 +423,75 @@ private:
         SColumns touched;
     };
 
-    uint32_t* Prefix(int b) { return m_prefix.data() + static_cast<size_t>(b * (m_n + 2)); }
+    /// What covering all sub-pixels before phase a of pixel p adds at the indices of columns p, p + 1 and p + 2,
+    /// beyond covering all those before the pixel.
+    using STerms = std::array<uint32_t, 3>;
 
-    void CoverRow(SRow& row, const uint32_t* prefix, int from, int to, int first, int last)
+    const STerms* Terms(int b) const { return m_terms.data() + static_cast<size_t>(b * m_n); }
+
+    void CoverRow(SRow& row, const STerms* terms, int from, int to) const
     {
-        // Pixel p adds to the indices p + 1 and p + 2, and ends its differences at p + 3.
-        row.touched.first = std::min(row.touched.first, first + 1);
-        row.touched.last = std::max(row.touched.last, last + 3);
-        uint32_t* d = row.differences.data();
+        // A pixel p adds to the indices p + 1 and p + 2 and ends its differences at p + 3.
+        row.touched.first = std::min(row.touched.first, (from >> m_shift) + 1);
+        row.touched.last = std::max(row.touched.last, (to >> m_shift) + 3);
+        uint32_t* const d = row.differences.data();
         const int mask = m_n - 1;
-        const auto sum = [prefix](int lo, int hi) { return prefix[hi + 1] - prefix[lo]; };
-        // The sub-pixels of pixel p at phases lo to hi.
-        const auto cover = [&](int p, int lo, int hi) {
-            const uint32_t own = sum(lo, hi);
-            const uint32_t right = sum(m_n - hi, m_n - lo);
-            d[p + 1] += own;
-            d[p + 2] += right - own;
-            d[p + 3] -= right;
-        };
-        if (first == last)
+        const int end = to + 1;
+        const STerms& upToEnd = terms[end & mask];
+        uint32_t* const atEnd = d + (end >> m_shift) + 1;
+        const STerms& upToStart = terms[from & mask];
+        uint32_t* const atStart = d + (from >> m_shift) + 1;
+        for (size_t k = 0; k < upToEnd.size(); ++k)
         {
-            cover(first, from & mask, to & mask);
-            return;
+            atEnd[k] += upToEnd[k];
+            atStart[k] -= upToStart[k];
         }
-        cover(first, from & mask, mask);
-        cover(last, 0, to & mask);
-        if (last - first < 2)
-            return;
-        // Whole pixels first + 1 .. last - 1.
-        const uint32_t own = sum(0, mask);
-        const uint32_t right = sum(1, m_n);
-        d[first + 2] += own;
-        d[last + 1] -= own;
-        d[first + 3] += right;
-        d[last + 2] -= right;
+    }
+
+    static constexpr int kRunColumns = 8;
+
+    static bool IsRunWithoutDifferences(const uint32_t* d)
+    {
+        uint32_t any = 0;
+        for (int i = 0; i < kRunColumns; ++i)
+            any |= d[i];
+        return any == 0;
     }
 
     /// The columns of the image, 0 outside the touched ones. Pixel x is column x, at index x + 1.
     void WriteCurrent(BYTE* bytes)
     {
-        // The sums are 0 before the first touched index and again from the last one on.
-        const std::vector<uint32_t>& d = m_rows[m_current].differences;
-        const SColumns& touched = m_rows[m_current].touched;
+        // The sums are 0 before the first touched index and again from the last one on. Locals, which the stores to
+        // the bytes cannot change.
+        const uint32_t* const d = m_rows[m_current].differences.data();
+        const SColumns touched = m_rows[m_current].touched;
+        const int width = m_width;
         const int first = std::max(touched.first - 1, 0);
-        const int end = std::min(touched.last - 1, m_width);
+        const int end = std::min(touched.last - 1, width);
         if (first >= end)
         {
-            std::fill_n(bytes, m_width, BYTE{0});
+            std::fill_n(bytes, width, BYTE{0});
             return;
         }
         std::fill_n(bytes, first, BYTE{0});
         uint32_t sum = 0;
         for (int i = touched.first; i <= first; ++i)
-            sum += d[static_cast<size_t>(i)];
-        for (int x = first; x < end; ++x)
+            sum += d[i];
+        int x = first;
+        while (x < end)
         {
-            sum += d[static_cast<size_t>(x) + 1];
-            bytes[x] = static_cast<BYTE>(static_cast<uint16_t>(sum) >> 8);
+            // Most differences are 0, between a shape's edges: there the sum stays, and a run of columns takes it.
+            if (x + kRunColumns <= end && IsRunWithoutDifferences(d + x + 1))
+            {
+                std::fill_n(bytes + x, kRunColumns, static_cast<BYTE>(sum >> 8));
+                x += kRunColumns;
+                continue;
+            }
+            sum += d[x + 1];
+            bytes[x] = static_cast<BYTE>(sum >> 8);
+            ++x;
         }
-        std::fill(bytes + end, bytes + m_width, BYTE{0});
+        std::fill(bytes + end, bytes + width, BYTE{0});
     }
 
     CRowIterator& m_image;
@@ -468,7 +499,8 @@ private:
     int m_n;
     int m_width;
     std::array<SRow, kRows> m_rows;
-    std::vector<uint32_t> m_prefix;
+    /// For each phase b of a row and phase a of a column.
+    std::vector<STerms> m_terms;
     /// Which of the two rows is current.
     size_t m_current = 0;
 };
