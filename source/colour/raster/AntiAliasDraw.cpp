@@ -270,18 +270,27 @@ SEdgeWalk InitLineDrawVars(SGridPoint from, SGridPoint to)
 /// Where an edge passes a sub-pixel row: the columns from lo to hi, and its winding there (0 on its last row).
 struct SCrossing
 {
+    SCrossing(int lo, int hi, int winding) : lo(lo), hi(hi), winding(winding), order(OrderOf(lo, hi, winding)) {}
+
     int lo;
     int hi;
     int winding;
+    /// By lo, then by hi, and where both are equal a crossing with a winding before one without: one comparison.
+    uint64_t order;
+
+private:
+    static uint64_t OrderOf(int lo, int hi, int winding)
+    {
+        // The sign bit flipped keeps the order of ints; hi - lo, which is never negative, orders as hi does.
+        const auto unsignedLo = static_cast<uint32_t>(lo) ^ 0x80000000u;
+        const auto extent = static_cast<uint32_t>(hi - lo);
+        return static_cast<uint64_t>(unsignedLo) << 32 | static_cast<uint64_t>(extent) << 1 | (winding == 0 ? 1 : 0);
+    }
 };
 
 bool CrossesBefore(const SCrossing& a, const SCrossing& b)
 {
-    if (a.lo != b.lo)
-        return a.lo < b.lo;
-    if (a.hi != b.hi)
-        return a.hi < b.hi;
-    return a.winding != 0 && b.winding == 0;
+    return a.order < b.order;
 }
 
 /// Shell's sort with halved gaps; it is not stable, and the order among equal crossings is part of the result.
@@ -441,11 +450,12 @@ private:
         uint32_t* const atEnd = d + (end >> m_shift) + 1;
         const STerms& upToStart = terms[from & mask];
         uint32_t* const atStart = d + (from >> m_shift) + 1;
-        for (size_t k = 0; k < upToEnd.size(); ++k)
-        {
-            atEnd[k] += upToEnd[k];
-            atStart[k] -= upToStart[k];
-        }
+        atEnd[0] += upToEnd[0];
+        atEnd[1] += upToEnd[1];
+        atEnd[2] += upToEnd[2];
+        atStart[0] -= upToStart[0];
+        atStart[1] -= upToStart[1];
+        atStart[2] -= upToStart[2];
     }
 
     static constexpr int kRunColumns = 8;
@@ -477,20 +487,23 @@ private:
         uint32_t sum = 0;
         for (int i = touched.first; i <= first; ++i)
             sum += d[i];
+        const auto writeColumns = [&](int from, int to) {
+            for (int x = from; x < to; ++x)
+            {
+                sum += d[x + 1];
+                bytes[x] = static_cast<BYTE>(sum >> 8);
+            }
+        };
         int x = first;
-        while (x < end)
+        for (; x + kRunColumns <= end; x += kRunColumns)
         {
             // Most differences are 0, between a shape's edges: there the sum stays, and a run of columns takes it.
-            if (x + kRunColumns <= end && IsRunWithoutDifferences(d + x + 1))
-            {
+            if (IsRunWithoutDifferences(d + x + 1))
                 std::fill_n(bytes + x, kRunColumns, static_cast<BYTE>(sum >> 8));
-                x += kRunColumns;
-                continue;
-            }
-            sum += d[x + 1];
-            bytes[x] = static_cast<BYTE>(sum >> 8);
-            ++x;
+            else
+                writeColumns(x, x + kRunColumns);
         }
+        writeColumns(x, end);
         std::fill(bytes + end, bytes + width, BYTE{0});
     }
 
