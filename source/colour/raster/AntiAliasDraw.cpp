@@ -297,6 +297,9 @@ bool CrossesBefore(const SCrossing& a, const SCrossing& b)
 void ShellSort(std::vector<SCrossing>& crossings)
 {
     const size_t k = crossings.size();
+    // In order already, the sort would move nothing.
+    if (std::is_sorted(crossings.begin(), crossings.end(), CrossesBefore))
+        return;
     for (size_t gap = k / 2; gap > 0; gap /= 2)
         for (size_t i = gap; i < k; ++i)
         {
