@@ -267,34 +267,41 @@ SEdgeWalk InitLineDrawVars(SGridPoint from, SGridPoint to)
     return walk;
 }
 
-/// Where an edge passes a sub-pixel row: the columns from lo to hi, and its winding there (0 on its last row).
-struct SCrossing
+/// Where an edge passes a sub-pixel row: the columns from lo to hi, and its winding there (0 on its last row). It is
+/// kept as one number, which the sort moves and compares at little cost.
+class CCrossing
 {
-    SCrossing(int lo, int hi, int winding) : lo(lo), hi(hi), winding(winding), order(OrderOf(lo, hi, winding)) {}
+public:
+    CCrossing(int lo, int hi, int winding)
+        : m_key(static_cast<uint64_t>(static_cast<uint32_t>(lo) ^ kSignBit) << 32 |
+                static_cast<uint64_t>(static_cast<uint32_t>(hi - lo)) << 2 | (winding == 0 ? kEnds : 0) |
+                (winding < 0 ? kDownwards : 0))
+    {
+    }
 
-    int lo;
-    int hi;
-    int winding;
-    /// By lo, then by hi, and where both are equal a crossing with a winding before one without: one comparison.
-    uint64_t order;
+    int Lo() const { return static_cast<int>(static_cast<uint32_t>(m_key >> 32) ^ kSignBit); }
+    int Hi() const { return Lo() + static_cast<int>(static_cast<uint32_t>(m_key) >> 2); }
+    int Winding() const { return (m_key & kEnds) != 0 ? 0 : (m_key & kDownwards) != 0 ? -1 : 1; }
+    /// By lo, then by hi, and where both are equal a crossing with a winding before one without. The sign of the
+    /// winding takes no part: crossings that differ only in it are equal.
+    uint64_t Order() const { return m_key >> 1; }
 
 private:
-    static uint64_t OrderOf(int lo, int hi, int winding)
-    {
-        // The sign bit flipped keeps the order of ints; hi - lo, which is never negative, orders as hi does.
-        const auto unsignedLo = static_cast<uint32_t>(lo) ^ 0x80000000u;
-        const auto extent = static_cast<uint32_t>(hi - lo);
-        return static_cast<uint64_t>(unsignedLo) << 32 | static_cast<uint64_t>(extent) << 1 | (winding == 0 ? 1 : 0);
-    }
+    /// Flipped, it keeps the order of ints; hi - lo, which is never negative, orders as hi does.
+    static constexpr uint32_t kSignBit = 0x80000000u;
+    static constexpr uint64_t kEnds = 2;
+    static constexpr uint64_t kDownwards = 1;
+
+    uint64_t m_key;
 };
 
-bool CrossesBefore(const SCrossing& a, const SCrossing& b)
+bool CrossesBefore(const CCrossing& a, const CCrossing& b)
 {
-    return a.order < b.order;
+    return a.Order() < b.Order();
 }
 
 /// Shell's sort with halved gaps; it is not stable, and the order among equal crossings is part of the result.
-void ShellSort(std::vector<SCrossing>& crossings)
+void ShellSort(std::vector<CCrossing>& crossings)
 {
     const size_t k = crossings.size();
     // In order already, the sort would move nothing.
@@ -303,7 +310,7 @@ void ShellSort(std::vector<SCrossing>& crossings)
     for (size_t gap = k / 2; gap > 0; gap /= 2)
         for (size_t i = gap; i < k; ++i)
         {
-            const SCrossing moving = crossings[i];
+            const CCrossing moving = crossings[i];
             size_t j = i;
             for (; j >= gap && CrossesBefore(moving, crossings[j - gap]); j -= gap)
                 crossings[j] = crossings[j - gap];
@@ -313,7 +320,7 @@ void ShellSort(std::vector<SCrossing>& crossings)
 
 /// The crossings of the active edges with sub-pixel row s, in the order of the active list, in place of those of
 /// the row before; edges that end there leave the list.
-void CrossRow(std::vector<SEdgeWalk>& active, int s, std::vector<SCrossing>& crossings)
+void CrossRow(std::vector<SEdgeWalk>& active, int s, std::vector<CCrossing>& crossings)
 {
     crossings.clear();
     bool ended = false;
@@ -523,26 +530,27 @@ private:
 
 /// Adds the spans between the sorted crossings, where the winding is not 0. Each sub-pixel is covered once.
 /// False when the winding did not come back to 0.
-bool CoverSpans(CCoverageRows& rows, int s, const std::vector<SCrossing>& crossings, bool inImage)
+bool CoverSpans(CCoverageRows& rows, int s, const std::vector<CCrossing>& crossings, bool inImage)
 {
     int sum = 0;
     std::optional<int> start;
     std::optional<int> last;
-    for (const SCrossing& crossing : crossings)
+    for (const CCrossing& crossing : crossings)
     {
-        sum += crossing.winding;
+        sum += crossing.Winding();
         if (!start)
         {
             if (sum != 0)
-                start = crossing.lo;
+                start = crossing.Lo();
             continue;
         }
+        const int hi = crossing.Hi();
         if (last && *start <= *last)
             start = *last + 1;
         if (inImage)
-            rows.Cover(s, *start, crossing.hi);
-        last = std::max(last.value_or(crossing.hi), crossing.hi);
-        start = sum == 0 ? std::nullopt : std::optional<int>(crossing.hi + 1);
+            rows.Cover(s, *start, hi);
+        last = std::max(last.value_or(hi), hi);
+        start = sum == 0 ? std::nullopt : std::optional<int>(hi + 1);
     }
     return !start;
 }
@@ -649,7 +657,7 @@ CErrorAutoThrow AntiAliasFillPolygon(CRowIterator& image, const Outline& path, U
 
     CCoverageRows rows(image, shift);
     std::vector<SEdgeWalk> active;
-    std::vector<SCrossing> crossings;
+    std::vector<CCrossing> crossings;
     const int height = image.GetHeight();
     size_t next = 0;
     int s = segments[0].TopY();
