@@ -287,10 +287,12 @@ public:
     uint64_t Order() const { return m_key >> 1; }
 
 private:
-    /// Flipped, it keeps the order of ints; hi - lo, which is never negative, orders as hi does.
+    /// Flipped, it keeps the order of ints; hi - lo, which is never negative, orders as hi does. It takes 30 bits,
+    /// which the coordinates' reach (kLargestCoordinate on the finest grid) leaves room for.
     static constexpr uint32_t kSignBit = 0x80000000u;
     static constexpr uint64_t kEnds = 2;
     static constexpr uint64_t kDownwards = 1;
+    static_assert(4 * kLargestCoordinate * (1 << kLargestSubPixelShift) < (1 << 30));
 
     uint64_t m_key;
 };
