@@ -19,6 +19,23 @@ public:
         Store(initial);
         return kTeskSuccess;
     }
+    bool HasFlag(DWORD) override { return false; }
+    CErrorAutoThrow SetFlag(DWORD, bool) override { return kTeskBadArgument; }
+    CErrorAutoThrow GetName(CString* name) override
+    {
+        *name = CString();
+        return kTeskSuccess;
+    }
+    CErrorAutoThrow GetScriptName(CString* name) override
+    {
+        *name = CString();
+        return kTeskSuccess;
+    }
+    CErrorAutoThrow GetValueText(BSTR* text) override
+    {
+        *text = nullptr;
+        return kTeskSuccess;
+    }
 
     void Store(int given)
     {
@@ -259,4 +276,22 @@ CErrorAutoThrow CPreferences::GetColor(int id, COLORREF* value)
     const TeskErrorCode status = Read(id, /*isSwitch=*/false, stored);
     *value = static_cast<COLORREF>(stored);
     return status;
+}
+
+CErrorAutoThrow CPreferences::GetName(CString* name)
+{
+    *name = CString();
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CPreferences::GetScriptName(CString* name)
+{
+    *name = CString();
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CPreferences::GetValueText(BSTR* text)
+{
+    *text = nullptr;
+    return kTeskSuccess;
 }

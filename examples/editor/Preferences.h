@@ -37,7 +37,17 @@ public:
     CErrorAutoThrow GetFirst(int* id, IParameterValue** value) override;
     CErrorAutoThrow GetNext(int* id, IParameterValue** value) override;
     bool IsEqual(IParameterRepository* other) override;
+    /// Preferences have no ranges and no committed state: the values are kept as they change.
+    CErrorAutoThrow Randomize() override { return kTeskSuccess; }
+    CErrorAutoThrow CommitSubRepository(ICommandExecutionContext*, int) override { return kTeskSuccess; }
+
+    // Preferences are never saved in presets: they have no flags, names or texts for the user.
     bool IsEmpty() override { return m_entries.empty(); }
+    bool HasFlag(DWORD) override { return false; }
+    CErrorAutoThrow SetFlag(DWORD, bool) override { return kTeskBadArgument; }
+    CErrorAutoThrow GetName(CString* name) override;
+    CErrorAutoThrow GetScriptName(CString* name) override;
+    CErrorAutoThrow GetValueText(BSTR* text) override;
 
     CErrorAutoThrow GetSubRepository(int id, IParameterRepository** repository) override;
     CErrorAutoThrow GetBOOL(int id, BOOL* value) override;

@@ -70,6 +70,8 @@ CComPtr<CSampleRepository> CSampleHost::MakeCommandRepository()
     using namespace dialog_state;
     CComPtr<CSampleRepository> repository = CSampleRepository::Make();
     repository->Sub(kRepository).Sub(kPlacement).Define(kMaximised, false).Define(kNormalRect, SQRECT());
+    // The dialog's state is no parameter of the command: presets leave it out and the user never sees it.
+    repository->Flag(kRepository, parameter_flag::kShownRepository | parameter_flag::kInPreset, false);
     return repository;
 }
 

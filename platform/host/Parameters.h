@@ -3,15 +3,41 @@
 #pragma once
 
 #include "framework/ComPtr.h"
+#include "framework/String.h"
 #include "gdi/QGeometry.h"
 #include "services/Errors.h"
 
-/// One entry of a repository. An entry that is a sub-repository also answers IParameterRepository.
+#include <oleauto.h>
+
+struct ICommandExecutionContext;
+
+/// The editor's flags of a value, which IParameterValue::HasFlag and SetFlag read and write.
+namespace parameter_flag
+{
+constexpr DWORD kShownRepository = 0x08; ///< a sub-repository that the user sees, with its values
+constexpr DWORD kShownList = 0x10;       ///< a list that the user sees, with its items
+constexpr DWORD kShownGroup = kShownRepository | kShownList;
+constexpr DWORD kInPreset = 0x20; ///< the value goes into a preset that is saved
+} // namespace parameter_flag
+
+/// One entry of a repository. An entry that is a sub-repository also answers IParameterRepository, one that is a
+/// list IListParameterValue, and one that holds an object (a picture, a path) IObjectValue.
 struct IParameterValue : IUnknown
 {
     virtual bool IsEmpty() = 0;
     /// Back to the default.
     virtual CErrorAutoThrow Reset() = 0;
+    /// Whether any bit of the mask is among the value's flags (parameter_flag).
+    virtual bool HasFlag(DWORD mask) = 0;
+    /// Sets or clears the bits of the mask.
+    virtual CErrorAutoThrow SetFlag(DWORD mask, bool set) = 0;
+    /// The name that the user reads; a sub-repository's may be a path of names with backslashes.
+    virtual CErrorAutoThrow GetName(CString* name) = 0;
+    /// The name by which scripts know the value, a path with backslashes like the name.
+    virtual CErrorAutoThrow GetScriptName(CString* name) = 0;
+    /// The value as the user reads it, in a new string of the system's string allocator (SysAllocString), which the
+    /// caller frees with SysFreeString, most simply by attaching it to a CComBSTR. Null for a value without text.
+    virtual CErrorAutoThrow GetValueText(BSTR* text) = 0;
 };
 VELA_INTERFACE_ID(IParameterValue, 0x6E1C52D4, 0x93A7, 0x4B0E, 0x8F, 0x21, 0x5D, 0x7A, 0xC4, 0x38, 0xE9, 0x10)
 
@@ -28,8 +54,39 @@ struct IParameterRepository : IUnknown
     virtual CErrorAutoThrow GetFirst(int* id, IParameterValue** value) = 0;
     virtual CErrorAutoThrow GetNext(int* id, IParameterValue** value) = 0;
     virtual bool IsEqual(IParameterRepository* other) = 0;
+    /// Gives the values that have a range a value chosen at random within it.
+    virtual CErrorAutoThrow Randomize() = 0;
+    /// Makes the present values of the sub-repository those that the editor keeps for the command's next run.
+    virtual CErrorAutoThrow CommitSubRepository(ICommandExecutionContext* context, int id) = 0;
 };
 VELA_INTERFACE_ID(IParameterRepository, 0x803750AB, 0x78B3, 0x4217, 0x9E, 0x4A, 0x2E, 0xF6, 0xC8, 0x1F, 0x72, 0x62)
+
+/// A value that is a list of values, which are items of it rather than entries with ids.
+struct IListParameterValue : IUnknown
+{
+    virtual int GetCount() = 0;
+    /// Null, and no failure, for an index outside 0 to the count - 1.
+    virtual CErrorAutoThrow GetItem(int index, IParameterValue** item) = 0;
+};
+VELA_INTERFACE_ID(IListParameterValue, 0x2B9D64E1, 0x7C30, 0x4F85, 0xA1, 0x6B, 0xD8, 0x43, 0x0E, 0x97, 0x5C, 0x21)
+
+/// Answered by a value that holds an object, such as a picture, whose text says nothing to the user.
+struct IObjectValue : IUnknown
+{
+};
+VELA_INTERFACE_ID(IObjectValue, 0xEC796313, 0x0DB0, 0x4CE2, 0xAD, 0x40, 0x55, 0x7F, 0xB5, 0xA3, 0x84, 0x98)
+
+/// How the editor's user interface treats a value. Every plain value answers it.
+namespace ui_attribute
+{
+constexpr int kShownInPresets = 16; ///< offered in the tree of the save-preset dialog
+} // namespace ui_attribute
+
+struct IParameterUIAttributes : IUnknown
+{
+    virtual bool HasAttribute(int attribute) = 0;
+};
+VELA_INTERFACE_ID(IParameterUIAttributes, 0x4E52A8FD, 0x855B, 0x4C88, 0xB2, 0x0E, 0x05, 0xBE, 0x37, 0xC0, 0xEF, 0xA0)
 
 struct IRepositoryAccess : IUnknown
 {

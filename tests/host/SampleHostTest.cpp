@@ -1,4 +1,6 @@
 #include "gallery/host/SampleHost.h"
+#include "framework/ComBSTR.h"
+#include "host/ParameterIds.h"
 #include "tests/support/ControlTest.h"
 
 namespace
@@ -62,5 +64,86 @@ TEST_F(SampleRepositoryTest, AValueKeepsItsTypeAndGoesBackToItsDefault)
     BOOL shown = TRUE;
     EXPECT_TRUE(bools->GetBOOL(1, &shown).Succeeded());
     EXPECT_EQ(shown, FALSE);
+}
+} // namespace
+
+namespace
+{
+CString TextOf(IParameterValue* value)
+{
+    CComBSTR text;
+    EXPECT_TRUE(value->GetValueText(&text.m_str).Succeeded());
+    return text.ToString();
+}
+
+CComPtr<IParameterValue> ValueOf(IParameterRepository* repository, int id)
+{
+    CComPtr<IParameterValue> value;
+    EXPECT_TRUE(repository->GetValue(id, &value).Succeeded());
+    return value;
+}
+
+TEST_F(SampleRepositoryTest, AClonedPresetDescriptionKeepsNamesFlagsAndListsApart)
+{
+    const auto sample = CSampleRepository::Make();
+    sample->Define(1, 40).Name(1, L"Radius", L"Blur\\Radius").Range(1, 1, 9);
+    sample->Define(2, SSampleObject{L"a picture"}).Flag(2, parameter_flag::kInPreset, false);
+    sample->List(3).Add(true, L"First").Add(7, L"Second");
+    sample->Name(3, L"Steps", L"Steps");
+
+    CComPtr<IParameterRepository> copy;
+    ASSERT_TRUE(sample->Clone(&copy).Succeeded());
+    const CComPtr<IParameterValue> radius = ValueOf(copy, 1);
+    CString name;
+    CString scriptName;
+    EXPECT_TRUE(radius->GetName(&name).Succeeded());
+    EXPECT_TRUE(radius->GetScriptName(&scriptName).Succeeded());
+    EXPECT_EQ(name, L"Radius");
+    EXPECT_EQ(scriptName, L"Blur\\Radius");
+    EXPECT_EQ(TextOf(radius), L"40");
+    EXPECT_TRUE(radius->HasFlag(parameter_flag::kInPreset));
+    EXPECT_TRUE(CComQIPtr<IParameterUIAttributes>(radius)->HasAttribute(ui_attribute::kShownInPresets));
+    EXPECT_FALSE(CComQIPtr<IObjectValue>(radius));
+
+    const CComPtr<IParameterValue> picture = ValueOf(copy, 2);
+    EXPECT_TRUE(CComQIPtr<IObjectValue>(picture));
+    EXPECT_FALSE(picture->HasFlag(parameter_flag::kInPreset));
+
+    const CComQIPtr<IListParameterValue> steps(ValueOf(copy, 3));
+    ASSERT_TRUE(steps);
+    ASSERT_EQ(steps->GetCount(), 2);
+    CComPtr<IParameterValue> second;
+    EXPECT_TRUE(steps->GetItem(1, &second).Succeeded());
+    EXPECT_EQ(TextOf(second), L"7");
+    CComPtr<IParameterValue> none;
+    EXPECT_TRUE(steps->GetItem(2, &none).Succeeded());
+    EXPECT_FALSE(none);
+
+    // The copy's flags are its own, and an equal copy stays equal whatever its flags.
+    EXPECT_TRUE(second->SetFlag(parameter_flag::kInPreset, false).Succeeded());
+    EXPECT_TRUE(sample->List(3).Item(1)->HasFlag(parameter_flag::kInPreset));
+    EXPECT_TRUE(sample->IsEqual(copy));
+
+    // Randomize keeps a ranged number within its range and leaves the rest alone.
+    for (int round = 0; round < 20; ++round)
+    {
+        ASSERT_TRUE(copy->Randomize().Succeeded());
+        const int drawn = std::get<int>(dynamic_cast<CSampleRepository*>(copy.p)->Peek(1));
+        EXPECT_GE(drawn, 1);
+        EXPECT_LE(drawn, 9);
+    }
+    EXPECT_EQ(TextOf(second), L"7");
+}
+
+TEST_F(SampleRepositoryTest, ACommittedSubRepositoryIsACopyOfThatMoment)
+{
+    const auto sample = CSampleHost::MakeCommandRepository();
+    CSampleRepository& state = sample->Sub(dialog_state::kRepository).Define(5007, true);
+    EXPECT_FALSE(sample->CommitSubRepository(nullptr, 4).Succeeded()) << "there is no sub-repository 4";
+    ASSERT_TRUE(sample->CommitSubRepository(nullptr, dialog_state::kRepository).Succeeded());
+    state.Define(5007, false);
+    ASSERT_TRUE(sample->Committed(dialog_state::kRepository));
+    EXPECT_EQ(sample->Committed(dialog_state::kRepository)->Peek(5007), CSampleRepository::Data(true));
+    EXPECT_FALSE(state.HasFlag(parameter_flag::kShownGroup)) << "the dialog's state is not for the user";
 }
 } // namespace
