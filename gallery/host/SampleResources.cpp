@@ -118,6 +118,17 @@ CErrorAutoThrow CSamplePresetCommand::SavePreset(ICommandExecutionContext*, cons
     return kTeskSuccess;
 }
 
+CErrorAutoThrow CSamplePresetCommand::GetPresetPath(ICommandExecutionContext*, const CString& name, CString& path, int,
+                                                    EFileLocationsType, bool withFolder)
+{
+    if (failPresetPath)
+        return kTeskBadArgument;
+    path = name + L"." + m_extension;
+    if (withFolder)
+        path = m_folders.front().folder + path;
+    return kTeskSuccess;
+}
+
 CErrorAutoThrow CSamplePresetCommand::GetParameterRepository(IParameterRepository** repository, bool)
 {
     *repository = m_repository;

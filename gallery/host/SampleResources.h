@@ -73,6 +73,11 @@ public:
     CErrorAutoThrow Initialize(ICommandExecutionContext*) override { return kTeskSuccess; }
     CErrorAutoThrow GetParameterRepository(IParameterRepository** repository, bool option) override;
     CErrorAutoThrow SetParameterRepository(IParameterRepository* repository) override;
+    /// The folder is the first preset folder. Fails with kTeskBadArgument when `failPresetPath` is set.
+    CErrorAutoThrow GetPresetPath(ICommandExecutionContext* context, const CString& name, CString& path, int kind,
+                                  EFileLocationsType type, bool withFolder) override;
+
+    bool failPresetPath = false;
 
 private:
     CString m_extension;

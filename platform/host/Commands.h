@@ -26,6 +26,10 @@ struct IVelaCommand : IUnknown
     /// The repository that the command's dialog edits in place.
     virtual CErrorAutoThrow GetParameterRepository(IParameterRepository** repository, bool option) = 0;
     virtual CErrorAutoThrow SetParameterRepository(IParameterRepository* repository) = 0;
+    /// Writes into `path` the file that a preset of that name is saved to: with `withFolder`, the whole path in the
+    /// folder that new presets go to, else the file name alone.
+    virtual CErrorAutoThrow GetPresetPath(ICommandExecutionContext* context, const CString& name, CString& path,
+                                          int kind, EFileLocationsType type, bool withFolder) = 0;
 };
 VELA_INTERFACE_ID(IVelaCommand, 0x5B84C6F9, 0x08E1, 0x4273, 0x9D, 0x5C, 0xF7, 0x33, 0xA0, 0x62, 0x1B, 0xE4)
 
