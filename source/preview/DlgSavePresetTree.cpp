@@ -88,7 +88,8 @@ void CDlgSavePreset::CreateTree()
     tree->m_nBackColorId = kTreeBackColorId;
 
     const int size = XUIScale(kLineSize);
-    const int textColumn = _wtoi(LoadControlsString(IDS_SAVE_PRESET_TEXT_COLUMN));
+    // The column is given at 96 dpi, as the line height is, so that names keep their room at any scale.
+    const int textColumn = XUIScale(_wtoi(LoadControlsString(IDS_SAVE_PRESET_TEXT_COLUMN)));
     const int width = tree->GetClientRect().Width();
     tree->AddControl(kTab, kCheckControl, CRect(CPoint(1, 1), CSize(size, size)), kControlBitmapButton, kControlSet,
                      false);
