@@ -5,6 +5,7 @@
 #include "frame/TeskResourceManager.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
+#include "framework/Scope.h"
 #include "framework/WinApp.h"
 #include "host/Commands.h"
 #include "preview/PreviewIds.h"
@@ -82,7 +83,13 @@ BOOL CDlgSavePreset::OnInitDialog()
     m_bmpCheck1.LoadBitmap(IDB_PRESET_INCLUDED);
     m_bmpCheck2.LoadBitmap(IDB_PRESET_LEFT_OUT);
     CreateTree();
-    AddRepositoryToTree(m_pRepository, 0, true);
+    if (m_pTree)
+    {
+        // The bars, tips and picture follow once, after the last line.
+        m_pTree->EnableUpdating(false);
+        const TScopeExit unlock([this] { m_pTree->EnableUpdating(true); });
+        AddRepositoryToTree(m_pRepository, 0, true);
+    }
 
     if (!m_strInitialName.IsEmpty())
     {
