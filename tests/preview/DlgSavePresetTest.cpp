@@ -3,7 +3,9 @@
 #include "containers/hosted/HostedButton.h"
 #include "containers/hosted/HostedStatic.h"
 #include "containers/tree/TreeViewContainer.h"
+#include "frame/FrameIds.h"
 #include "frame/TeskResourceManager.h"
+#include "frame/dialogs/OptionalWarning.h"
 #include "gallery/host/SampleContext.h"
 #include "gallery/host/SampleResources.h"
 #include "host/ParameterIds.h"
@@ -325,5 +327,48 @@ TEST_F(DlgSavePresetTest, WithoutARegistryItStartsEmptyAndFoldedAndSavesNothing)
     EXPECT_EQ(dialog->m_strName, L"Dawn");
     EXPECT_EQ(dialog->m_strAuthor, L"Bo");
     EXPECT_EQ(host.Registry()->GetString(kTextsSection, L"Author", L"?"), L"Ann");
+}
+
+/// Makes a material that holds its own pattern at the id.
+void DefineMaterial(CSampleRepository& repository, int id)
+{
+    CSampleRepository& material = repository.Sub(id).Name(L"Fill", L"Fill");
+    material.Define(1955, CString(L"Material")).Sub(1).Define(2, CString(L"Bricks"));
+}
+
+TEST_F(DlgSavePresetTest, MaterialsWithTheirOwnPatternAreAskedAboutOnceALevel)
+{
+    constexpr int kSwitch = 41;
+    host.Preferences().Sub(preference::kWarnings).Define(kSwitch, true);
+    COptionalWarning::SWarningInfo row{static_cast<EWarnType>(CDlgSavePreset::kImmediatePatternWarning),
+                                       IDS_SAVE_PRESET_CHECK_TIP,
+                                       0,
+                                       kSwitch,
+                                       MB_YESNO,
+                                       IDNO,
+                                       false};
+    const COptionalWarning registration(&row, 1);
+    const TScopeExit forget([] { COptionalWarning::sm_pWarnings = nullptr; });
+    DefineMaterial(*glow, 10);
+    DefineMaterial(*glow, 11);
+    DefineMaterial(glow->Sub(kLight), 10);
+
+    // The light, whose id comes first, is asked first and answered No; the effect's level Yes.
+    dialog.emplace(glow, host.Registry(), context, command, &parent);
+    user.Start([this] { answer = dialog->DoModal(); });
+    const wchar_t* const answers[] = {L"n", L"y"};
+    int asked = 0;
+    for (CWnd* popup = CWnd::FromHandle(::GetActiveWindow()); popup && popup->GetDlgItem(IDC_WARNING_DO_NOT_SHOW);
+         popup = CWnd::FromHandle(::GetActiveWindow()))
+    {
+        ASSERT_LT(asked, 2) << "asked more than once a level";
+        user.Type(answers[asked++]);
+    }
+    EXPECT_EQ(asked, 2);
+    ASSERT_TRUE(dialog->m_hWnd);
+    EXPECT_FALSE(InPreset(Value(*glow, 10)));
+    EXPECT_FALSE(InPreset(Value(*glow, 11)));
+    EXPECT_TRUE(InPreset(Value(glow->Sub(kLight), 10)));
+    user.Type(L"{Esc}");
 }
 } // namespace
