@@ -37,5 +37,6 @@
 #define IDS_SAVE_PRESET_RESERVED_NAME 11969
 #define IDS_SAVE_PRESET_NOTHING_INCLUDED 11970
 #define IDS_SAVE_PRESET_APOSTROPHE 11971
+/// The text of an empty value: the same string as the material tips' texture that is none, "None".
 #define IDS_SAVE_PRESET_EMPTY_VALUE 11977
 #define IDS_SAVE_PRESET_OBJECT_VALUE 11929

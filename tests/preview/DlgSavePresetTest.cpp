@@ -37,9 +37,10 @@ constexpr int kStops = 4;
 constexpr int kSeed = 5;
 constexpr int kTexture = 6;
 constexpr int kHiddenGroup = 7;
+constexpr int kMask = 8;
 
 /// A glow effect's parameters: two values, a light with two of its own, a list of two stops, a value that the
-/// tree does not offer, a picture, a group that the user never sees, and the dialog's state.
+/// tree does not offer, a picture, a group that the user never sees, an empty value and the dialog's state.
 CComPtr<CSampleRepository> MakeGlowParameters()
 {
     CComPtr<CSampleRepository> glow = CSampleHost::MakeCommandRepository();
@@ -56,6 +57,7 @@ CComPtr<CSampleRepository> MakeGlowParameters()
     glow->Define(kTexture, SSampleObject{L"paper"}).Name(kTexture, L"Texture", L"Texture");
     glow->Sub(kHiddenGroup).Define(1, 5).Name(1, L"Cache", L"Cache");
     glow->Flag(kHiddenGroup, parameter_flag::kShownGroup, false);
+    glow->Define(kMask, {}).Name(kMask, L"Mask", L"Mask");
     return glow;
 }
 
@@ -147,6 +149,7 @@ TEST_F(DlgSavePresetTest, TheTreeOffersWhatAPresetCanHoldWithItsTicks)
         {L"Start", 2, IDB_PRESET_NODE_VALUE, L"Glow\\Stops[0]: 0", true, true},
         {L"End", 2, IDB_PRESET_NODE_VALUE, L"Glow\\Stops[1]: 100", false, true},
         {L"Texture", 1, IDB_PRESET_NODE_VALUE, L"Texture: (object)", true, true},
+        {L"Mask", 1, IDB_PRESET_NODE_VALUE, L"Mask: None", true, true},
     };
     ASSERT_EQ(Tree().GetNodeCount(CTreeViewContainer::kAllNodes, 0), static_cast<int>(std::size(lines)))
         << "neither the seed, nor the hidden group, nor the dialog's state is offered";

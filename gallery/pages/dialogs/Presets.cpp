@@ -31,7 +31,7 @@ CComPtr<CSampleRepository> MakeGlowParameters()
     glow->Name(5, L"Gradient stops", L"Stops");
     glow->List(5).Add(0, L"Shadows").Add(128, L"Midtones").Add(255, L"Highlights");
     glow->Define(6, SSampleObject{L"Canvas"}).Name(6, L"Texture", L"Texture");
-    glow->Define(7, CString()).Name(7, L"Mask", L"Mask");
+    glow->Define(7, {}).Name(7, L"Mask", L"Mask");
     glow->Define(8, 1234).Name(8, L"Random seed", L"Seed").ShowInPresets(8, false);
     return glow;
 }
