@@ -4,6 +4,8 @@
 #include "host/ApplicationEvents.h"
 #include "panels/tabs/OutlookTab.h"
 
+#include <functional>
+
 namespace
 {
 using Skin = CRecordingPanelSkin;
@@ -232,6 +234,48 @@ TEST_F(PanelTest, AScrollPositionStaysWithinThePage)
     panel.ButtonPressed(first, false);
     EXPECT_EQ(page.GetVScrollPos(), 0);
     EXPECT_EQ(panel.GetScrollPos(SB_VERT), 0);
+}
+
+TEST_F(PanelTest, HitTestingFollowsTheScrollBeforeAPaint)
+{
+    AddTab(L"A");
+    CPage& page = AddPage(L"A", 0);
+    for (int i = 0; i < 40; ++i)
+        AddButton(page, L"b", L"A");
+    // Long enough to keep the bar, whose coming and going would lay the page out again.
+    CPage& other = AddPage(L"other", 0);
+    for (int i = 0; i < 40; ++i)
+        AddButton(other, L"o");
+    panel.SetActiveTab(0);
+    user.Settle();
+    const CRect window = panel.GetWindowRect();
+    const CPoint spot(50, 10);
+    // Each step is followed at once by the test of a click, as a click queued behind it is, before any paint.
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        int scrolled;
+    } cases[] = {
+        {"wheel",
+         [&] { panel.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(window.left + 50, window.top + 90)); },
+         120},
+        {"bar", [&] { panel.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 300)); }, 300},
+        {"back to the page",
+         [&] {
+             panel.LoadPage(L"other", false);
+             panel.LoadPage(L"A", false);
+         },
+         0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.step);
+        c.act();
+        ASSERT_EQ(page.GetVScrollPos(), c.scrolled);
+        const int step = Skin::kButtonHeight + 1;
+        EXPECT_EQ(page.HitTest(spot), page.GetPageButton((spot.y + c.scrolled) / step));
+    }
 }
 
 TEST_F(PanelTest, AHeaderPressedBeforeTheFirstPaintIsMeasured)

@@ -604,6 +604,7 @@ void CCommandPanel::UpdateScrollbars(CPage* page, int position)
         measuring.Create(const_cast<CClientDC*>(&dc), std::max<int>(client.Width(), 1),
                          std::max<int>(client.Height(), 1));
     }
+    const int measuredAt = page->GetVScrollPos();
     const int maximum = page->CalcHeight(&measuring);
     const int clientHeight = client.Height();
     int at = position;
@@ -616,6 +617,10 @@ void CCommandPanel::UpdateScrollbars(CPage* page, int position)
     // A position above the page or past its end, or on a page that fits, would push the page off the view.
     at = std::clamp(at, 0, std::max(0, maximum - clientHeight));
     page->SetVScrollPos(at);
+    // The measuring pass placed the elements at the old position; a click that comes before the next paint must
+    // find them where they will be shown.
+    if (at != measuredAt)
+        page->CalcHeight(&measuring);
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, maximum, static_cast<UINT>(clientHeight), at, 0};
     ::SetScrollInfo(GetSafeHwnd(), SB_VERT, &info, TRUE);
 }
@@ -627,7 +632,10 @@ void CCommandPanel::OnVScroll(UINT code, UINT position, CWnd* bar)
         return;
     SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
     ::GetScrollInfo(GetSafeHwnd(), SB_VERT, &info);
+    const int before = m_currentPage->GetVScrollPos();
     m_currentPage->OnVScroll(code, code == SB_THUMBTRACK ? static_cast<UINT>(info.nTrackPos) : position, &info);
+    if (m_currentPage->GetVScrollPos() != before)
+        MeasurePage(*m_currentPage);
     SetScrollPos(SB_VERT, m_currentPage->GetVScrollPos(), TRUE);
     MarkClientStale(nullptr);
 }
