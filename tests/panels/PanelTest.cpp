@@ -217,6 +217,29 @@ TEST_F(PanelTest, UpdatesCommandStatesAndScrollsAWheelNotchBy120)
     EXPECT_EQ(panel.GetScrollPos(SB_VERT), 120);
 }
 
+TEST_F(PanelTest, TheIdleUpdateReachesButtonsAfterAnElementOfTheHosts)
+{
+    /// An element of the host's own, put in a page in place of a button.
+    class CHostElement final : public CPageElement
+    {
+    public:
+        void Delete() override { delete this; }
+        CPageElement* HitTest(CPoint) override { return nullptr; }
+        CPageElement* GetHighlighted() override { return nullptr; }
+    };
+    AddTab(L"A");
+    CPage& page = AddPage(L"A", 0);
+    AddButton(page, L"before");
+    CPageButton& placeholder = AddButton(page, L"placeholder");
+    CPageButton& after = AddButton(page, L"after");
+    page.ReplacePageElement(&placeholder, new CHostElement);
+    placeholder.Delete();
+    panel.SetActiveTab(0);
+    // Neither button has a command, so both go off.
+    EXPECT_FALSE(page.GetPageButton(0)->IsEnabled());
+    EXPECT_FALSE(after.IsEnabled());
+}
+
 TEST_F(PanelTest, AScrollPositionStaysWithinThePage)
 {
     AddTab(L"A");

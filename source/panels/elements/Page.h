@@ -40,8 +40,9 @@ public:
 
     CPageButton* FindPageButton(CComBSTR title);
     CPageButton* FindPageButtonByCommand(CComBSTR command);
-    /// The element at that place, null past the end.
+    /// The element at that place, null past the end or when it is not a button (a host's own element).
     CPageButton* GetPageButton(int index);
+    int GetElementCount() const { return static_cast<int>(m_elements.size()); }
     void HideEmbeddedUIWindows();
     /// The replacement takes the old one's place. The old one is not deleted: it is the caller's again.
     void ReplacePageElement(CPageElement* old, CPageElement* replacement);

@@ -473,11 +473,12 @@ void CCommandPanel::OnUpdateCmdUI(CFrameWnd*, BOOL)
 {
     if (!m_currentPage)
         return;
-    for (int i = 0;; ++i)
+    // A host's own element in the page has no enabled state, and the buttons after it still have theirs.
+    for (int i = 0; i < m_currentPage->GetElementCount(); ++i)
     {
         CPageButton* button = m_currentPage->GetPageButton(i);
         if (!button)
-            break;
+            continue;
         const bool enabled = IsButtonEnabled(button);
         if (enabled == button->IsEnabled())
             continue;
