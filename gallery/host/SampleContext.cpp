@@ -29,6 +29,14 @@ CErrorAutoThrow CSampleContext::GetMaterialManager(IMaterialManager** manager)
     return kTeskSuccess;
 }
 
+CErrorAutoThrow CSampleContext::GetEventSink(IEventSink** sink)
+{
+    *sink = hasEvents ? events.p : nullptr;
+    if (*sink)
+        (*sink)->AddRef();
+    return kTeskSuccess;
+}
+
 CErrorAutoThrow CSampleContext::GetTranslationService(ITranslationService** service)
 {
     return HandOut(hasTranslation, service);

@@ -1,16 +1,19 @@
-// The sample editor's execution context: its application with the file locations, and its services with a
-// translation of content texts.
+// The sample editor's execution context: its application with the file locations and the editor's events, and its
+// services with a translation of content texts.
 #pragma once
 
 #include "gallery/host/HostObject.h"
+#include "gallery/host/SampleEvents.h"
+#include "host/ApplicationEvents.h"
 #include "host/Context.h"
 
 #include <map>
 
 /// One object for the context and all that it hands out. Each part can be switched off to play an editor that lacks
 /// it; a missing part is handed out as null without a failure.
-class CSampleContext final : public THostObject<ICommandExecutionContext, IApplication, IApplicationServices,
-                                                ITranslationService, IFileLocationsManager, IFileLocation>
+class CSampleContext final
+    : public THostObject<ICommandExecutionContext, IApplication, IApplicationEvents, IApplicationServices,
+                         ITranslationService, IFileLocationsManager, IFileLocation>
 {
 public:
     // ICommandExecutionContext
@@ -20,6 +23,8 @@ public:
     CErrorAutoThrow GetRegistry(IRegistry** registry) override;
     CErrorAutoThrow GetFileLocationsManager(IFileLocationsManager** manager) override;
     CErrorAutoThrow GetMaterialManager(IMaterialManager** manager) override;
+    // IApplicationEvents
+    CErrorAutoThrow GetEventSink(IEventSink** sink) override;
     // IApplicationServices
     CErrorAutoThrow GetTranslationService(ITranslationService** service) override;
     CErrorAutoThrow GetProcessingService(IProcessingService** service) override;
@@ -38,6 +43,9 @@ public:
     bool hasServices = true;
     bool hasTranslation = true;
     bool hasFileLocations = true;
+    bool hasEvents = true;
+    /// The editor's events, which it raises with this context.
+    CComPtr<CSampleEventSink> events{new CSampleEventSink};
     /// Exact texts and their translations.
     std::map<CString, CString> translations;
     CString presetsFolder = L"C:\\Presets";

@@ -3,6 +3,7 @@
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 #include "gallery/Page.h"
+#include "gallery/host/SampleContext.h"
 #include "gallery/pages/palettes/CommandPanelIds.h"
 #include "panels/elements/Page.h"
 #include "panels/elements/PageButton.h"
@@ -12,6 +13,10 @@
 
 namespace
 {
+/// The editor's events that the panel follows.
+constexpr int kEventShowTabPage = 76;
+constexpr int kEventForgetLastCommand = 77;
+
 /// A tab of the sample editor's panel and the commands on its own page.
 struct STabContent
 {
@@ -102,6 +107,8 @@ private:
         m_panel.Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, TakePlace(IDC_COMMAND_PANEL), this,
                        IDC_COMMAND_PANEL);
         Build();
+        // The editor's events bring back the active tab's own page, or make the tab forget its last command.
+        m_panel.SetExecutionContext(m_context);
         // Sized once built, as an editor's frame does, so that every tab knows its width.
         const CRect place = m_panel.GetRectInParent();
         m_panel.SetWindowPos(nullptr, 0, 0, place.Width(), place.Height() + 1, SWP_NOMOVE | SWP_NOZORDER);
@@ -202,6 +209,16 @@ private:
         Log(L"More commands replaced and deleted");
     }
 
+    /// Raises one of the editor's events, as the editor does when its document changes.
+    void RaiseEditorEvent(int event)
+    {
+        m_context->events->Raise(event, m_context);
+        Log(CString::Formatted(L"The editor raised event %d", event));
+    }
+    afx_msg void OnBackToTabPage() { RaiseEditorEvent(kEventShowTabPage); }
+    afx_msg void OnForgetLastCommand() { RaiseEditorEvent(kEventForgetLastCommand); }
+
+    CComPtr<CSampleContext> m_context{new CSampleContext};
     CSamplePanel m_panel;
     CDocumentView m_view;
     CWnd m_external;
@@ -212,10 +229,12 @@ private:
 BEGIN_MESSAGE_MAP(CCommandPanelPage, CGalleryPage)
     ON_BN_CLICKED(IDC_COMMAND_PANEL_EXTERNAL, &CCommandPanelPage::OnShowExternal)
     ON_BN_CLICKED(IDC_COMMAND_PANEL_REPLACE, &CCommandPanelPage::OnReplaceCommand)
+    ON_BN_CLICKED(IDC_COMMAND_PANEL_EVENT_PAGE, &CCommandPanelPage::OnBackToTabPage)
+    ON_BN_CLICKED(IDC_COMMAND_PANEL_EVENT_FORGET, &CCommandPanelPage::OnForgetLastCommand)
 END_MESSAGE_MAP()
 
 const TPageEntry<CCommandPanelPage> kEntry(
     {EPageGroup::Palettes, L"command-panel", L"Command panel",
      L"CCommandPanel as an editor's side panel: tabs, pages of commands, sections, a note of the editor's own in a "
-     L"page, and an external page."});
+     L"page, an external page and the editor's events."});
 } // namespace

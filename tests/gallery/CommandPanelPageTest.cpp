@@ -1,0 +1,77 @@
+// What a person tries on the command panel's page: a command, another tab, and the editor's events.
+#include "gallery/GalleryIds.h"
+#include "gallery/GalleryWindow.h"
+#include "gallery/pages/palettes/CommandPanelIds.h"
+#include "panels/elements/Page.h"
+#include "panels/elements/PageButton.h"
+#include "panels/panel/CommandPanel.h"
+#include "tests/gallery/GalleryLog.h"
+#include "tests/support/ControlTest.h"
+
+#include <algorithm>
+
+namespace
+{
+class CommandPanelPageTest : public testing::Test
+{
+protected:
+    CommandPanelPageTest()
+    {
+        EXPECT_TRUE(gallery.Open(L"command-panel"));
+        user.Settle();
+        panel = dynamic_cast<CCommandPanel*>(gallery.GetPage()->GetDlgItem(IDC_COMMAND_PANEL));
+    }
+
+    CString CurrentPage() const { return panel->GetCurrentPage() ? panel->GetCurrentPage()->GetPageId() : L"none"; }
+
+    /// Clicks the first tab's button that opens its longer page.
+    void PressMoreCommands()
+    {
+        CPageButton* more = panel->FindPageByID(L"adjust")->FindPageButtonByCommand(CComBSTR(L"adjust-more"));
+        ASSERT_NE(more, nullptr);
+        user.Click(*panel, more->GetRect().CenterPoint());
+        user.Settle();
+        ASSERT_EQ(CurrentPage(), L"adjust-more");
+    }
+
+    void ClickPageButton(UINT id)
+    {
+        user.Click(*gallery.GetPage()->GetDlgItem(id));
+        user.Settle();
+    }
+
+    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
+
+    CLeftoverCheck leftovers;
+    CTestApp app;
+    CSampleHost host;
+    CUser user;
+    CGalleryWindow gallery{/*keepSettings=*/false};
+    CCommandPanel* panel = nullptr;
+
+private:
+    int m_logRead = 0;
+};
+
+TEST_F(CommandPanelPageTest, TheEditorsEventsBringBackTheTabsPageAndMakeItForgetItsCommand)
+{
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(CurrentPage(), L"adjust");
+    PressMoreCommands();
+    TakeLog();
+    ClickPageButton(IDC_COMMAND_PANEL_EVENT_PAGE);
+    EXPECT_EQ(CurrentPage(), L"adjust");
+    EXPECT_EQ(panel->GetActiveTab()->GetLastCommand(), nullptr);
+    const std::vector<CString> log = TakeLog();
+    EXPECT_NE(std::ranges::find(log, CString(L"The editor raised event 76")), log.end());
+
+    // Forgotten, the command no longer comes back with its tab.
+    PressMoreCommands();
+    ClickPageButton(IDC_COMMAND_PANEL_EVENT_FORGET);
+    EXPECT_EQ(CurrentPage(), L"adjust-more");
+    EXPECT_EQ(panel->GetActiveTab()->GetLastCommand(), nullptr);
+    panel->SetActiveTab(1);
+    panel->SetActiveTab(0);
+    EXPECT_EQ(CurrentPage(), L"adjust");
+}
+} // namespace
