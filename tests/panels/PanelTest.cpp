@@ -240,6 +240,21 @@ TEST_F(PanelTest, TheIdleUpdateReachesButtonsAfterAnElementOfTheHosts)
     EXPECT_FALSE(after.IsEnabled());
 }
 
+TEST_F(PanelTest, AButtonGivenTheHeadersTypeIsNoHeader)
+{
+    AddTab(L"A");
+    CPage& page = AddPage(L"A", 0);
+    CPageButton& odd = AddButton(page, L"odd");
+    odd.SetCommandName(L"", kPanelSectionHeader);
+    AddButton(page, L"after", L"A");
+    panel.SetActiveTab(0);
+    // It has no open state: what follows it stays shown, and pressing it changes nothing.
+    EXPECT_EQ(page.CalcHeight(nullptr), 2 * (Skin::kButtonHeight + 1) + 3);
+    panel.ButtonPressed(&odd, true);
+    EXPECT_FALSE(page.OpenContainingSection(page.GetPageButton(1)));
+    EXPECT_EQ(page.HitTest(page.GetPageButton(1)->GetRect().CenterPoint()), page.GetPageButton(1));
+}
+
 TEST_F(PanelTest, AScrollPositionStaysWithinThePage)
 {
     AddTab(L"A");

@@ -18,9 +18,17 @@ bool IsHeader(CPageElement* element)
     return element->GetCommandType() == kPanelSectionHeader;
 }
 
+/// The element as a section header with an open state. A host may give another element the header's type: it then
+/// lays out as an open header.
+CSeparator* AsSeparator(CPageElement* element)
+{
+    return IsHeader(element) ? dynamic_cast<CSeparator*>(element) : nullptr;
+}
+
 bool IsClosedHeader(CPageElement* element)
 {
-    return IsHeader(element) && !static_cast<CSeparator*>(element)->IsOpen();
+    CSeparator* header = AsSeparator(element);
+    return header && !header->IsOpen();
 }
 } // namespace
 
@@ -192,7 +200,7 @@ bool CPage::OpenContainingSection(CPageElement* element)
             return true;
         }
         if (IsHeader(each))
-            header = static_cast<CSeparator*>(each);
+            header = AsSeparator(each);
     }
     return false;
 }

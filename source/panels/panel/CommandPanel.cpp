@@ -411,7 +411,9 @@ void CCommandPanel::ButtonPressed(CPageElement* element, bool)
         ShowMsgArchive();
         break;
     case kPanelSectionHeader:
-        FlipSection(static_cast<CSeparator*>(element));
+        // Only a section header has a section to open; another element of that type has none.
+        if (auto* header = dynamic_cast<CSeparator*>(element))
+            FlipSection(header);
         break;
     default:
         break;
