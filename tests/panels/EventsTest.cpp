@@ -50,7 +50,7 @@ public:
     }
     CErrorAutoThrow UnregisterEventCallback(int cookie) override
     {
-        if (refuse)
+        if (refuse || (refusedCookie != 0 && cookie == refusedCookie))
             return kTeskMissingObject;
         registered.erase(cookie);
         return kTeskSuccess;
@@ -71,6 +71,8 @@ public:
     };
     std::map<int, SRegistration> registered;
     bool refuse = false;
+    /// Refuses to end only this registration; 0 for none.
+    int refusedCookie = 0;
 
 private:
     int m_lastCookie = 0;
@@ -119,5 +121,31 @@ TEST_F(EventsTest, APanelEndsEvenWhenItsRegistrationsCannotBeEnded)
     }
     EXPECT_EQ(host->registered.size(), 2U);
     host->registered.clear();
+}
+
+TEST_F(EventsTest, ARefusedRegistrationStillLetsTheOtherOneEnd)
+{
+    CComPtr<CEventingHost> host(new CEventingHost);
+    {
+        CCommandPanel other;
+        other.SetExecutionContext(host);
+        host->refusedCookie = host->registered.begin()->first;
+    }
+    // The registration that could be ended is gone: the sink cannot call the ended panel through it.
+    EXPECT_EQ(host->registered.size(), 1U);
+    host->registered.clear();
+
+    // Moving to another context raises the refusal, after the other registration has ended.
+    CComPtr<CEventingHost> next(new CEventingHost);
+    host->refusedCookie = 0;
+    panel.SetExecutionContext(host);
+    host->refusedCookie = host->registered.begin()->first;
+    EXPECT_THROW(panel.SetExecutionContext(next), CQException);
+    EXPECT_EQ(host->registered.size(), 1U);
+    EXPECT_TRUE(next->registered.empty());
+    // The refused one is tried again.
+    host->refusedCookie = 0;
+    panel.SetExecutionContext(nullptr);
+    EXPECT_TRUE(host->registered.empty());
 }
 } // namespace

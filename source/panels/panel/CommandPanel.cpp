@@ -12,6 +12,7 @@
 #include "xui/VisualManager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -119,9 +120,24 @@ void CCommandPanel::EndEventRegistrations()
     events->GetEventSink(&sink);
     if (!sink)
         return;
-    const int cookies[2] = {std::exchange(m_eventCookies[0], 0), std::exchange(m_eventCookies[1], 0)};
-    for (const int cookie : cookies)
-        sink->UnregisterEventCallback(cookie);
+    // Each registration is ended even when the other cannot be, so that the sink keeps no way to call the panel that
+    // it could have lost. One that could not be ended is kept, to be tried again, and the first failure goes on.
+    std::optional<CQException> failure;
+    for (int& cookie : m_eventCookies)
+    {
+        try
+        {
+            sink->UnregisterEventCallback(cookie);
+            cookie = 0;
+        }
+        catch (const CQException& refused)
+        {
+            if (!failure)
+                failure = refused;
+        }
+    }
+    if (failure)
+        throw *failure;
 }
 
 void CCommandPanel::SetExecutionContext(ICommandExecutionContext* context)

@@ -61,7 +61,8 @@ public:
     void InitMessageCenter(IMessagingSystem* messaging, ITlxVela* tlx);
     CMsgCenter* GetMessageCenter() const { return m_msgCenter; }
     /// Registers for the host's events 76 and 77 through the context's event sink, after ending the registrations
-    /// with the earlier context. Null only ends them.
+    /// with the earlier context. Null only ends them. When the earlier sink refuses to end one, the other is ended all
+    /// the same, the refused one is kept for the next try, and the failure goes to the caller.
     void SetExecutionContext(ICommandExecutionContext* context);
     static void EventCallback(ICommandExecutionContext* context, int event, void* user);
 
