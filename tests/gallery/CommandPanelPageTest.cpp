@@ -74,4 +74,32 @@ TEST_F(CommandPanelPageTest, TheEditorsEventsBringBackTheTabsPageAndMakeItForget
     panel->SetActiveTab(0);
     EXPECT_EQ(CurrentPage(), L"adjust");
 }
+TEST_F(CommandPanelPageTest, TheNoteInASectionTakesTypingAndHidesWithItsSectionAndItsPage)
+{
+    ASSERT_NE(panel, nullptr);
+    PressMoreCommands();
+    CWnd* note = panel->GetDlgItem(IDC_COMMAND_PANEL_EMBEDDED);
+    ASSERT_NE(note, nullptr);
+    CPage* page = panel->GetCurrentPage();
+    CPageButton* header = page->FindPageButton(CComBSTR(L"Note"));
+    ASSERT_NE(header, nullptr);
+    const auto pressHeader = [&] {
+        user.Click(*panel, header->GetRect().CenterPoint());
+        user.Settle();
+    };
+    EXPECT_FALSE(note->IsWindowVisible());
+    pressHeader();
+    ASSERT_TRUE(note->IsWindowVisible());
+    user.Click(*note);
+    user.Type(L"{Ctrl+A}Sky at dusk");
+    user.Settle();
+    EXPECT_EQ(note->GetWindowText(), L"Sky at dusk");
+    pressHeader();
+    EXPECT_FALSE(note->IsWindowVisible());
+    pressHeader();
+    ASSERT_TRUE(note->IsWindowVisible());
+    panel->SetActiveTab(1);
+    user.Settle();
+    EXPECT_FALSE(note->IsWindowVisible());
+}
 } // namespace
