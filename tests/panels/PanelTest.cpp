@@ -316,6 +316,43 @@ TEST_F(PanelTest, HitTestingFollowsTheScrollBeforeAPaint)
     }
 }
 
+TEST_F(PanelTest, OpeningASectionBelowTheViewBringsItIntoView)
+{
+    const struct
+    {
+        int inSection;
+        bool fits;
+    } cases[] = {{3, true}, {30, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.inSection);
+        CPage& page = AddPage(CString::Formatted(L"P%d", c.inSection), 0);
+        for (int i = 0; i < 20; ++i)
+            page.CreateNewPageButton(CComBSTR(L"above"), 1);
+        CSeparator* header = page.CreateSeparator(CComBSTR(L"closed"), 2);
+        for (int i = 0; i < c.inSection; ++i)
+            page.CreateNewPageButton(CComBSTR(L"inside"), 3);
+        panel.LoadPage(page.GetPageId(), false);
+        user.Settle();
+        ASSERT_GE(header->GetRect().top, 0);
+        panel.ButtonPressed(header, false);
+        const int client = panel.GetClientRect().Height();
+        const CRect last = page.GetPageButton(20 + c.inSection)->GetRect();
+        if (c.fits)
+        {
+            // Its last element comes to the bottom edge, and its header stays in view.
+            EXPECT_EQ(last.bottom, client);
+            EXPECT_GE(header->GetRect().top, 0);
+        }
+        else
+        {
+            // Taller than the view: its header comes to the top.
+            EXPECT_EQ(header->GetRect().top, 0);
+            EXPECT_GT(last.bottom, client);
+        }
+    }
+}
+
 TEST_F(PanelTest, AHeaderPressedBeforeTheFirstPaintIsMeasured)
 {
     CCommandPanel early;

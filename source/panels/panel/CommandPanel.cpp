@@ -475,7 +475,9 @@ void CCommandPanel::FlipSection(CSeparator* header)
         {
             const int position = GetScrollPos(SB_VERT);
             const int client = GetClientRect().Height();
-            const int top = m_currentPage->GetElemTop_Absolute(header);
+            // The header's top as laid out, gaps included. The page's GetElemTop_Absolute leaves the gaps out,
+            // which would leave the section's end below the bottom edge by a pixel for each element above it.
+            const int top = header->GetRect().top + m_currentPage->GetVScrollPos();
             if (top >= position && top + height <= position + client)
                 UpdateScrollbars(m_currentPage, -1);
             else
