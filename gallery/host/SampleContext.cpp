@@ -56,6 +56,14 @@ CErrorAutoThrow CSampleContext::GetFactories(IObjectFactory** factory)
     return kTeskSuccess;
 }
 
+CErrorAutoThrow CSampleContext::GetProductInfo(IProductInfo** info)
+{
+    *info = productInfo;
+    if (*info)
+        (*info)->AddRef();
+    return kTeskSuccess;
+}
+
 bool CSampleContext::Translate(CString& text)
 {
     if (m_domain != kContentTranslationDomain)

@@ -6,6 +6,7 @@
 #include "gallery/host/SampleEvents.h"
 #include "host/ApplicationEvents.h"
 #include "host/Context.h"
+#include "host/Messaging.h"
 
 #include <map>
 
@@ -29,6 +30,7 @@ public:
     CErrorAutoThrow GetTranslationService(ITranslationService** service) override;
     CErrorAutoThrow GetProcessingService(IProcessingService** service) override;
     CErrorAutoThrow GetFactories(IObjectFactory** factory) override;
+    CErrorAutoThrow GetProductInfo(IProductInfo** info) override;
     // ITranslationService: texts of the table, in the domain of content texts only.
     void SetDomain(const wchar_t* domain) override { m_domain = domain; }
     bool Translate(CString& text) override;
@@ -49,6 +51,8 @@ public:
     /// Exact texts and their translations.
     std::map<CString, CString> translations;
     CString presetsFolder = L"C:\\Presets";
+    /// Handed out as the services' product data when set.
+    CComPtr<IProductInfo> productInfo;
     /// Handed out as the services' processing service when set.
     CComPtr<IProcessingService> processing;
     /// How many texts were translated.

@@ -52,8 +52,20 @@ CSize CMFCButton::SizeToContent(BOOL calculateOnly)
     return size;
 }
 
+void CMFCButton::SetFaceColor(COLORREF colour, bool redraw)
+{
+    m_faceColour = colour;
+    if (redraw && GetSafeHwnd())
+        Invalidate();
+}
+
 void CMFCButton::OnFillBackground(CDC* dc, const CRect& client)
 {
+    if (m_faceColour != CLR_INVALID)
+    {
+        dc->FillSolidRect(client, m_faceColour);
+        return;
+    }
     HBRUSH face = ::GetSysColorBrush(COLOR_BTNFACE);
     if (const CWnd* parent = GetParent(); m_bTransparent && parent)
     {

@@ -31,6 +31,8 @@ public:
     /// is taken to be premultiplied. With `autoDestroy` the button deletes it.
     void SetImage(HBITMAP picture, BOOL autoDestroy = TRUE);
     CSize GetImageSize() const;
+    /// The face in that colour rather than the button face; CLR_INVALID goes back to the button face.
+    void SetFaceColor(COLORREF colour, bool redraw = true);
 
     FlatStyle m_nFlatStyle = BUTTONSTYLE_3D;
     /// The face is the parent's background (WM_CTLCOLORBTN) rather than the button face.
@@ -69,4 +71,5 @@ private:
 
     CBitmap m_image;
     HBITMAP m_borrowedImage = nullptr;
+    COLORREF m_faceColour = CLR_INVALID;
 };

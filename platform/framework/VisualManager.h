@@ -38,6 +38,8 @@ public:
     virtual void OnDrawPaneDivider(CDC* dc, CWnd* divider, CRect rect, BOOL autoHideMode) = 0;
     /// Paints one half of an upright spin button.
     virtual void OnDrawSpinButton(CDC* dc, CRect rect, bool pointsUp, AFX_BUTTON_STATE state, bool enabled) = 0;
+    /// Draws a caption button, such as SC_CLOSE, in the rectangle. By default the system's own.
+    virtual void OnDrawCaptionButton(CDC* dc, CRect rect, UINT command, bool pressed, bool highlighted);
     /// Whether buttons that ask for it are drawn with the system's theme. Not by default.
     virtual BOOL IsWindowsThemingSupported() const { return FALSE; }
     /// Draws the frame of a combo box's field, and answers TRUE; FALSE leaves it to the caller, as by default.

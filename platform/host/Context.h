@@ -59,6 +59,7 @@ struct IProcessingService : IUnknown
 VELA_INTERFACE_ID(IProcessingService, 0x4B7E1F60, 0xC83D, 0x4A25, 0x9F, 0x12, 0x6D, 0xE4, 0x05, 0xB9, 0x7A, 0x33)
 
 struct IObjectFactory;
+struct IProductInfo;
 class VQGLRenderContextFactory;
 
 /// The editor's services. A service that the editor lacks is given as null without a failure.
@@ -73,6 +74,12 @@ struct IApplicationServices : IUnknown
     virtual CErrorAutoThrow GetRenderContextFactory(VQGLRenderContextFactory** factory)
     {
         *factory = nullptr;
+        return kTeskSuccess;
+    }
+    /// The editor's edition and name (host/Messaging.h). An editor without them need not answer.
+    virtual CErrorAutoThrow GetProductInfo(IProductInfo** info)
+    {
+        *info = nullptr;
         return kTeskSuccess;
     }
 };

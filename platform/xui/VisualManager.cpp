@@ -8,6 +8,16 @@
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CMFCVisualManager, CObject)
+
+void CMFCVisualManager::OnDrawCaptionButton(CDC* dc, CRect rect, UINT command, bool pressed, bool highlighted)
+{
+    UINT state = command == SC_CLOSE ? DFCS_CAPTIONCLOSE : DFCS_CAPTIONMIN;
+    if (pressed)
+        state |= DFCS_PUSHED;
+    if (highlighted)
+        state |= DFCS_HOT;
+    ::DrawFrameControl(*dc, &rect, DFC_CAPTION, state);
+}
 IMPLEMENT_DYNAMIC(CXUIVisualManager, CMFCVisualManager)
 
 namespace

@@ -19,6 +19,7 @@ constexpr int kClientSideMargin = 7;
 constexpr int kCaptionHeight = 55;
 constexpr int kMsgCenterOpenHeight = 207;
 constexpr int kMsgCenterClosedHeight = 10;
+constexpr UINT kMsgCenterId = 0xFFFF;
 } // namespace
 
 CPageElement* CCommandPanel::HitTabList(CPoint point)
@@ -252,6 +253,31 @@ void CCommandPanel::OnWindowPosChanging(WINDOWPOS* position)
         m_msgCenter->SetWindowPos(nullptr, 0, position->cy, position->cx, share, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     Default();
+}
+
+CMsgCenter* CCommandPanel::CreateMessageCenter(CString title, IMessagingSystem* messaging, ITlxVela* tlx,
+                                               bool showMinButton)
+{
+    if (m_msgCenter)
+        return m_msgCenter;
+    m_msgCenter = new CMsgCenter;
+    const CRect place(0, 0, CXUIVisualManager::GetInstance()->GetCommandPanelWidth(), kMsgCenterOpenHeight);
+    m_msgCenter->Create(L"", WS_CHILD | WS_VISIBLE, place, GetParent(), kMsgCenterId);
+    m_msgCenter->SetMessagingSystem(messaging);
+    auto* tab = new CMsgCenterTab;
+    tab->SetTitle(CComBSTR(title));
+    if (messaging)
+        tab->Init(m_context, messaging, tlx, this);
+    tab->SetMinButton(showMinButton);
+    m_tabs.push_back(tab);
+    m_msgCenterTab = tab;
+    // The panel keeps its size and moves to its parent's origin, which shares its height with the message centre.
+    if (GetSafeHwnd())
+    {
+        const CRect window = GetWindowRect();
+        SetWindowPos(nullptr, 0, 0, window.Width(), window.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return m_msgCenter;
 }
 
 void CCommandPanel::InitMessageCenter(IMessagingSystem* messaging, ITlxVela* tlx)
