@@ -17,3 +17,6 @@
 #define IDC_PAGE_RULE 104
 #define IDC_LOG_LABEL 105
 #define IDC_LOG 106
+
+// Commands that a page's controls send the main window, as they would an editor's.
+#define ID_GALLERY_HOST_COMMAND 0x8100

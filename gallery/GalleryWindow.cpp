@@ -14,6 +14,7 @@ BEGIN_MESSAGE_MAP(CGalleryWindow, CDialog)
     ON_WM_CLOSE()
     ON_MESSAGE(WM_ENDSESSION, &CGalleryWindow::OnEndSession)
     ON_MESSAGE(WM_SHOW_HELP_TOPIC, &CGalleryWindow::OnShowHelpTopic)
+    ON_COMMAND(ID_GALLERY_HOST_COMMAND, &CGalleryWindow::OnHostCommand)
 END_MESSAGE_MAP()
 
 namespace
@@ -210,6 +211,11 @@ LRESULT CGalleryWindow::OnShowHelpTopic(WPARAM, LPARAM topic)
     if (text)
         Log(CString(L"The editor shows the help topic ") + text.get());
     return 0;
+}
+
+void CGalleryWindow::OnHostCommand()
+{
+    Log(L"The editor runs the command that a page's control sent it");
 }
 
 void CGalleryWindow::CPageList::DrawItem(DRAWITEMSTRUCT* item)

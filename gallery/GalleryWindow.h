@@ -34,6 +34,8 @@ private:
     afx_msg LRESULT OnEndSession(WPARAM ending, LPARAM);
     /// A page of the getting-started dialog asks for a help topic.
     afx_msg LRESULT OnShowHelpTopic(WPARAM, LPARAM topic);
+    /// A control of a page sends the editor a command.
+    afx_msg void OnHostCommand();
     DECLARE_MESSAGE_MAP()
 
 private:

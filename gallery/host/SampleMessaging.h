@@ -27,6 +27,28 @@ struct SSampleMessage
     /// A click on the message invokes this command with this argument, when set.
     CString command;
     CString argument;
+
+    static SSampleMessage News(CString id, CString title, CString body, int priority)
+    {
+        SSampleMessage message;
+        message.id = std::move(id);
+        message.title = std::move(title);
+        message.body = std::move(body);
+        message.priority = priority;
+        return message;
+    }
+    static SSampleMessage Update(CString id, CString title, CString timestamp, int width, int height)
+    {
+        SSampleMessage message;
+        message.id = std::move(id);
+        message.category = L"Update";
+        message.title = std::move(title);
+        message.body = message.title;
+        message.timestamp = std::move(timestamp);
+        message.width = width;
+        message.height = height;
+        return message;
+    }
 };
 
 /// Keeps messages in memory and shows them in views of three kinds: the current messages, with a link to the archive

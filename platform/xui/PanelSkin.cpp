@@ -27,6 +27,9 @@ constexpr int kPageButtonHeight = 28;
 constexpr int kSeparatorHeight = 24;
 constexpr int kIconButtonSide = 20;
 constexpr int kMsgCenterTabBody = 26;
+/// The message centre's tab has its archive button and important-message icon left of its title, at fixed places.
+constexpr int kMsgCenterTitleIndent = 46;
+constexpr int kMsgCenterTitleHeight = 30;
 constexpr int kTextIndent = 28;
 constexpr int kIconIndent = 6;
 constexpr int kArrowSide = 8;
@@ -106,19 +109,20 @@ void CXUIPanelSkin::DrawMessageCenterFrame(CXCachedImage* image, CRect window, C
     dc.Draw3dRect(line, kBorder, kBorder);
 }
 
-CRect CXUIPanelSkin::DrawMessageCenterTab(CXCachedImage* image, CRect rect, const wchar_t* title, bool open,
-                                          bool measure)
+CRect CXUIPanelSkin::DrawMessageCenterTab(CXCachedImage* image, CRect rect, const wchar_t* title, bool, bool measure)
 {
     const CRect taken = Sized(rect, kTabOverlap + XUIScale(kMsgCenterTabBody));
     if (measure || !image || image->IsEmpty())
         return taken;
+    // The last entry of the stack covers the tab before it whole: its buttons stand in its top rows.
     CBitmapDC dc(image->GetBitmap());
-    CRect body(0, kTabOverlap, taken.Width(), taken.Height());
+    const CRect body(0, 0, taken.Width(), taken.Height());
     dc.FillSolidRect(body, kFace);
     dc.FillSolidRect(CRect(body.left, body.top, body.right, body.top + 1), kBorder);
-    DrawOpenArrow(dc, CPoint(body.left + XUIScale(kIconIndent), body.CenterPoint().y - XUIScale(3)), open, kInk);
-    DrawLabel(dc, title, CRect(body.left + XUIScale(kTextIndent) - 8, body.top, body.right - 50, body.bottom), kInk,
-              /*bold=*/true);
+    DrawLabel(dc, title,
+              CRect(body.left + kMsgCenterTitleIndent, body.top, body.right - kMsgCenterTitleIndent / 2,
+                    body.top + kMsgCenterTitleHeight),
+              kInk, /*bold=*/true);
     CRgn shape;
     shape.Attach(::CreateRectRgnIndirect(&body));
     image->KeepOnly(shape);

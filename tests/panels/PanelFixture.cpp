@@ -28,8 +28,15 @@ std::string CRecordingPanelSkin::Take()
     return std::exchange(m_drawn, {});
 }
 
-CRect CRecordingPanelSkin::DrawMessageCenterTab(CXCachedImage*, CRect rect, const wchar_t*, bool, bool)
+void CRecordingPanelSkin::DrawMessageCenterFrame(CXCachedImage*, CRect window, CRect, bool)
 {
+    Note("frame(" + std::to_string(window.Width()) + "x" + std::to_string(window.Height()) + ")");
+}
+
+CRect CRecordingPanelSkin::DrawMessageCenterTab(CXCachedImage*, CRect rect, const wchar_t*, bool open, bool measure)
+{
+    if (!measure)
+        Note(open ? "centre(open)" : "centre(closed)");
     return WithHeight(rect, kMsgCenterTabHeight);
 }
 

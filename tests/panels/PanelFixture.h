@@ -23,7 +23,7 @@ public:
 
     int GetCommandPanelWidth() override { return 200; }
     void DrawCommandPanelBackground(CPoint, CXCachedImage*, CRect, CRect, bool) override {}
-    void DrawMessageCenterFrame(CXCachedImage*, CRect, CRect, bool) override {}
+    void DrawMessageCenterFrame(CXCachedImage*, CRect window, CRect, bool) override;
     CRect DrawMessageCenterTab(CXCachedImage*, CRect rect, const wchar_t*, bool, bool) override;
     CRect DrawOutlookTab(CXCachedImage* image, CXToolbarImage*, CXToolbarImage*, CRect rect, const wchar_t* title,
                          const wchar_t*, bool hot, bool measure, bool withHelpButton) override;

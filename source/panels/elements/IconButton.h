@@ -25,6 +25,8 @@ public:
 
     /// Loads a PNG resource of the language library as the picture.
     void LoadIcon(UINT id);
+    /// The picture; null before one is loaded.
+    const CXToolbarImage* GetIcon() const { return m_icon.get(); }
     /// False draws the button the same whether highlighted or not.
     void SetHighlightable(bool highlightable) { m_highlightable = highlightable; }
     void SetToolTipText(CString text) { m_toolTipText = std::move(text); }
