@@ -178,8 +178,10 @@ bool CUpdateMessageWindow::CreateFor(const CString& title, const CSize& clientSi
         const CRect frame = main->GetWindowRect();
         rect.OffsetRect(frame.right - kCornerGap - rect.right, frame.bottom - kCornerGap - rect.bottom);
     }
-    const CString windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), m_background,
-                                                    ::LoadIcon(nullptr, IDI_APPLICATION));
+    // One class for every window: the white is the stock brush.
+    const CString windowClass =
+        AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
+                            static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)), ::LoadIcon(nullptr, IDI_APPLICATION));
     if (!CreateEx(WS_EX_TOOLWINDOW, windowClass, title, WS_OVERLAPPEDWINDOW, rect, main, 0))
         return false;
     // The frame's borders take their room outside the client size, and the bottom-right corner stays.

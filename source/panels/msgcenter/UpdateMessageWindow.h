@@ -46,7 +46,6 @@ protected:
 private:
     void EndWindow();
 
-    CBrush m_background{RGB(0xFF, 0xFF, 0xFF)};
     int m_displaySeconds = -1;
     DWORD m_shownTime = 0;
     DWORD m_lastTick = 0;
