@@ -71,21 +71,28 @@ public:
         CRect rect;
     };
 
+    /// Each message takes its title's line and its body's lines; those that do not fit above the link are left out.
     std::vector<SRow> LayOut() const
     {
         std::vector<SRow> rows;
         const CRect client = GetClientRect();
         const int line = LineHeight();
+        const int bottom = m_kind == EViewKind::Current ? client.bottom - line - kMargin : client.bottom;
+        CClientDC dc(this);
+        const auto font = dc.SelectObject(ViewFont(false));
         int y = kMargin;
         for (const SSampleMessage* message : Shown())
         {
-            const int lines = m_kind == EViewKind::One ? std::max(2, (client.Height() - kMargin) / line) : 3;
-            rows.push_back({message, CRect(kMargin, y, client.right - kMargin, y + lines * line)});
-            y += lines * line + kMargin;
+            CRect body(kMargin, 0, client.right - kMargin, 0);
+            dc.DrawText(message->body, &body, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+            const int height = line + body.Height();
+            if (y + height > bottom)
+                break;
+            rows.push_back({message, CRect(kMargin, y, client.right - kMargin, y + height)});
+            y += height + kMargin;
         }
         if (m_kind == EViewKind::Current)
-            rows.push_back({nullptr, CRect(kMargin, client.bottom - line - kMargin, client.right - kMargin,
-                                           client.bottom - kMargin)});
+            rows.push_back({nullptr, CRect(kMargin, bottom, client.right - kMargin, client.bottom - kMargin)});
         return rows;
     }
 
@@ -144,7 +151,7 @@ protected:
             CRect body(rect.left, title.bottom, rect.right, rect.bottom);
             const auto font = paint.SelectObject(ViewFont(false));
             paint.SetTextColor(row.message->command.IsEmpty() ? kInk : kAccent);
-            paint.DrawText(row.message->body, &body, DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX);
+            paint.DrawText(row.message->body, &body, DT_WORDBREAK | DT_NOPREFIX);
         }
     }
 

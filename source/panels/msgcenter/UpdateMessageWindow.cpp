@@ -202,6 +202,8 @@ bool CUpdateMessageWindow::CreateFor(const CString& title, const CSize& clientSi
     if (link)
     {
         ::SetWindowLongPtr(link, GWLP_ID, kLinkId);
+        // The link keeps the strip's width, so that its text stays on one line in any font.
+        m_link.SetAutoSize(FALSE);
         m_link.SubclassWindow(link);
         CFont font;
         font.CreatePointFont(kLinkPointSize, kLinkFace);
