@@ -130,6 +130,17 @@ TEST_F(MsgCenterTest, TheToggleButtonSplitsTheHeightAgainAndKeepsTheSum)
     EXPECT_EQ(messaging.toldOpen, (std::vector<bool>{false, true}));
 }
 
+TEST_F(MsgCenterTest, TheCentresButtonsTakeTheClicksOverTheTabThatTheyStandOn)
+{
+    // A second tab stands in the bottom band, right above the centre's tab, whose buttons lie over its last rows.
+    AddTab(L"B");
+    Build();
+    ASSERT_GT(panel.GetTabList()[2]->GetRect().bottom, Tab().GetToggleButton().GetRect().top);
+    ClickInTabStack(Tab().GetToggleButton());
+    EXPECT_FALSE(panel.IsMsgCenterOpen());
+    EXPECT_EQ(panel.GetActiveTabNumber(), 0);
+}
+
 TEST_F(MsgCenterTest, HidingTheToggleButtonOpensAClosedCentreAtOnce)
 {
     app.WriteProfileInt(kSection, kEntry, 0);

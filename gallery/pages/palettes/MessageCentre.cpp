@@ -73,9 +73,8 @@ public:
     ~CMessageCentrePage() override
     {
         // What the page showed must not outlive its messaging system.
-        CUpdateMessageWindow::Close();
-        for (const HWND balloon : m_balloons)
-            if (CWnd* window = CWnd::FromHandlePermanent(balloon))
+        for (const HWND popup : m_popups)
+            if (CWnd* window = CWnd::FromHandlePermanent(popup))
                 window->DestroyWindow();
     }
 
@@ -88,6 +87,9 @@ public:
     }
 
 private:
+    // The page tells what its buttons did in its own words.
+    CString Describe(const SNotification&) const override { return {}; }
+
     BOOL OnInitDialog() override
     {
         CGalleryPage::OnInitDialog();
@@ -170,7 +172,7 @@ private:
             Log(L"The balloon could not be shown");
             return;
         }
-        m_balloons.push_back(balloon->GetSafeHwnd());
+        m_popups.push_back(balloon->GetSafeHwnd());
     }
 
     afx_msg void OnPost() { Post(kOrdinary); }
@@ -211,9 +213,13 @@ private:
 
     afx_msg void OnUpdate()
     {
-        Log(CUpdateMessageWindow::Show(&m_messaging)
-                ? L"The update window shows " + CUpdateMessageWindow::m_pThis->GetMessageId()
-                : CString(L"No update message is left to show"));
+        if (!CUpdateMessageWindow::Show(&m_messaging))
+        {
+            Log(L"No update message is left to show");
+            return;
+        }
+        m_popups.push_back(CUpdateMessageWindow::m_pThis->GetSafeHwnd());
+        Log(L"The update window shows " + CUpdateMessageWindow::m_pThis->GetMessageId());
     }
 
     CSampleMessagingSystem m_messaging;
@@ -221,7 +227,8 @@ private:
     CComPtr<CSampleContext> m_context{new CSampleContext};
     CSidePane m_pane;
     CCommandPanel m_panel;
-    std::vector<HWND> m_balloons;
+    /// The balloons and update windows that the page showed, which may have ended since.
+    std::vector<HWND> m_popups;
     int m_posted = 0;
 
     DECLARE_MESSAGE_MAP()

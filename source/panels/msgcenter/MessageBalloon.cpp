@@ -262,18 +262,20 @@ void CMessageBalloon::PostNcDestroy()
     CFrameWnd::PostNcDestroy();
 }
 
-void CMessageBalloon::LayOut(CSize client)
+/// Places the texts and shapes the body and the pointer for the client size; returns the close button's place.
+CRect CMessageBalloon::LayOut(CSize client)
 {
     const int w = client.cx;
     const int h = client.cy;
     const int cap = Metric(SM_CYCAPTION);
     const int iconLeft = Trunc(kIconShare * Metric(SM_CXICON)) + kTitleGap;
-    const int closeSize = Metric(SM_CYICON) / 2;
+    const int closeWidth = Metric(SM_CXICON) / 2;
+    const int closeHeight = Metric(SM_CYICON) / 2;
     const int radius = Trunc(kCornerShare * std::min(w, h));
     CRect closeButton;
     if (m_above)
     {
-        m_titleRect = CRect(iconLeft, kMargin, w - kTitleGap - closeSize, cap + kMargin);
+        m_titleRect = CRect(iconLeft, kMargin, w - kTitleGap - closeHeight, cap + kMargin);
         m_textRect =
             CRect(Trunc(kTextInset * w), cap + kMargin, Trunc((1 - kTextInset) * w), Trunc((1 - kTextInset) * h));
         m_bodyRegion.Attach(::CreateRoundRectRgn(0, 0, w, Trunc(h - kPointerShare * h), radius, radius));
@@ -281,12 +283,12 @@ void CMessageBalloon::LayOut(CSize client)
                                  {w - kPointerAboveTip, h},
                                  {w - kPointerAboveLeft, h - kPointerAboveDepth}};
         m_pointerRegion.CreatePolygonRgn(pointer, 3, ALTERNATE);
-        closeButton = CRect(w - kMargin - closeSize, kMargin, w - kMargin, closeSize + kMargin);
+        closeButton = CRect(w - kMargin - closeWidth, kMargin, w - kMargin, closeHeight + kMargin);
     }
     else
     {
         const int t = Trunc(kPointerShare * h);
-        m_titleRect = CRect(iconLeft, t + kMargin, w - kTitleGap - closeSize,
+        m_titleRect = CRect(iconLeft, t + kMargin, w - kTitleGap - closeHeight,
                             Trunc((1 - kTextInset) * cap + kPointerShare * h + kMargin));
         m_textRect = CRect(Trunc(kTextInset * w), t + cap, Trunc((1 - kTextInset) * w), Trunc((1 - kTextInset) * h));
         m_bodyRegion.Attach(::CreateRoundRectRgn(0, Trunc(h - (1 - kPointerShare) * h), w, h, radius, radius));
@@ -294,9 +296,9 @@ void CMessageBalloon::LayOut(CSize client)
                                  {Trunc(kPointerBelowTip * w), 0},
                                  {Trunc(kPointerBelowRight * w), Trunc(kPointerBelowDepth * h)}};
         m_pointerRegion.CreatePolygonRgn(pointer, 3, ALTERNATE);
-        closeButton = CRect(w - kMargin - closeSize, t + kMargin, w - kMargin, t + closeSize + kMargin);
+        closeButton = CRect(w - kMargin - closeWidth, t + kMargin, w - kMargin, t + closeHeight + kMargin);
     }
-    m_closeButton.Create(L"", WS_CHILD | WS_VISIBLE | BS_CENTER, closeButton, this, IDCLOSE);
+    return closeButton;
 }
 
 /// The window takes the region that it is given: it gets a new one, and the balloon keeps its own.
@@ -317,9 +319,10 @@ int CMessageBalloon::OnCreate(CREATESTRUCT*)
     if (Default() == -1)
         return -1;
     ModifyStyle(WS_CAPTION | WS_THICKFRAME, 0);
-    LayOut(GetClientRect().Size());
+    const CRect closeButton = LayOut(GetClientRect().Size());
     if (!ShapeWindow())
         return -1;
+    m_closeButton.Create(L"", WS_CHILD | WS_VISIBLE | BS_CENTER, closeButton, this, IDCLOSE);
     m_closeButton.m_nFlatStyle = CMFCButton::BUTTONSTYLE_SEMIFLAT;
     m_closeButton.SetFaceColor(m_faceColour, /*redraw=*/true);
     return 0;

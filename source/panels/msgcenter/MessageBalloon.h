@@ -82,7 +82,7 @@ private:
     /// A new balloon with its window, shown by the caller; null when the window could not be made.
     static CMessageBalloon* Make(CString title, CString text, UINT seconds, UINT_PTR commandId, int above,
                                  DWORD textColour, DWORD faceColour, CRect windowRect);
-    void LayOut(CSize client);
+    CRect LayOut(CSize client);
     bool ShapeWindow();
 
     bool m_archiveOpen = false;

@@ -129,7 +129,7 @@ private:
     COutlookTab* TabAt(int number);
     /// The message centre's entry of the tab list, or null.
     CMsgCenterTab* MsgCenterEntry();
-    /// The first hit, or highlighted, entry of the tab list at a window-relative point.
+    /// The topmost hit entry of the tab list at a window-relative point, or the first highlighted one.
     CPageElement* HitTabList(CPoint point);
     CPageElement* HighlightedInTabList();
     /// Measures the current page on the client image, or on a temporary one before the first paint.

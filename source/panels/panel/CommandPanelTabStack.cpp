@@ -24,8 +24,10 @@ constexpr UINT kMsgCenterId = 0xFFFF;
 
 CPageElement* CCommandPanel::HitTabList(CPoint point)
 {
-    for (CPageElement* entry : m_tabs)
-        if (CPageElement* hit = entry->HitTest(point))
+    // Each entry is drawn over the last rows of the one before it, so the later entry is asked first: the message
+    // centre's buttons stand in those rows of the tab above it.
+    for (auto entry = m_tabs.rbegin(); entry != m_tabs.rend(); ++entry)
+        if (CPageElement* hit = (*entry)->HitTest(point))
             return hit;
     return nullptr;
 }
