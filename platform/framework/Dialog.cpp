@@ -144,6 +144,7 @@ bool CDialog::CreateFromTemplate(const DLGTEMPLATE* dialogTemplate, HWND parent)
     HWND window = nullptr;
     m_modalResult = -1;
     m_continueModal = true;
+    m_ending.reset();
     {
         const TScopedValue initialising(ThreadState().dialogFailure, &failure);
         CWindowCreation creation(*this);
@@ -172,6 +173,8 @@ INT_PTR CDialog::DoModal()
         return watch.IsObjectDeleted() ? -1 : m_modalResult;
 
     const int result = RunModalLoop(MLF_SHOWONIDLE);
+    if (!watch.IsObjectDeleted())
+        m_ending.reset();
     // The owner is enabled first, so that it is the one to be activated.
     disabledTop.Enable();
     disabledOwner.Enable();
@@ -182,9 +185,51 @@ INT_PTR CDialog::DoModal()
 
 void CDialog::EndDialog(int result)
 {
+    if (m_hWnd && m_continueModal)
+        m_ending = RecordEnding(m_hWnd);
     EndModalLoop(result);
     if (m_hWnd)
         ::EndDialog(m_hWnd, result);
+}
+
+CDialog::SEnding CDialog::RecordEnding(HWND dialog)
+{
+    const HWND owner = ::GetWindow(dialog, GW_OWNER);
+    const HWND focus = ::GetFocus();
+    return {
+        .shown = (::GetWindowLong(dialog, GWL_STYLE) & WS_VISIBLE) != 0,
+        .active = ::GetActiveWindow() == dialog,
+        .focus = focus && (focus == dialog || ::IsChild(dialog, focus)) ? focus : nullptr,
+        .disabledOwner = owner && !::IsWindowEnabled(owner) ? owner : nullptr,
+    };
+}
+
+bool CDialog::RevokeEndDialog()
+{
+    if (!m_hWnd || !m_ending)
+        return false;
+    const SEnding ending = *std::exchange(m_ending, std::nullopt);
+    m_modalResult = -1;
+    m_continueModal = true;
+    // The system gave the owner back its input and the activation as the dialog went.
+    if (ending.disabledOwner)
+        ::EnableWindow(ending.disabledOwner, FALSE);
+    if (ending.shown)
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    if (ending.active)
+        ::SetActiveWindow(m_hWnd);
+    if (ending.focus && ::IsWindow(ending.focus))
+        ::SetFocus(ending.focus);
+    return true;
+}
+
+void CDialog::BecomeControlOf(CWnd& dialog)
+{
+    // A child dialog of this style leaves the dialog keys to the dialog that holds it, whose tab order enters it.
+    ModifyStyle(WS_POPUP | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME, WS_CHILD | DS_CONTROL);
+    ModifyStyleEx(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE, WS_EX_CONTROLPARENT);
+    SetParent(&dialog);
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)

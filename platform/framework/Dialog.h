@@ -2,6 +2,8 @@
 
 #include "framework/Wnd.h"
 
+#include <optional>
+
 /// The resource type of the strings that fill a dialog's list and combo boxes. It has the name of its template.
 #ifndef RT_DLGINIT
 #define RT_DLGINIT MAKEINTRESOURCE(240)
@@ -29,6 +31,14 @@ public:
     virtual INT_PTR DoModal();
     /// Hides the dialog and ends its modal loop, if it has one.
     void EndDialog(int result);
+    /// Takes back an EndDialog that the message being handled made while a modal loop ran, as a dialog that holds
+    /// this one does when it refuses an OK that this one has already taken its values for. The window shows again
+    /// with the focus, the activation and the disabled owner that it had, and the loop goes on. Call it before the
+    /// handler returns to the loop. False when there was no such end to take back.
+    bool RevokeEndDialog();
+    /// Makes this dialog a part of another, whose child it becomes: Tab then moves through the controls of both, and
+    /// Enter and Escape press the other's buttons. A modal loop that runs for this dialog goes on.
+    void BecomeControlOf(CWnd& dialog);
 
     void SetDefID(UINT id) { SendMessage(DM_SETDEFID, id); }
     void GotoDlgCtrl(CWnd* control) { SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(HandleOf(control)), TRUE); }
@@ -63,6 +73,17 @@ private:
     afx_msg LRESULT HandleInitDialog(WPARAM, LPARAM);
 
     bool m_centreWhenUnmoved = false;
+
+    /// What an EndDialog inside a modal loop changed, until the loop is over.
+    struct SEnding
+    {
+        bool shown = false;
+        bool active = false;
+        HWND focus = nullptr;
+        HWND disabledOwner = nullptr;
+    };
+    static SEnding RecordEnding(HWND dialog);
+    std::optional<SEnding> m_ending;
 };
 
 /// A dialog that can have a background colour of its own.
