@@ -37,6 +37,21 @@ CMFCPropertySheet::CMFCPropertySheet(UINT captionId, CWnd* parent, UINT firstPag
     InitModalIndirect(reinterpret_cast<const DLGTEMPLATE*>(frame.data()), parent);
 }
 
+BOOL CMFCPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle)
+{
+    if (!(style & WS_CHILD))
+        return FALSE;
+    CDialogTemplate child(FindTemplate());
+    child.ConvertToHiddenChild();
+    if (!CreateIndirect(child.Get(), parent))
+        return FALSE;
+    ModifyStyleEx(0, exStyle);
+    ModifyStyle(0, style & ~WS_VISIBLE);
+    if (style & WS_VISIBLE)
+        ShowWindow(SW_SHOWNA);
+    return TRUE;
+}
+
 BOOL CMFCPropertySheet::OnInitDialog()
 {
     SetWindowText(m_caption);
@@ -51,7 +66,10 @@ BOOL CMFCPropertySheet::OnInitDialog()
         const CSize size = m_pages[index]->GetWindowRect().Size();
         largest = CSize(std::max(largest.cx, size.cx), std::max(largest.cy, size.cy));
     }
-    GrowAround(largest);
+    if (GetStyle() & WS_CHILD)
+        FitAround(largest);
+    else
+        GrowAround(largest);
     if (!SetActivePage(m_active))
         SetActivePage(0);
     return CDialog::OnInitDialog();
@@ -75,6 +93,33 @@ void CMFCPropertySheet::GrowAround(CSize page)
         each->SetWindowPos(HWND_TOP, CRect(room.TopLeft(), room.Size() + growth), SWP_NOACTIVATE);
 }
 
+void CMFCPropertySheet::FitAround(CSize page)
+{
+    for (const int button : {IDOK, IDCANCEL})
+        GetDlgItem(button)->DestroyWindow();
+    // The tabs take the size whose display area holds the page, from the sheet's corner.
+    CRect tabsRect(CPoint(), page);
+    CWnd& tabs = *GetTabControl();
+    tabs.SendMessage(TCM_ADJUSTRECT, /*larger=*/TRUE, reinterpret_cast<LPARAM>(&tabsRect));
+    tabsRect = CRect(CPoint(), tabsRect.Size());
+    tabs.MoveWindow(tabsRect);
+    SetWindowPos(nullptr, CRect(CPoint(), tabsRect.Size()), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect room = tabsRect;
+    tabs.SendMessage(TCM_ADJUSTRECT, /*larger=*/FALSE, reinterpret_cast<LPARAM>(&room));
+    for (CPropertyPage* each : m_pages)
+        each->SetWindowPos(HWND_TOP, room, SWP_NOACTIVATE);
+}
+
+CPropertyPage* CMFCPropertySheet::GetPage(int index) const
+{
+    return index >= 0 && index < GetPageCount() ? m_pages[index] : nullptr;
+}
+
+CWnd* CMFCPropertySheet::GetTabControl() const
+{
+    return m_hWnd ? GetDlgItem(AFX_IDC_TAB_CONTROL) : nullptr;
+}
+
 BOOL CMFCPropertySheet::SetActivePage(int index)
 {
     if (index < 0 || index >= GetPageCount())
@@ -91,15 +136,33 @@ void CMFCPropertySheet::OnTabChosen(NMHDR*, LRESULT*)
     SetActivePage(static_cast<int>(SendDlgItemMessage(AFX_IDC_TAB_CONTROL, TCM_GETCURSEL)));
 }
 
-void CMFCPropertySheet::OnOK()
+CPropertyPage* CMFCPropertySheet::FirstRefusingPage()
 {
     for (int index = 0; index < GetPageCount(); ++index)
     {
         if (!m_pages[index]->UpdateData())
         {
             SetActivePage(index);
-            return;
+            return m_pages[index];
         }
     }
-    CDialog::OnOK();
+    return nullptr;
+}
+
+void CMFCPropertySheet::OnOK()
+{
+    if (!FirstRefusingPage())
+        CDialog::OnOK();
+}
+
+BOOL CMFCPropertySheet::PressButton(int button)
+{
+    const bool child = GetStyle() & WS_CHILD;
+    if (button == PSBTN_OK && child)
+        return !FirstRefusingPage();
+    if (button == PSBTN_OK)
+        OnOK();
+    else if (button == PSBTN_CANCEL && !child)
+        OnCancel();
+    return button == PSBTN_OK || button == PSBTN_CANCEL;
 }

@@ -20,9 +20,9 @@ private:
     CString CreateIn(CWnd& sheet);
 };
 
-/// A modal dialog with a tab for each of its pages, OK and Cancel. It takes the size of its largest page. The pages
-/// are borrowed; their windows are the sheet's children, made as it opens and gone with it. It sends its owner
-/// nothing.
+/// A modal dialog with a tab for each of its pages, OK and Cancel, or, made with Create, a child window of tabs and
+/// pages alone. It takes the size of its largest page. The pages are borrowed; their windows are the sheet's children,
+/// made as it opens and gone with it. It sends its owner nothing.
 class VELA_PLATFORM_API CMFCPropertySheet : public CDialog
 {
     DECLARE_DYNAMIC(CMFCPropertySheet)
@@ -30,11 +30,22 @@ class VELA_PLATFORM_API CMFCPropertySheet : public CDialog
 public:
     explicit CMFCPropertySheet(UINT captionId, CWnd* parent = nullptr, UINT firstPage = 0);
 
-    /// Before DoModal. The page is borrowed.
+    /// Makes the sheet a child window of the parent, with no buttons of its own. The style needs WS_CHILD. Raises
+    /// CResourceException when a page cannot be made.
+    BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE, DWORD exStyle = 0);
+
+    /// Before DoModal or Create. The page is borrowed.
     void AddPage(CPropertyPage* page) { m_pages.push_back(page); }
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
     int GetActiveIndex() const { return m_active; }
     BOOL SetActivePage(int index);
+    CPropertyPage* GetPage(int index) const;
+    CPropertyPage* GetActivePage() const { return GetPage(m_active); }
+    /// The tabs, which a child sheet may hide; null before the sheet has its window.
+    CWnd* GetTabControl() const;
+    /// PSBTN_OK has every page take its values, as OK does; a child sheet stays open, and on the first page that
+    /// refuses a value, which answers FALSE. PSBTN_CANCEL cancels a modal sheet and leaves a child sheet as it is.
+    BOOL PressButton(int button);
 
     BOOL OnInitDialog() override;
 
@@ -46,6 +57,9 @@ protected:
 
 private:
     void GrowAround(CSize page);
+    void FitAround(CSize page);
+    /// Activates and answers the first page that refuses a value, or null.
+    CPropertyPage* FirstRefusingPage();
     afx_msg void OnTabChosen(NMHDR*, LRESULT*);
 
     CString m_caption;

@@ -1,5 +1,6 @@
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
+#include "framework/PropertySheet.h"
 #include "tests/support/ControlTest.h"
 
 namespace
@@ -9,6 +10,7 @@ using AdoptedDialogTest = CControlTest;
 constexpr int kPaneEditId = 200;
 constexpr int kAreaId = 300;
 constexpr int kHolderEditId = 301;
+constexpr int kPageEditId = 400;
 
 class CAdoptedPane;
 
@@ -19,7 +21,14 @@ class CHolder : public CDialog
 public:
     explicit CHolder(CAdoptedPane& pane) : m_pane(pane) {}
 
+    int functionKeys = 0;
+
 private:
+    BOOL PreTranslateMessage(MSG* message) override
+    {
+        functionKeys += message->message == WM_KEYDOWN && message->wParam == VK_F5;
+        return CDialog::PreTranslateMessage(message);
+    }
     void OnOK() override;
     void OnCancel() override;
 
@@ -46,6 +55,12 @@ public:
 
 private:
     void DoDataExchange(CDataExchange* exchange) override { DDX_Text(exchange, kPaneEditId, value); }
+    /// Leaves function keys to the windows above it, as a pane does for the host's accelerators.
+    BOOL PreTranslateMessage(MSG* message) override
+    {
+        return message->message != WM_KEYDOWN || message->wParam != VK_F5 ? CDialog::PreTranslateMessage(message)
+                                                                          : FALSE;
+    }
 
     afx_msg int OnCreate(CREATESTRUCT* creation)
     {
@@ -121,7 +136,8 @@ TEST_F(AdoptedDialogTest, AModalPaneLivesInTheDialogItMadeAndItsKeysAreTheDialog
     }
 
     pane.GetDlgItem(kPaneEditId)->SetFocus();
-    user.Type(L"{End}5{Enter}");
+    user.Type(L"{F5}{End}5{Enter}");
+    EXPECT_EQ(pane.holder.functionKeys, 1);
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(pane.value, 35);
     EXPECT_EQ(pane.m_hWnd, nullptr);
@@ -185,6 +201,60 @@ TEST_F(AdoptedDialogTest, ARefusedOkLeavesThePaneRunningAsItWas)
     EXPECT_EQ(pane.value, 356);
     EXPECT_FALSE(pane.RevokeEndDialog());
     EXPECT_TRUE(parent.IsWindowEnabled());
+}
+
+/// A page with a number.
+class CNumberPage : public CPropertyPage
+{
+public:
+    CNumberPage() : CPropertyPage(L"SHEET_ONE") {}
+
+    int number = 1;
+
+private:
+    void DoDataExchange(CDataExchange* exchange) override { DDX_Text(exchange, kPageEditId, number); }
+};
+
+/// A pane whose controls are a child sheet of one page, which takes its values when the pane does.
+class CSheetPane : public CAdoptedPane
+{
+public:
+    using CAdoptedPane::CAdoptedPane;
+
+    CNumberPage page;
+
+private:
+    BOOL OnInitDialog() override
+    {
+        m_sheet.AddPage(&page);
+        m_sheet.Create(this, WS_CHILD | WS_VISIBLE | WS_TABSTOP, WS_EX_CONTROLPARENT);
+        return CAdoptedPane::OnInitDialog();
+    }
+    void OnOK() override
+    {
+        if (m_sheet.PressButton(PSBTN_OK))
+            CAdoptedPane::OnOK();
+    }
+
+    CMFCPropertySheet m_sheet{0, this};
+};
+
+TEST_F(AdoptedDialogTest, APageOfASheetInThePaneIsPartOfTheDialogToo)
+{
+    CSheetPane pane(parent);
+    INT_PTR answer = 0;
+    user.Start([&] { answer = pane.DoModal(); });
+    CWnd& edit = *pane.page.GetDlgItem(kPageEditId);
+    edit.SetFocus();
+    user.Type(L"{Shift+Tab}");
+    EXPECT_EQ(FocusedId(), kPaneEditId);
+    user.Type(L"{Shift+Tab}");
+    EXPECT_EQ(FocusedId(), kHolderEditId);
+    user.Type(L"{Tab}{Tab}");
+    EXPECT_EQ(::GetFocus(), edit.m_hWnd);
+    user.Type(L"{End}7{Enter}");
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(pane.page.number, 17);
 }
 
 /// A dialog of its own that may refuse its OK once it has read its controls.
