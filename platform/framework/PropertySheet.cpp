@@ -39,9 +39,10 @@ CMFCPropertySheet::CMFCPropertySheet(UINT captionId, CWnd* parent, UINT firstPag
 
 BOOL CMFCPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle)
 {
-    if (!(style & WS_CHILD))
+    const DLGTEMPLATE* frame = FindTemplate();
+    if (!(style & WS_CHILD) || !frame)
         return FALSE;
-    CDialogTemplate child(FindTemplate());
+    CDialogTemplate child(frame);
     child.ConvertToHiddenChild();
     if (!CreateIndirect(child.Get(), parent))
         return FALSE;
