@@ -8,6 +8,24 @@
 #include <vector>
 
 struct ICommandExecutionContext;
+class VCategoryMgr;
+
+/// What a command offers its dialog.
+namespace command_feature
+{
+constexpr int kKeepsPreviewsVisible = 2; ///< the dialog keeps whether its previews are shown
+constexpr int kAutoProof = 3;            ///< the effect can be proofed on the document while the dialog is open
+constexpr int kPresets = 8;
+constexpr int kRandomize = 9;
+constexpr int kShowSelectionOnly = 11;
+constexpr int kNoPreview = 12; ///< the dialog never shows previews
+} // namespace command_feature
+
+struct ICommandInfo : IUnknown
+{
+    virtual bool HasFeature(int feature) = 0;
+};
+VELA_INTERFACE_ID(ICommandInfo, 0x8E3B51C7, 0x4A02, 0x4D69, 0xB7, 0x1C, 0x95, 0x2E, 0x0F, 0x6D, 0xA8, 0x43)
 
 /// The argument that the library passes before the file-location type of presets in the preset calls.
 constexpr int kPresetListKind = 1;
@@ -30,6 +48,30 @@ struct IVelaCommand : IUnknown
     /// folder that new presets go to, else the file name alone.
     virtual CErrorAutoThrow GetPresetPath(ICommandExecutionContext* context, const CString& name, CString& path,
                                           int kind, EFileLocationsType type, bool withFolder) = 0;
+
+    // What the effect dialogs ask of a command. A command that has no dialog need not answer them.
+
+    /// Null, and no failure, for a command that describes no features.
+    virtual CErrorAutoThrow GetCommandInfo(ICommandInfo** info)
+    {
+        *info = nullptr;
+        return kTeskSuccess;
+    }
+    virtual CErrorAutoThrow PrepareProcessing(ICommandExecutionContext* /*context*/) { return kTeskSuccess; }
+    /// The preset calls take the preset's name, as the presets box lists it with its prefix, then
+    /// kPresetListKind and the file-location type of presets.
+    virtual CErrorAutoThrow LoadPreset(ICommandExecutionContext* /*context*/, const CString& /*name*/, int /*kind*/,
+                                       EFileLocationsType /*type*/)
+    {
+        return kTeskBadArgument;
+    }
+    virtual CErrorAutoThrow DeletePreset(ICommandExecutionContext* /*context*/, const CString& /*name*/,
+                                         int /*kind*/, EFileLocationsType /*type*/)
+    {
+        return kTeskBadArgument;
+    }
+    /// Not counted; null when the command's presets have no categories.
+    virtual VCategoryMgr* GetCategoryManager(ICommandExecutionContext* /*context*/) { return nullptr; }
 };
 VELA_INTERFACE_ID(IVelaCommand, 0x5B84C6F9, 0x08E1, 0x4273, 0x9D, 0x5C, 0xF7, 0x33, 0xA0, 0x62, 0x1B, 0xE4)
 

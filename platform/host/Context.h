@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/ComPtr.h"
+#include "framework/Object.h"
 #include "framework/String.h"
 #include "host/Registry.h"
 #include "services/Errors.h"
@@ -55,12 +56,62 @@ struct IProcessingService : IUnknown
     virtual CErrorAutoThrow CreateCommand(const wchar_t* name, IVelaCommand** command) = 0;
     virtual CErrorAutoThrow PrepareRun(ICommandExecutionContext* context, IVelaCommand* command) = 0;
     virtual CErrorAutoThrow RunCommand(ICommandExecutionContext* context, IVelaCommand* command) = 0;
+
+    // Background jobs, for an editor that proofs effects while their dialog is open. An editor without them need
+    // not answer: no job is ever busy, and none can be started.
+
+    /// Told on the user-interface thread as a job progresses (`done` false) and once when it ends.
+    using JobCallback = void (*)(bool done, bool aborted, CObject* job);
+
+    virtual bool IsBusy(int /*jobId*/) { return false; }
+    /// True when the job is already queued; `failed` tells when it can no longer run.
+    virtual bool QueryJob(int /*jobId*/, const CString& /*jobName*/, bool* failed)
+    {
+        *failed = false;
+        return false;
+    }
+    virtual CErrorAutoThrow StartProcessing(IVelaCommand* /*command*/, ICommandExecutionContext* /*context*/,
+                                            JobCallback /*callback*/, CObject* /*job*/, int /*flags*/)
+    {
+        return kTeskBadArgument;
+    }
+    virtual CErrorAutoThrow CommitJob(ICommandExecutionContext* /*context*/, int /*jobId*/) { return kTeskSuccess; }
+    virtual CErrorAutoThrow CommitJobData(ICommandExecutionContext* /*context*/, int /*jobId*/, int /*data*/)
+    {
+        return kTeskSuccess;
+    }
+    /// Ends the job; `applied` tells whether it completed, and so whether the document keeps its result.
+    virtual CErrorAutoThrow EndProcessing(ICommandExecutionContext* /*context*/, int /*jobId*/, bool /*applied*/)
+    {
+        return kTeskSuccess;
+    }
 };
 VELA_INTERFACE_ID(IProcessingService, 0x4B7E1F60, 0xC83D, 0x4A25, 0x9F, 0x12, 0x6D, 0xE4, 0x05, 0xB9, 0x7A, 0x33)
 
 struct IObjectFactory;
 struct IProductInfo;
 class VQGLRenderContextFactory;
+
+/// What finishes the editor's pending work on the document, such as a tool's open edit.
+struct IFinalizeTarget : IUnknown
+{
+    virtual CErrorAutoThrow Finalize() = 0;
+};
+VELA_INTERFACE_ID(IFinalizeTarget, 0x6D1E8B40, 0x37C2, 0x4F95, 0xA1, 0x0B, 0x5E, 0xC8, 0x24, 0x7D, 0x93, 0x6A)
+
+struct IFinalizeService : IUnknown
+{
+    /// Null, and no failure, when nothing is pending.
+    virtual CErrorAutoThrow GetTarget(IFinalizeTarget** target) = 0;
+};
+VELA_INTERFACE_ID(IFinalizeService, 0x0E94B6D3, 0x58A1, 0x4C7E, 0x92, 0x3F, 0xB1, 0x6A, 0x07, 0xE5, 0xC8, 0x21)
+
+/// Brings the editor's windows up to date after a change.
+struct IRefreshService : IUnknown
+{
+    virtual CErrorAutoThrow Refresh() = 0;
+};
+VELA_INTERFACE_ID(IRefreshService, 0x49C2F71E, 0xB605, 0x4D3A, 0x8C, 0x94, 0x2D, 0x7B, 0x61, 0xE0, 0x1F, 0xA8)
 
 /// The editor's services. A service that the editor lacks is given as null without a failure.
 struct IApplicationServices : IUnknown
@@ -82,14 +133,41 @@ struct IApplicationServices : IUnknown
         *info = nullptr;
         return kTeskSuccess;
     }
+    /// The same factory as GetFactories.
+    CErrorAutoThrow GetObjectFactory(IObjectFactory** factory) { return GetFactories(factory); }
+    virtual CErrorAutoThrow GetFinalizeService(IFinalizeService** service)
+    {
+        *service = nullptr;
+        return kTeskSuccess;
+    }
+    virtual CErrorAutoThrow GetRefreshService(IRefreshService** service)
+    {
+        *service = nullptr;
+        return kTeskSuccess;
+    }
 };
 VELA_INTERFACE_ID(IApplicationServices, 0x91C4E6B8, 0x2D5A, 0x4E01, 0xAB, 0x7C, 0x38, 0xF0, 0x62, 0x1D, 0x95, 0xE7)
 using IHostServices = IApplicationServices;
 
 /// What a command runs in. Owners hand it to the library, which keeps a reference.
+struct IHostDocument;
+struct IActiveView;
+
 struct ICommandExecutionContext : IUnknown
 {
     virtual CErrorAutoThrow GetApplication(IApplication** application) = 0;
     virtual CErrorAutoThrow GetServices(IApplicationServices** services) = 0;
+    /// The document that the command works on, and the view that shows it. An editor that runs commands without a
+    /// document gives null for both without a failure.
+    virtual CErrorAutoThrow GetDocument(IHostDocument** document)
+    {
+        *document = nullptr;
+        return kTeskSuccess;
+    }
+    virtual CErrorAutoThrow GetActiveView(IActiveView** view)
+    {
+        *view = nullptr;
+        return kTeskSuccess;
+    }
 };
 VELA_INTERFACE_ID(ICommandExecutionContext, 0x0B52D7A4, 0x8E19, 0x4F63, 0x86, 0xD1, 0x4A, 0x7F, 0xC2, 0x5E, 0x0B, 0x98)
