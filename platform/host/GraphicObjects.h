@@ -111,5 +111,7 @@ struct IQGLObject : IUnknown
     virtual CErrorAutoThrow Clone(IQGLObject** copy, void* reserved, void* options) = 0;
     virtual CErrorAutoThrow AddChild(IQGLObject* child, bool atEnd) = 0;
     virtual CErrorAutoThrow RemoveAllChildren() = 0;
+    /// The name that the editor shows for the object. An editor that names no objects need not answer.
+    virtual CErrorAutoThrow SetName(const wchar_t* /*name*/) { return kTeskSuccess; }
 };
 VELA_INTERFACE_ID(IQGLObject, 0x8D53A1E0, 0x4C2F, 0x4B77, 0x9A, 0x16, 0x2F, 0xE0, 0x83, 0x5B, 0xC4, 0x61)

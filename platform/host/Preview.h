@@ -91,3 +91,18 @@ struct IActiveView : IUnknown
     virtual CErrorAutoThrow GetViewObject(IUnknown** object) = 0;
 };
 VELA_INTERFACE_ID(IActiveView, 0x5C93E1A7, 0x0D64, 0x4B28, 0x9E, 0x31, 0x86, 0x2F, 0xB7, 0x4A, 0x10, 0xD5)
+
+/// A graphic object of the editor that outlines a selection mask in a preview pane.
+struct IPreviewAnnotation : IUnknown
+{
+    virtual CErrorAutoThrow Enable(bool enable, bool animate) = 0;
+    /// Outlines `mask`, whose pixel (0, 0) the transform takes to the device.
+    virtual CErrorAutoThrow Draw(HDC dc, const XFORM& transform, const CRowIterator& mask) = 0;
+};
+VELA_INTERFACE_ID(IPreviewAnnotation, 0x93D1F6A4, 0x2B75, 0x4E08, 0xAD, 0x3C, 0x60, 0x18, 0xE9, 0x4F, 0xB2, 0x77)
+
+struct IAnnotationOptions : IUnknown
+{
+    virtual void SetEnabled(bool enabled) = 0;
+};
+VELA_INTERFACE_ID(IAnnotationOptions, 0x5E72AA0F, 0xCB0F, 0x4F31, 0x9F, 0x57, 0x53, 0x4B, 0xF4, 0x03, 0x16, 0x2A)

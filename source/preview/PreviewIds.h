@@ -40,3 +40,71 @@
 /// The text of an empty value: the same string as the material tips' texture that is none, "None".
 #define IDS_SAVE_PRESET_EMPTY_VALUE 11977
 #define IDS_SAVE_PRESET_OBJECT_VALUE 11929
+
+// Frame templates of the effect dialogs. The plain one has no presets box.
+#define IDD_EFFECT_PLAIN 11104
+#define IDD_EFFECT_SKINNED 12062
+
+// Controls of the frame templates.
+#define IDC_EFFECT_ZOOM_PERCENT 952
+#define IDC_EFFECT_LOCATOR 11247
+#define IDC_EFFECT_ZOOM_100 11249
+#define IDC_EFFECT_ORIGINAL_PANE 11250
+#define IDC_EFFECT_EFFECT_PANE 11254
+#define IDC_EFFECT_AUTO_PROOF 11255
+#define IDC_EFFECT_PREVIEW_MODE 11256
+#define IDC_EFFECT_RESET_LAST_USED 11258
+#define IDC_EFFECT_RESET_FACTORY 11259
+#define IDC_EFFECT_SAVE_PRESET 11260
+#define IDC_EFFECT_DELETE_PRESET 11261
+#define IDC_EFFECT_PREVIEWS_VISIBLE 11276
+#define IDC_EFFECT_BEST_FIT 11278
+#define IDC_EFFECT_SELECTION_ONLY 11282
+#define IDC_EFFECT_PRESETS 12018
+#define IDC_EFFECT_DEFAULTS 12019
+#define IDC_EFFECT_RANDOMIZE 12020
+#define IDC_EFFECT_ZOOM_LABEL 12044
+#define IDC_EFFECT_ZOOM_UNIT 12045
+#define IDC_EFFECT_RESET 12057
+#define IDC_EFFECT_APPLY 12059
+#define IDC_EFFECT_PREVIEW_CHECK 24301
+#define IDC_EFFECT_ONSCREEN_CONTROL 24302
+#define IDC_EFFECT_HELP 57670
+/// The part of a frame template that the host's own controls of the effect take.
+#define IDC_EFFECT_HOST_AREA 12029
+
+// The menus of the preview-mode and on-screen-control buttons: the first and the second sub-menu of one menu.
+#define IDM_EFFECT_PREVIEW 24303
+#define ID_PREVIEW_MODE_EFFECT 24304
+#define ID_PREVIEW_MODE_SIDE_BY_SIDE 24305
+#define ID_PREVIEW_MODE_STACKED 24306
+#define ID_PREVIEW_MODE_ORIGINAL 24307
+#define ID_PREVIEW_MODE_SPLIT 24308
+#define ID_ONSCREEN_CONTROL_OFF 24530
+#define ID_ONSCREEN_CONTROL_ORIGINAL 24531
+#define ID_ONSCREEN_CONTROL_EFFECT 24532
+
+// Pictures of the buttons.
+#define IDB_EFFECT_SAVE_PRESET 11280
+#define IDB_EFFECT_RANDOMIZE 11283
+#define IDB_EFFECT_DEFAULTS 11901
+#define IDB_EFFECT_PREVIEWS_HIDDEN 11915
+#define IDB_EFFECT_SELECTION_ONLY 11931
+#define IDB_EFFECT_PREVIEWS_SHOWN 12049
+#define IDB_EFFECT_PRESETS 12050
+#define IDB_EFFECT_BEST_FIT 21012
+#define IDB_EFFECT_ZOOM_100 21015
+#define IDB_EFFECT_PREVIEW_MODE 24523 ///< and the next four, one for each preview mode
+#define IDB_EFFECT_LOCATOR 27007
+
+// The cursor over the panes, which pans them.
+#define IDC_EFFECT_PAN_CURSOR 11907
+
+// Titles of the progress popup, and its text.
+#define IDS_EFFECT_RENDERING 11430
+#define IDS_EFFECT_PROOFING 11431
+#define IDS_EFFECT_REMOVING_PROOF 11432
+#define IDS_EFFECT_PROGRESS_TEXT 11433
+// Labels of the panes in the skinned frame.
+#define IDS_EFFECT_BEFORE 24521
+#define IDS_EFFECT_AFTER 24522

@@ -1,0 +1,415 @@
+// The base of the editor's effect dialogs: the picture before and after the effect in two zoomable panes.
+#pragma once
+
+#include "frame/dialogs/ScrollDialog.h"
+#include "framework/Gdi.h"
+#include "framework/MFCButton.h"
+#include "framework/Menu.h"
+#include "host/Commands.h"
+#include "host/Preview.h"
+#include "host/Processing.h"
+#include "preview/zoom/ZoomStandard.h"
+#include "xui/XMFCButton.h"
+#include "xui/XUICheckBoxButton.h"
+
+#include <memory>
+
+class CClearContainer;
+class CQNumEdit;
+struct SClearControlChange;
+
+/// How the panes resample the picture.
+enum class EPaneResampleMode : int
+{
+    Nearest = 0,
+    Smooth = 3,
+};
+
+/// An effect dialog: the host derives its own from it, passes the command's execution context and the command, and
+/// paints its part through ChildPaintPreview. The result of the dialog is the command's own parameter repository,
+/// which the dialog and the host's controls edit in place and which the host reads after IDOK.
+///
+/// The template's placeholders 11250 and 11254 mark the original and the effect pane; the dialog paints both over
+/// them. A change of the effect's parameters ends in PreviewDataUpdated; timer 42 renders the effect pane once the
+/// delay after the last change has passed, and proofs the effect on the document while automatic proofing is on.
+///
+/// The dialog holds references on the context, the command and its preview; it owns the processing job that the
+/// host may give it, and deletes it.
+class VELA_CONTROLS_API CDlgWithZoomPreview : public CScrollDialog<CDialogChild>
+{
+public:
+    /// Raises CQException kTeskBadArgument without a context. `preview` false makes a dialog without panes.
+    CDlgWithZoomPreview(UINT templateId, ICommandExecutionContext* context, IVelaCommand* command, bool preview,
+                        CWnd* parent = nullptr);
+    ~CDlgWithZoomPreview() override;
+
+    /// Before the window is created: the template, which chooses the layout.
+    void SetID(int id);
+
+    void ForcePreviewUpdate(bool force) { m_bForcePreviewUpdate = force; }
+    void HandleSpecialPresets(bool handle) { m_bHandleSpecialPresets = handle; }
+    void SampleMergedPreview(bool merged) { m_bSampleMerged = merged; }
+    void SetAddLastUsedPreset(bool add) { m_bAddLastUsedPreset = add; }
+    void SetInitialPresetToDefault(bool toDefault) { m_bInitialPresetToDefault = toDefault; }
+    void SetPresetOnInit(bool onInit) { m_bPresetOnInit = onInit; }
+    void SetChildOnlyUpdate() { m_bChildOnlyUpdate = true; }
+    bool GetChildOnlyUpdate() const { return m_bChildOnlyUpdate; }
+    CClearContainer* GetClearContainer() const { return m_pClearContainer; }
+    /// A slow effect waits at least 2048 ms between renders; `maxDelay` above 0 is the longest wait otherwise.
+    void SetSlowEffect(bool slow, int maxDelay);
+    void SetResampleMode(EPaneResampleMode mode) { m_eResampleMode = mode; }
+    /// Hands the dialog a job for background proofs while the previews are hidden; the dialog deletes it.
+    void SetProcessingJob(CProcessingJob* job);
+
+    // The view
+
+    CRect GetCurrentBounds() const { return m_rcCurrentBounds; }
+    long GetCurrentImageWidth() const { return m_nCurrentImageWidth; }
+    long GetCurrentImageHeight() const { return m_nCurrentImageHeight; }
+    long GetImageWidth() const { return m_nImageWidth; }
+    long GetImageHeight() const { return m_nImageHeight; }
+    CRect GetCurrentWinRectOrig() const { return m_rcOriginal; }
+    CRect GetCurrentWinRectEffect() const { return m_rcEffect; }
+    CRect GetReviewCanvasRect() const { return m_rcReviewCanvas; }
+    CRect GetReviewDialogRect() const { return m_rcReviewDialog; }
+    CRect GetFloatingSelection() const { return m_rcFloatingSelection; }
+    CPoint GetPreviewCenter() const { return m_ptPreviewCenter; }
+    int GetPreviewMode() const { return m_nPreviewMode; }
+    void SetZoomLevel(double zoom);
+    double GetZoomLevel() const { return m_Zoom.GetZoom(); }
+    const CZoomStandard& GetZoom() const { return m_Zoom; }
+    /// Takes the zoom and the visible part of the editor's active view.
+    void GetParentZoom(bool update);
+    /// Moves the visible part by an offset of image pixels, inside the image.
+    void MovePreview(CPoint offset, bool redraw);
+    void UpdatePreviewCenter();
+    /// While moving, the effect pane shows the original.
+    void Moving(bool moving) { m_bPreviewSuspended = moving; }
+
+    // Refresh
+
+    /// The parameters changed: the effect renders once the delay after the last change has passed.
+    TeskErrorCode PreviewDataUpdated(bool changed);
+    void SetPreviewTimer(long milliseconds);
+    void InitializePreviewTimer();
+    TeskErrorCode StopActiveTimers();
+    TeskErrorCode RestartActiveTimers();
+    TeskErrorCode ResetActiveTimers();
+    /// The document counts as up to date with the parameters.
+    void ForceProofCurrent() { m_bProofPending = false; }
+    int GetPreviewDelay() const { return m_nPreviewDelay; }
+    bool IsPreviewPending() const { return m_bPreviewPending != FALSE; }
+    bool IsDocumentProofed() const { return m_bDocumentProofed != FALSE; }
+    /// The completion callback of background proofs, which the dialog hands the processing service.
+    static void ProcessingCallback(bool done, bool aborted, CObject* job);
+
+    // The host's side
+
+    /// The repository that presets and the rendered state are compared with: a clone of the command's, in which
+    /// the dialog state is at its default. Never throws.
+    CErrorAutoThrow GetParameterRepositoryForComparison(IParameterRepository** repository);
+    TeskErrorCode GetInvalidation(IInvalidation** invalidation);
+    bool HasPresets();
+    bool HasRandomize();
+    bool HasShowSelectionOnly();
+    void UpdateOriginalParameterRepository(IParameterRepository* repository);
+    /// The positioned-dialog base keeps the placement in the command's repository.
+    void GetParameterRepository(IParameterRepository** repository, bool option) override;
+    bool CanShrink(CRect& caption) const override;
+    BOOL GetAdjustedWindowPlacement(WINDOWPLACEMENT* placement) const override;
+
+    // The dialog's own operations, in their order; each may be overridden.
+
+    virtual void FindBestZoom(bool update);
+    virtual void ResetPreviewTimer();
+    virtual void StartPreviewTimer(int pending);
+    virtual void StopPreviewTimer();
+    /// After each render of the effect tile.
+    virtual void PreviewComplete() = 0;
+    virtual void GetPreviewIterator(CRowIterator& image);
+    /// The source picture; left empty without a preview.
+    virtual void GetOriginalIterator(CRowIterator& image);
+    /// The derived dialog paints a pane itself while m_bChildPaintsPanes is set.
+    virtual void ChildPaintPreview(HDC dc, const CRect& pane, bool suspended) = 0;
+    virtual void ChildPaintUpdate(HDC dc, CRect pane, CRect imageRect);
+    virtual TeskErrorCode ClosePreview();
+    virtual void ChangeZoom(bool update);
+    virtual TeskErrorCode CreateMasterPreview();
+    virtual TeskErrorCode GetResampledTile(bool force);
+    /// Called at each step of a pan drag and at its end.
+    virtual void LButtonDown(UINT flags, CPoint point);
+    virtual void OnControlChange();
+    virtual TeskErrorCode OnFullUpdate();
+    virtual TeskErrorCode OnPreviewUpdate(bool force);
+    virtual void OnTimer(UINT_PTR id);
+    virtual void PaintDialog(CDC* dc);
+    virtual TeskErrorCode PaintPreview(CPaintDC* dc);
+    virtual void OnDestroy();
+    virtual void OnFullprev();
+    virtual void OnPreviewsVisible();
+    virtual void OnPreviewsVisibleDblClick();
+    virtual void OnResetLastUsed();
+    virtual void OnResetFactoryDefaults();
+    virtual void OnAutoproof();
+    virtual BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    virtual void OnLButtonDown(UINT flags, CPoint point);
+    virtual void RestoreParameters();
+    virtual void OnClearContainerControlChanged(SClearControlChange* change);
+    virtual void Randomized();
+    virtual void ResetedFactoryDefaults();
+    virtual void RefreshPresets();
+    virtual CClearContainer* InitClearContainer();
+    virtual CClearContainer* SetClearContainer(CClearContainer* container);
+    virtual void OnLocator();
+    virtual void SetupForOnLocator();
+    virtual void ResetOriginalImage();
+    virtual void SetOriginalImage();
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void DoDataExchange(CDataExchange* exchange) override;
+
+    /// Best fit into the effect pane; the zoom stays.
+    double RecalculateBestZoom();
+    void OnZoomin();
+    void OnZoomout();
+    /// The rectangle of a pane's placeholder in client coordinates, inside its one-pixel frame.
+    void GetPreviewRect(CWnd* placeholder, CRect& pane) const;
+    /// Reads both pane rectangles again and centres the preview.
+    void CalculateCenter();
+    TeskErrorCode PaintFakePreview(CPaintDC* dc);
+    CPoint GetMinSize() const;
+    CPoint GetMinSizeWOPreviews() const;
+    /// Keeps a window rectangle on the monitor it overlaps most; true when it had to move it down.
+    bool DuckIfNecessary(CRect& window) const;
+
+    afx_msg void OnBestFit();
+    afx_msg void On100Fit();
+    afx_msg void OnSavePresets();
+    afx_msg void OnDeletePreset();
+    afx_msg void OnRandomizeParameters();
+    afx_msg void OnCheckOnscreenControl();
+    afx_msg void OnCheckPreview();
+    afx_msg void OnChkOperateOn(UINT menuCommand);
+    afx_msg BOOL OnEraseBkgnd(CDC* dc);
+    afx_msg void OnPaint();
+    afx_msg void OnHScroll(UINT code, UINT position, CWnd* bar);
+    afx_msg void OnVScroll(UINT code, UINT position, CWnd* bar);
+    afx_msg void OnActivate(UINT state, CWnd* other, BOOL minimised);
+    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    afx_msg void OnRestoreDefaults();
+    afx_msg void OnPreviewModeClick();
+    afx_msg void OnSelendokPresets();
+    afx_msg void OnUpdateZoomPercent();
+    afx_msg LRESULT OnClearControlUpdate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDisableSkinDlgBackground(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+    bool IsSkinned() const;
+    /// The preview mode's rectangle that the zoom fits into.
+    CRect GetPreviewDisplayRect() const;
+
+    // What the dialog keeps. Sizes are in pixels; bounds in image coordinates, panes in client coordinates.
+
+    bool m_bOverlayOnOriginal = false;
+    bool m_bNoPendingPreviewOnUpdate = false;
+    bool m_bHandleSpecialPresets = false;
+    bool m_bSpecialPresetMode = false;
+    CString m_strSpecialPresetPrefix;
+    int m_nDialogID = 0;
+    bool m_bChildPaintUpdate = false;
+    bool m_bChildOnlyUpdate = false;
+    bool m_bChildPaintsPanes = false;
+    BOOL m_bAutoProof = FALSE;
+    BOOL m_bAutoProofAvailable = FALSE;
+    bool m_bPreviewReady = false;
+    bool m_bShowSelectionMask = false;
+    BOOL m_bShowOriginal = TRUE;
+    BOOL m_bShowEffect = TRUE;
+    bool m_bShowMarquee = true;
+    bool m_bLayoutPending = false;
+    CRect m_rcPreviousBounds;
+    bool m_bPresetOnInit = true;
+    bool m_bCommandWithoutPreview = false;
+    CProcessingJob* m_pProcessingJob = nullptr;
+    bool m_bAsyncProof = false;
+    BOOL m_bProofPending = FALSE;
+    BOOL m_bDocumentProofed = FALSE;
+    BOOL m_bHasLocator = TRUE;
+    bool m_bPreviewSuspended = false;
+    BOOL m_bProofTimerStopped = TRUE;
+    bool m_bPreviewsVisible = true;
+    bool m_bForcePreviewUpdate = false;
+    bool m_bHasPreview;
+    bool m_bParametersReplaced = false;
+    bool m_bTimersSuspended = false;
+    bool m_bKeepFrameStyle = false;
+    int m_nLayout = 1;
+    int m_nPreviewMode = 0;
+    CComPtr<IVelaCommand> m_pCommand;
+    CComPtr<ICommandExecutionContext> m_pContext;
+    CComPtr<IInvalidation> m_pInvalidation;
+    CComPtr<IParameterRepository> m_pOriginalRepository;
+    CComPtr<IParameterRepository> m_pPaintedRepository;
+    CComPtr<IParameterRepository> m_pPresetRepository;
+    CComQIPtr<ICommandPreview> m_pPreview;
+    CPoint m_ptPreviewCenter;
+    CPoint m_ptMinimumSize;
+    CPoint m_ptMinimumSizeWOPreviews;
+    CRect m_rcCurrentBounds;
+    CRect m_rcEffect;
+    CRect m_rcOriginal;
+    CRect m_rcFloatingSelection;
+    CRect m_rcOriginalPane;
+    CRect m_rcEffectPane;
+    CZoomStandard m_Zoom{1.0};
+    DWORD m_dwProofTimerStart = 0;
+    int m_nProofDelay = 0;
+    int m_nPreviewDelay = 0;
+    UINT_PTR m_nPreviewTimer = 0;
+    CXUICheckBoxButton m_chkAutoProofSkinned;
+    CXMFCButton m_btnPreviewsVisible;
+    CMFCButton m_btnDropSavePreset;
+    CXMFCButton m_btnSavePresetSkinned;
+    CMFCButton m_btnDropDefaults;
+    CXMFCButton m_btnDefaultsSkinned;
+    CXMFCButton m_btnRandomizeSkinned;
+    CXMFCButton m_btnSelectionOnly;
+    CXMFCButton m_btnBestFitSkinned;
+    CXMFCButton m_btn100Skinned;
+    CMFCButton m_btnRandomize;
+    CMFCButton m_btnSavePreset;
+    CMFCButton m_btnDefaults;
+    CXMFCButton m_btnBestFit;
+    CXMFCButton m_btn100;
+    CButton m_chkAutoProof;
+    int m_nVisibleHeight = 0;
+    int m_nVisibleWidth = 0;
+    int m_nBoundsHeight = 0;
+    int m_nBoundsWidth = 0;
+    long m_nCurrentImageHeight = 0;
+    long m_nCurrentImageWidth = 0;
+    long m_nImageHeight = 0;
+    long m_nImageWidth = 0;
+    WINDOWPLACEMENT m_wpBeforeHiding{};
+    bool m_bSlowEffect = false;
+    bool m_bNoPreviewYet = true;
+    EPaneResampleMode m_eResampleMode = EPaneResampleMode::Smooth;
+    std::unique_ptr<CQNumEdit> m_pZoomEdit;
+    CFont m_Font;
+    CSize m_sizeFontGrowth;
+    COLORREF m_crFace = 0;
+    COLORREF m_crFaceText = 0;
+    COLORREF m_crWindow = 0;
+    COLORREF m_crWindowText = 0;
+    CBrush m_brFace;
+    CBrush m_brWindow;
+    CXMFCButton m_btnOK;
+    CXMFCButton m_btnCancel;
+    CXMFCButton m_btnHelp;
+    CXMFCButton m_btnApply;
+    CXMFCButton m_btnReset;
+    /// The menu of the preview-mode button 11256; the result is 24304 plus the mode.
+    CMenu m_menuPreviewMode;
+    UINT m_nPreviewModeResult = 0;
+    CXUICheckBoxButton m_chkPreview;
+    /// The menu of the on-screen-control button 24302: 24530 off, 24531 on the original, 24532 on the effect.
+    CMenu m_menuOnscreenControl;
+    UINT m_nOnscreenControlResult = 0;
+    bool m_bPaintControls = true;
+    bool m_bNcMouseTracking = false;
+    bool m_bAddLastUsedPreset = true;
+    bool m_bInitialPresetToDefault = false;
+    bool m_bSpecialPresetSelected = false;
+    bool m_bSampleMerged = false;
+    bool m_bEraseAllOnce = false;
+    BOOL m_bPreviewPending = TRUE;
+    BOOL m_bPreviewTimerStopped = TRUE;
+    CRect m_rcImageBounds;
+    CRowIterator m_itPreview;
+    CRowIterator m_itOriginal;
+    CRowIterator m_itEffectMask;
+    CRowIterator m_itSelection;
+    CRowIterator m_itMasterPreview;
+    CRowIterator m_itView;
+    CRect m_rcReviewCanvas;
+    CRect m_rcReviewDialog;
+    DWORD m_dwPreviewTimerStart = 1024;
+    int m_nMaxPreviewDelay = 1024;
+    CComQIPtr<IPreviewAnnotation> m_pOriginalAnnotation;
+    CComQIPtr<IPreviewAnnotation> m_pEffectAnnotation;
+    CClearContainer* m_pClearContainer = nullptr;
+
+private:
+    // The two logical timers that timer 42 drives.
+    void StartPreviewOnlyTimer(int pending);
+    void StartProofTimer(int pending);
+    void StopPreviewOnlyTimer() { m_bPreviewTimerStopped = TRUE; }
+    void StopProofTimer() { m_bProofTimerStopped = TRUE; }
+    void ResetPreviewOnlyTimer();
+    void ResetProofTimer();
+    TeskErrorCode PreviewTick();
+    /// The delay that a render of that many seconds asks for: between the floor and the maximum.
+    int DelayAfterRender(double seconds) const;
+    void SwitchAutoProofOff();
+    TeskErrorCode PreviewOriginalImage();
+    int DeleteOrigPreviewData(int invalidate);
+    /// True when a render made now would show something other than the cached tile or view.
+    bool PaintedRepositoryIsChanged();
+    bool IsCachedRenderValid(const CRect& area);
+    static bool IteratorContainsRect(const CRowIterator& image, const CRect& rect);
+    void RepositoryMatchesPreset();
+    void EnableControl(int id, bool enable);
+    void ShowControl(int id, bool show);
+
+    // Initialisation, a step each.
+    void UpdateColor();
+    void ApplyDialogFont();
+    void ReadDialogState();
+    void BindPreviewControls();
+    void BindProofControls();
+    void MakeAnnotations();
+    void TakeSourceImage();
+    void MakeZoomControls();
+
+    // Painting.
+    void DrawPreviewPane(HDC dc, const CRect& clip, const CRect& pane, const CRowIterator* image);
+    void FillMargins(CDC& dc, const CRect& pane, const CRect& image) const;
+    void PaintPaneLabels(CDC& dc) const;
+    /// The view of the original for the original pane, with the selection as transparency where it applies.
+    CRowIterator OriginalView(const CRect& view) const;
+    void InvalidatePanes();
+    void ApplyPreviewMode(int mode);
+
+    // Panning.
+    void SetOverlayOrigin();
+    void RunPanDrag(UINT flags, CPoint point);
+
+    /// Closes or opens the band of the previews, between the previews button and the defaults button: what lies
+    /// below it moves up or back down.
+    void FoldPreviewBand(bool fold);
+    int m_nFoldedBand = 0;
+
+    /// For the dialog state: the command's sub-repository 5000, or null when it has none.
+    CComPtr<IParameterRepository> DialogState();
+
+    /// A picture at the zoom, kept until the zoom or the picture changes.
+    struct SScaledCopy
+    {
+        /// The source itself at or above 100%, or when the panes are not smooth.
+        const CRowIterator& Of(const CRowIterator& source, double zoom, bool smooth);
+        /// The source's pixels changed in place, or new ones may come at the same address.
+        void Forget() { *this = SScaledCopy(); }
+
+        CRowIterator scaled;
+        double zoom = 0;
+        const BYTE* pixels = nullptr;
+        CRect rect;
+    };
+    SScaledCopy m_scaledOriginal;
+    SScaledCopy m_scaledEffect;
+};
