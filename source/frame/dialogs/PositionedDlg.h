@@ -117,6 +117,10 @@ public:
     /// Asked while no repository is held. The one handed out carries a reference, and is kept.
     virtual void GetParameterRepository(IParameterRepository** repository, bool option);
 
+protected:
+    /// For a dialog that gave its command another repository: the next placement goes to that one.
+    void ForgetRepository() { m_repository.Release(); }
+
 private:
     IParameterRepository* ObtainRepository();
 

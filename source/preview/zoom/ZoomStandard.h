@@ -46,7 +46,7 @@ enum class EPreviewMode : int
 {
     EffectOnly = 0,
     SideBySide = 1,
-    Toggle = 2,
+    Stacked = 2,
     OriginalOnly = 3,
     SplitView = 4, ///< one image, its left half the effect and its right half the original
 };

@@ -1,0 +1,349 @@
+#include "gallery/host/SampleEffects.h"
+
+#include "gdi/StatusControl.h"
+#include "host/ParameterIds.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+constexpr int kBytesPerPixel = 3;
+constexpr int kChannels = 3;
+constexpr int kLevels = 256;
+constexpr int kTopLevel = kLevels - 1;
+constexpr double kHundredths = 100.0;
+
+constexpr int kDefaultRadius = 4;
+constexpr int kDefaultBlack = 0;
+constexpr int kDefaultWhite = 255;
+constexpr int kDefaultGamma = 100;
+
+/// A slow render waits this long every so many rows.
+constexpr int kSlowRowStep = 8;
+constexpr DWORD kSlowWaitMs = 2;
+
+/// The rows of a picture in document coordinates.
+const BYTE* RowAt(const CRowIterator& image, int y)
+{
+    return image.GetRow(y - image.GetRect().top);
+}
+
+/// Reports a row done; true when the user asked the work to stop.
+bool RowDone(CStatusControl& status, int row, bool slow)
+{
+    if (slow && row % kSlowRowStep == 0)
+        ::Sleep(kSlowWaitMs);
+    return status.SetProgress(row) != 0;
+}
+
+/// A box blur of the source over `area`, reading as far as the radius around it.
+TeskErrorCode Blur(CStatusControl& status, const CRowIterator& source, const CRect& area, int radius,
+                   CRowIterator& result, bool slow)
+{
+    CRect reach = area;
+    reach.InflateRect(radius, radius);
+    const CRect image = source.GetRect();
+    reach.IntersectRect(&reach, &image);
+    const int width = reach.Width(), height = reach.Height();
+    // Horizontal pass into a buffer of the reach's size, then a vertical pass into the result.
+    std::vector<BYTE> across(static_cast<size_t>(width) * height * kChannels);
+    status.SetNumberOfSteps(2);
+    status.SetRange(height);
+    for (int y = 0; y < height; ++y)
+    {
+        const BYTE* row = RowAt(source, reach.top + y) + (reach.left - image.left) * kBytesPerPixel;
+        BYTE* out = &across[static_cast<size_t>(y) * width * kChannels];
+        for (int c = 0; c < kChannels; ++c)
+        {
+            int sum = 0, count = 0;
+            for (int x = 0; x < std::min(radius, width); ++x, ++count)
+                sum += row[x * kBytesPerPixel + c];
+            for (int x = 0; x < width; ++x)
+            {
+                if (x + radius < width)
+                    sum += row[(x + radius) * kBytesPerPixel + c], ++count;
+                if (x - radius - 1 >= 0)
+                    sum -= row[(x - radius - 1) * kBytesPerPixel + c], --count;
+                out[x * kChannels + c] = static_cast<BYTE>(sum / count);
+            }
+        }
+        if (RowDone(status, y, slow))
+            return kTeskAborted;
+    }
+    status.NextStep();
+    CRowIterator made;
+    if (const TeskErrorCode code = made.CreateRGB(area.Width(), area.Height()))
+        return code;
+    made.OffsetRect(area.left, area.top);
+    // Down the columns, a row at a time: a running sum for each byte of the area's rows.
+    const int offset = (area.left - reach.left) * kChannels;
+    const int bytes = area.Width() * kChannels;
+    const auto rowOf = [&](int y) { return &across[static_cast<size_t>(y) * width * kChannels + offset]; };
+    std::vector<int> sums(bytes);
+    const int first = area.top - reach.top;
+    const int lowest = std::max(0, first - radius);
+    int count = 0;
+    for (int y = lowest; y < std::min(height, first + radius); ++y, ++count)
+        for (int i = 0; i < bytes; ++i)
+            sums[i] += rowOf(y)[i];
+    status.SetRange(area.Height());
+    for (int y = first; y < first + area.Height(); ++y)
+    {
+        if (y + radius < height)
+        {
+            const BYTE* added = rowOf(y + radius);
+            for (int i = 0; i < bytes; ++i)
+                sums[i] += added[i];
+            ++count;
+        }
+        if (y - radius - 1 >= lowest)
+        {
+            const BYTE* removed = rowOf(y - radius - 1);
+            for (int i = 0; i < bytes; ++i)
+                sums[i] -= removed[i];
+            --count;
+        }
+        BYTE* out = made.GetRow(y - first);
+        for (int i = 0; i < bytes; ++i)
+            out[i] = static_cast<BYTE>(sums[i] / count);
+        if (RowDone(status, y - first, slow))
+            return kTeskAborted;
+    }
+    result = made;
+    return kTeskSuccess;
+}
+
+/// Levels through a table: black and white points and the midtones' gamma.
+TeskErrorCode Levels(CStatusControl& status, const CRowIterator& source, const CRect& area, int black, int white,
+                     int gamma, CRowIterator& result, bool slow)
+{
+    std::array<BYTE, kLevels> table{};
+    const double span = std::max(1, white - black);
+    const double exponent = kHundredths / std::max(1, gamma);
+    for (int v = 0; v < kLevels; ++v)
+    {
+        const double share = std::clamp((v - black) / span, 0.0, 1.0);
+        table[v] = static_cast<BYTE>(std::lround(std::pow(share, exponent) * kTopLevel));
+    }
+    CRowIterator made;
+    if (const TeskErrorCode code = made.CreateRGB(area.Width(), area.Height()))
+        return code;
+    made.OffsetRect(area.left, area.top);
+    status.SetRange(area.Height());
+    const int left = area.left - source.GetRect().left;
+    for (int y = 0; y < area.Height(); ++y)
+    {
+        const BYTE* in = RowAt(source, area.top + y) + left * kBytesPerPixel;
+        BYTE* out = made.GetRow(y);
+        for (int i = 0; i < area.Width() * kBytesPerPixel; ++i)
+            out[i] = table[in[i]];
+        if (RowDone(status, y, slow))
+            return kTeskAborted;
+    }
+    result = made;
+    return kTeskSuccess;
+}
+} // namespace
+
+CComPtr<CSampleDocument> CSampleDocument::Make(const CRowIterator& picture)
+{
+    CComPtr<CSampleDocument> document = new CSampleDocument();
+    document->m_original = picture;
+    document->m_shown = picture;
+    return document;
+}
+
+CErrorAutoThrow CSampleDocument::GetView(IHostView** view)
+{
+    *view = this;
+    AddRef();
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleDocument::Invalidate()
+{
+    ++invalidations;
+    if (onInvalidate)
+        onInvalidate();
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleDocument::InvalidateArea(const RECT*, IUnknown*, int, int, void*)
+{
+    return Invalidate();
+}
+
+CSampleEffect::CSampleEffect(EKind kind, CSampleDocument* document)
+    : m_kind(kind), m_document(document), m_parameters(CSampleRepository::Make())
+{
+    if (kind == EKind::Blur)
+        m_parameters->Define(sample_effect::kRadius, kDefaultRadius);
+    else
+        m_parameters->Define(sample_effect::kBlack, kDefaultBlack)
+            .Define(sample_effect::kWhite, kDefaultWhite)
+            .Define(sample_effect::kGamma, kDefaultGamma);
+    CSampleRepository& state = m_parameters->Sub(dialog_state::kRepository);
+    state.Define(dialog_state::kPreviewsVisible, true)
+        .Define(dialog_state::kAutoProof, false)
+        .Define(dialog_state::kMarqueeShown, true)
+        .Define(dialog_state::kPreviewModeCommand, 0)
+        .Define(dialog_state::kOnscreenControlCommand, 0);
+    state.Sub(dialog_state::kPlacement).Define(dialog_state::kMaximised, false).Define(dialog_state::kNormalRect,
+                                                                                        SQRECT());
+}
+
+CComPtr<CSampleEffect> CSampleEffect::Make(EKind kind, CSampleDocument* document)
+{
+    return new CSampleEffect(kind, document);
+}
+
+TeskErrorCode CSampleEffect::Render(CStatusControl* parent, const CRowIterator& source, const CRect& area,
+                                    CRowIterator& result) const
+{
+    CRect inside = area;
+    const CRect image = source.GetRect();
+    inside.IntersectRect(&inside, &image);
+    if (inside.IsRectEmpty())
+        return kTeskBadArgument;
+    CStatusControl status(parent);
+    const auto value = [this](int id) { return std::get<int>(m_parameters->Peek(id)); };
+    if (m_kind == EKind::Blur)
+        return Blur(status, source, inside, value(sample_effect::kRadius), result, slow);
+    return Levels(status, source, inside, value(sample_effect::kBlack), value(sample_effect::kWhite),
+                  value(sample_effect::kGamma), result, slow);
+}
+
+CErrorAutoThrow CSampleEffect::GetParameterRepository(IParameterRepository** repository, bool)
+{
+    *repository = m_parameters;
+    m_parameters->AddRef();
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleEffect::SetParameterRepository(IParameterRepository* repository)
+{
+    auto* sample = dynamic_cast<CSampleRepository*>(repository);
+    if (!sample)
+        return kTeskBadArgument;
+    m_parameters = sample;
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleEffect::GetCommandInfo(ICommandInfo** info)
+{
+    *info = this;
+    AddRef();
+    return kTeskSuccess;
+}
+
+bool CSampleEffect::HasFeature(int feature)
+{
+    return std::find(features.begin(), features.end(), feature) != features.end();
+}
+
+CErrorAutoThrow CSampleEffect::GetSourceImage(ICommandExecutionContext*, CRect* bounds, CRowIterator* image,
+                                              CRowIterator* selection)
+{
+    if (bounds)
+        *bounds = m_document->Original().GetRect();
+    if (image)
+        *image = m_document->Original();
+    if (selection)
+        selection->Detach();
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleEffect::RenderTile(ICommandExecutionContext*, CStatusControl* status, const CRect* area,
+                                          CRowIterator* tile, CRowIterator*, CRowIterator* mask, bool, bool)
+{
+    ++renders;
+    if (mask)
+        mask->Detach();
+    if (failRenders)
+        return failRenders;
+    return Render(status, m_document->Original(), *area, *tile);
+}
+
+CErrorAutoThrow CSampleEffect::ApplyToDocument(ICommandExecutionContext*, bool apply, CStatusControl* status)
+{
+    if (!apply)
+    {
+        m_document->ShowOriginal();
+        return kTeskSuccess;
+    }
+    ++proofs;
+    CRowIterator proofed;
+    if (const TeskErrorCode code = Render(status, m_document->Original(), m_document->Original().GetRect(), proofed))
+        return code;
+    m_document->Show(proofed);
+    return kTeskSuccess;
+}
+
+CComPtr<CSampleEffectContext> CSampleEffectContext::Make(CSampleDocument* document)
+{
+    CComPtr<CSampleEffectContext> context = new CSampleEffectContext();
+    context->m_document = document;
+    return context;
+}
+
+namespace
+{
+template <class Interface>
+CErrorAutoThrow HandOut(Interface* object, Interface** out)
+{
+    *out = object;
+    if (object)
+        object->AddRef();
+    return kTeskSuccess;
+}
+} // namespace
+
+CErrorAutoThrow CSampleEffectContext::GetApplication(IApplication** application)
+{
+    return HandOut<IApplication>(this, application);
+}
+
+CErrorAutoThrow CSampleEffectContext::GetServices(IApplicationServices** services)
+{
+    return HandOut<IApplicationServices>(hasServices ? this : nullptr, services);
+}
+
+CErrorAutoThrow CSampleEffectContext::GetDocument(IHostDocument** document)
+{
+    return HandOut<IHostDocument>(hasDocument ? m_document.p : nullptr, document);
+}
+
+CErrorAutoThrow CSampleEffectContext::GetRegistry(IRegistry** registry)
+{
+    return HandOut<IRegistry>(nullptr, registry);
+}
+
+CErrorAutoThrow CSampleEffectContext::GetFileLocationsManager(IFileLocationsManager** manager)
+{
+    return HandOut<IFileLocationsManager>(nullptr, manager);
+}
+
+CErrorAutoThrow CSampleEffectContext::GetMaterialManager(IMaterialManager** manager)
+{
+    *manager = nullptr;
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleEffectContext::GetTranslationService(ITranslationService** service)
+{
+    return HandOut<ITranslationService>(nullptr, service);
+}
+
+CErrorAutoThrow CSampleEffectContext::GetProcessingService(IProcessingService** service)
+{
+    return HandOut<IProcessingService>(nullptr, service);
+}
+
+CErrorAutoThrow CSampleEffectContext::GetFactories(IObjectFactory** factory)
+{
+    *factory = nullptr;
+    return kTeskSuccess;
+}

@@ -1,0 +1,151 @@
+// The sample editor's effect commands, their document and the context they run in: a blur and a levels adjustment
+// of a real picture, with previews, proofs on the document and background jobs.
+#pragma once
+
+#include "gallery/host/HostObject.h"
+#include "gallery/host/SampleRepository.h"
+#include "host/Commands.h"
+#include "host/Context.h"
+#include "host/Preview.h"
+#include "host/Processing.h"
+
+#include <functional>
+
+/// The ids of the effects' parameters.
+namespace sample_effect
+{
+constexpr int kRadius = 1; ///< blur: pixels, 0 to 100
+constexpr int kBlack = 1;  ///< levels: the input level that becomes black, 0 to 254
+constexpr int kWhite = 2;  ///< levels: the input level that becomes white, 1 to 255
+constexpr int kGamma = 3;  ///< levels: the midtones' gamma in hundredths, 10 to 999
+} // namespace sample_effect
+
+/// The picture that effects change. It keeps what it was before any proof, and counts the repaints it was asked for.
+class CSampleDocument final : public THostObject<IHostDocument, IHostView, IViewPicture, IInvalidation>
+{
+public:
+    static CComPtr<CSampleDocument> Make(const CRowIterator& picture);
+
+    /// As it was before any proof.
+    const CRowIterator& Original() const { return m_original; }
+    /// As the document shows it now.
+    const CRowIterator& Shown() const { return m_shown; }
+    void Show(const CRowIterator& picture) { m_shown = picture; }
+    void ShowOriginal() { m_shown = m_original; }
+    bool IsProofed() const { return m_shown.GetRow(0) != m_original.GetRow(0); }
+
+    CErrorAutoThrow GetView(IHostView** view) override;
+    CErrorAutoThrow Invalidate() override;
+    CErrorAutoThrow InvalidateArea(const RECT* area, IUnknown* source, int kind, int flags, void* reserved) override;
+
+    int invalidations = 0;
+    /// Told of every repaint, so that a window can show the document.
+    std::function<void()> onInvalidate;
+
+private:
+    CSampleDocument() = default;
+
+    CRowIterator m_original;
+    CRowIterator m_shown;
+};
+
+/// One of the sample effects, with its parameters and its features. It renders for real, row by row, and can be
+/// stopped through the status control.
+class CSampleEffect final : public THostObject<IVelaCommand, ICommandInfo, ICommandPreview>
+{
+public:
+    enum class EKind
+    {
+        Blur,
+        Levels,
+    };
+
+    static CComPtr<CSampleEffect> Make(EKind kind, CSampleDocument* document);
+
+    EKind Kind() const { return m_kind; }
+    CSampleRepository& Parameters() { return *m_parameters; }
+    /// The effect of the present parameters over an area of a picture, at the picture's resolution.
+    TeskErrorCode Render(CStatusControl* status, const CRowIterator& source, const CRect& area,
+                         CRowIterator& result) const;
+
+    // IVelaCommand
+    CErrorAutoThrow GetPresetList(ICommandExecutionContext*, CStringArray&, int, EFileLocationsType, CStringArray&,
+                                  std::vector<SResourceFolder>&) override
+    {
+        return kTeskSuccess;
+    }
+    CErrorAutoThrow SavePreset(ICommandExecutionContext*, const CString&, CString&, int, EFileLocationsType,
+                               bool) override
+    {
+        return kTeskBadArgument;
+    }
+    CErrorAutoThrow Initialize(ICommandExecutionContext*) override { return kTeskSuccess; }
+    CErrorAutoThrow GetParameterRepository(IParameterRepository** repository, bool option) override;
+    CErrorAutoThrow SetParameterRepository(IParameterRepository* repository) override;
+    CErrorAutoThrow GetCommandInfo(ICommandInfo** info) override;
+    // ICommandInfo
+    bool HasFeature(int feature) override;
+    // ICommandPreview
+    CErrorAutoThrow GetSourceImage(ICommandExecutionContext* context, CRect* bounds, CRowIterator* image,
+                                   CRowIterator* selection) override;
+    bool HasSelection() override { return false; }
+    CErrorAutoThrow RenderTile(ICommandExecutionContext* context, CStatusControl* status, const CRect* area,
+                               CRowIterator* tile, CRowIterator* selection, CRowIterator* mask, bool sampleMerged,
+                               bool autoProof) override;
+    CErrorAutoThrow RenderView(ICommandExecutionContext*, CStatusControl*, const CRect*, const CRect*,
+                               CRowIterator*, int, int, int, int) override
+    {
+        return kTeskBadArgument;
+    }
+    bool IsWholeImage() override { return false; }
+    CErrorAutoThrow ApplyToDocument(ICommandExecutionContext* context, bool apply, CStatusControl* status) override;
+    bool GetPreviewCenter(ICommandExecutionContext*, CPoint*) override { return false; }
+    CErrorAutoThrow GetMasterPreview(CRowIterator*) override { return kTeskSuccess; }
+    bool NeedsPreparation() override { return false; }
+    void EndPreparation() override {}
+    bool GetZoomOutUpdate() override { return true; }
+
+    /// The features that the command reports (command_feature).
+    std::vector<int> features;
+    /// A failure that every render gives from now on, as a broken effect would.
+    TeskErrorCode failRenders = kTeskSuccess;
+    /// Every few rows of a render wait a moment, so that the progress popup shows and can be cancelled.
+    bool slow = false;
+    int renders = 0;
+    int proofs = 0;
+
+private:
+    CSampleEffect(EKind kind, CSampleDocument* document);
+
+    EKind m_kind;
+    CComPtr<CSampleDocument> m_document;
+    CComPtr<CSampleRepository> m_parameters;
+};
+
+/// What the effects run in: the document, and services without a registry or factories.
+class CSampleEffectContext final
+    : public THostObject<ICommandExecutionContext, IApplication, IApplicationServices>
+{
+public:
+    static CComPtr<CSampleEffectContext> Make(CSampleDocument* document);
+
+    CErrorAutoThrow GetApplication(IApplication** application) override;
+    CErrorAutoThrow GetServices(IApplicationServices** services) override;
+    CErrorAutoThrow GetDocument(IHostDocument** document) override;
+    CErrorAutoThrow GetRegistry(IRegistry** registry) override;
+    CErrorAutoThrow GetFileLocationsManager(IFileLocationsManager** manager) override;
+    CErrorAutoThrow GetMaterialManager(IMaterialManager** manager) override;
+    CErrorAutoThrow GetTranslationService(ITranslationService** service) override;
+    CErrorAutoThrow GetProcessingService(IProcessingService** service) override;
+    CErrorAutoThrow GetFactories(IObjectFactory** factory) override;
+
+    /// Without services the library's dialogs give up their initialisation.
+    bool hasServices = true;
+    /// Without a document a proof repaints nothing.
+    bool hasDocument = true;
+
+private:
+    CSampleEffectContext() = default;
+
+    CComPtr<CSampleDocument> m_document;
+};

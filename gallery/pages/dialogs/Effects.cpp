@@ -1,0 +1,263 @@
+#include "framework/DeviceContext.h"
+#include "gallery/Page.h"
+#include "gallery/host/SampleEffects.h"
+#include "gallery/host/SamplePicture.h"
+#include "gallery/pages/dialogs/EffectsIds.h"
+#include "gdi/Convert.h"
+#include "numedit/field/QNumEdit.h"
+#include "preview/PreviewIds.h"
+#include "preview/dialog/DlgWithZoomPreview.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr CSize kSmallPicture(640, 427);
+constexpr CSize kLargePicture(6000, 4000);
+
+/// A parameter of a sample effect as a field of the dialog.
+struct SField
+{
+    int id;
+    const wchar_t* label;
+    int minimum, maximum;
+};
+
+std::vector<SField> FieldsOf(CSampleEffect::EKind kind)
+{
+    if (kind == CSampleEffect::EKind::Blur)
+        return {{sample_effect::kRadius, L"&Radius:", 0, 100}};
+    return {{sample_effect::kBlack, L"&Black point:", 0, 254},
+            {sample_effect::kWhite, L"&White point:", 1, 255},
+            {sample_effect::kGamma, L"&Gamma (%):", 10, 999}};
+}
+
+/// The editor's own effect dialog: the library's frame, with a field for each parameter in its settings group.
+class CSampleEffectDialog : public CDlgWithZoomPreview
+{
+public:
+    CSampleEffectDialog(CSampleEffect* effect, ICommandExecutionContext* context, CWnd* parent)
+        : CDlgWithZoomPreview(IDD_EFFECT_PLAIN, context, effect, /*preview=*/true, parent), m_effect(effect),
+          m_fields(FieldsOf(effect->Kind()))
+    {
+        SetID(IDD_EFFECT_PLAIN);
+    }
+
+    void PreviewComplete() override { ++m_renders; }
+    void ChildPaintPreview(HDC, const CRect&, bool) override {}
+
+    int Renders() const { return m_renders; }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL result = CDlgWithZoomPreview::OnInitDialog();
+        SetWindowText(m_effect->Kind() == CSampleEffect::EKind::Blur ? L"Blur" : L"Levels");
+        AddFields();
+        FindBestZoom(false);
+        return result;
+    }
+
+    void RestoreParameters() override
+    {
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            m_edits[i]->SetValue(std::get<int>(m_effect->Parameters().Peek(m_fields[i].id)), true, false);
+        CDlgWithZoomPreview::RestoreParameters();
+    }
+
+    afx_msg void OnFieldChange(UINT id)
+    {
+        const size_t index = id - IDC_EFFECTS_FIELD_FIRST;
+        if (index >= m_edits.size() || !m_edits[index]->GetSafeHwnd())
+            return;
+        const int value = static_cast<int>(m_edits[index]->GetDValue());
+        if (m_effect->Parameters().Peek(m_fields[index].id) == CSampleRepository::Data(value))
+            return;
+        m_effect->Parameters().SetInt(m_fields[index].id, value, false);
+        PreviewDataUpdated(true);
+    }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    /// A label and a field on each line of the settings group.
+    void AddFields()
+    {
+        CWnd* group = GetDlgItem(IDC_EFFECT_HOST_AREA);
+        if (!group)
+            return;
+        const CRect area = group->GetRectInParent();
+        CRect units(0, 0, 8, 14); // the left margin, and a line's height
+        ::MapDialogRect(m_hWnd, &units);
+        CRect labelSize(0, 0, 60, 9), fieldSize(0, 0, 70, 13);
+        ::MapDialogRect(m_hWnd, &labelSize);
+        ::MapDialogRect(m_hWnd, &fieldSize);
+        int top = area.top + units.bottom;
+        const HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+        for (size_t i = 0; i < m_fields.size(); ++i, top += units.bottom + units.right / 2)
+        {
+            const SField& field = m_fields[i];
+            const CRect label(area.left + units.right, top + 2, area.left + units.right + labelSize.right,
+                              top + 2 + labelSize.bottom);
+            const CRect place(label.right, top, label.right + fieldSize.right, top + fieldSize.bottom);
+            const HWND text = ::CreateWindowExW(0, L"Static", field.label, WS_CHILD | WS_VISIBLE, label.left, label.top,
+                                                label.Width(), label.Height(), m_hWnd,
+                                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_EFFECTS_LABEL_FIRST + i)),
+                                                nullptr, nullptr);
+            const HWND holder = ::CreateWindowExW(0, L"Static", L"", WS_CHILD, place.left, place.top, place.Width(),
+                                                  place.Height(), m_hWnd,
+                                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_EFFECTS_FIELD_FIRST + i)),
+                                                  nullptr, nullptr);
+            ::SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            ::SendMessageW(holder, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            auto edit = std::make_unique<CQNumEdit>();
+            edit->Create(static_cast<UINT>(IDC_EFFECTS_FIELD_FIRST + i), this, field.minimum, field.maximum,
+                         std::get<int>(m_effect->Parameters().Peek(field.id)));
+            // The field follows its label in the tab order.
+            ::SetWindowPos(edit->GetSafeHwnd(), text, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            m_edits.push_back(std::move(edit));
+        }
+    }
+
+    CComPtr<CSampleEffect> m_effect;
+    std::vector<SField> m_fields;
+    std::vector<std::unique_ptr<CQNumEdit>> m_edits;
+    int m_renders = 0;
+};
+
+BEGIN_MESSAGE_MAP(CSampleEffectDialog, CDlgWithZoomPreview)
+    ON_CONTROL_RANGE(EN_CHANGE, IDC_EFFECTS_FIELD_FIRST, IDC_EFFECTS_FIELD_FIRST + 3,
+                     &CSampleEffectDialog::OnFieldChange)
+END_MESSAGE_MAP()
+
+class CEffectsPage : public CGalleryPage
+{
+public:
+    CEffectsPage() : CGalleryPage(L"PAGE_EFFECTS") {}
+
+private:
+    BOOL OnInitDialog() override
+    {
+        CGalleryPage::OnInitDialog();
+        CheckDlgButton(IDC_EFFECTS_SMALL, BST_CHECKED);
+        CWnd* place = GetDlgItem(IDC_EFFECTS_PICTURE);
+        m_picturePlace = place->GetRectInParent();
+        place->DestroyWindow();
+        return TRUE;
+    }
+
+    CString Describe(const SNotification&) const override { return {}; }
+
+    /// The document of the chosen size; the large one is painted once and kept.
+    CSampleDocument& Document()
+    {
+        const bool large = IsDlgButtonChecked(IDC_EFFECTS_LARGE) == BST_CHECKED;
+        CComPtr<CSampleDocument>& document = large ? m_large : m_small;
+        if (!document)
+        {
+            const CSize size = large ? kLargePicture : kSmallPicture;
+            document = CSampleDocument::Make(MakeSamplePicture(size.cx, size.cy));
+            document->onInvalidate = [this] { ShowDocument(); };
+        }
+        m_shownDocument = document;
+        return *document;
+    }
+
+    /// The document as the page shows it: scaled to the page's picture once per change.
+    void ShowDocument()
+    {
+        CRect inside = m_picturePlace;
+        inside.DeflateRect(1, 1);
+        const CRowIterator& shown = m_shownDocument->Shown();
+        const double scale = std::min(static_cast<double>(inside.Width()) / shown.GetWidth(),
+                                      static_cast<double>(inside.Height()) / shown.GetHeight());
+        CRowIterator thumbnail;
+        if (LinearResample(nullptr, shown, thumbnail, std::max(1, static_cast<int>(shown.GetWidth() * scale)),
+                           std::max(1, static_cast<int>(shown.GetHeight() * scale)))
+                .Succeeded())
+            m_thumbnail = thumbnail;
+        InvalidateRect(&m_picturePlace, TRUE);
+        UpdateWindow();
+    }
+
+    afx_msg void OnPaint()
+    {
+        CPaintDC paint(this);
+        paint.Draw3dRect(m_picturePlace, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNSHADOW));
+        if (!m_thumbnail.IsAttached())
+            return;
+        const CRect inside(m_picturePlace.TopLeft() + CSize(1, 1), m_thumbnail.GetSize());
+        m_thumbnail.DrawImage(paint, inside, CRect(CPoint(), m_thumbnail.GetSize())).Ignore();
+    }
+
+    CComPtr<CSampleEffect> MakeEffect(CSampleEffect::EKind kind)
+    {
+        CSampleDocument& document = Document();
+        ShowDocument();
+        CComPtr<CSampleEffect> effect = CSampleEffect::Make(kind, &document);
+        effect->features = {command_feature::kAutoProof};
+        effect->slow = IsDlgButtonChecked(IDC_EFFECTS_SLOW) == BST_CHECKED;
+        return effect;
+    }
+
+    void RunEffect(CSampleEffect::EKind kind)
+    {
+        const CComPtr<CSampleEffect> effect = MakeEffect(kind);
+        const CComPtr<CSampleEffectContext> context = CSampleEffectContext::Make(&Document());
+        CSampleEffectDialog dialog(effect, context, this);
+        const INT_PTR result = dialog.DoModal();
+        CSampleDocument& document = Document();
+        if (result == IDOK)
+        {
+            // The editor applies the effect with the chosen parameters.
+            CRowIterator applied;
+            if (effect->Render(nullptr, document.Original(), document.Original().GetRect(), applied) == kTeskSuccess)
+                document.Show(applied);
+        }
+        else
+            document.ShowOriginal();
+        ShowDocument();
+        Log(CString::Formatted(L"%s, %d renders of the preview", result == IDOK ? L"OK" : L"Cancel",
+                               dialog.Renders()));
+    }
+
+    afx_msg void OnBlur() { RunEffect(CSampleEffect::EKind::Blur); }
+    afx_msg void OnLevels() { RunEffect(CSampleEffect::EKind::Levels); }
+
+    /// The blur dialog open over the small picture.
+    void PoseForScreenshot() override
+    {
+        m_posedEffect = MakeEffect(CSampleEffect::EKind::Blur);
+        m_posedContext = CSampleEffectContext::Make(&Document());
+        m_posed = std::make_unique<CSampleEffectDialog>(m_posedEffect, m_posedContext, this);
+        if (m_posed->Create(IDD_EFFECT_PLAIN, this))
+        {
+            m_posed->ShowWindow(SW_SHOW);
+            m_posed->SetZoomLevel(1.0);
+        }
+    }
+
+    DECLARE_MESSAGE_MAP()
+
+    CRect m_picturePlace;
+    CComPtr<CSampleDocument> m_small;
+    CComPtr<CSampleDocument> m_large;
+    CComPtr<CSampleDocument> m_shownDocument;
+    CRowIterator m_thumbnail;
+    CComPtr<CSampleEffect> m_posedEffect;
+    CComPtr<CSampleEffectContext> m_posedContext;
+    std::unique_ptr<CSampleEffectDialog> m_posed;
+};
+
+BEGIN_MESSAGE_MAP(CEffectsPage, CGalleryPage)
+    ON_WM_PAINT()
+    ON_BN_CLICKED(IDC_EFFECTS_BLUR, &CEffectsPage::OnBlur)
+    ON_BN_CLICKED(IDC_EFFECTS_LEVELS, &CEffectsPage::OnLevels)
+END_MESSAGE_MAP()
+
+const TPageEntry<CEffectsPage> kEntry(
+    {EPageGroup::Dialogs, L"effects", L"Effect dialogs",
+     L"CDlgWithZoomPreview shows a blur or levels before and after, zooms, pans, and proofs on the document."});
+} // namespace

@@ -1,0 +1,13 @@
+// Ids of the page that opens the effect dialogs.
+#pragma once
+
+#define IDC_EFFECTS_SMALL 1001
+#define IDC_EFFECTS_LARGE 1002
+#define IDC_EFFECTS_BLUR 1003
+#define IDC_EFFECTS_LEVELS 1004
+#define IDC_EFFECTS_PICTURE 1005
+#define IDC_EFFECTS_SLOW 1006
+
+// The fields that the sample dialog adds to the effect dialog's settings, and their labels.
+#define IDC_EFFECTS_FIELD_FIRST 2001
+#define IDC_EFFECTS_LABEL_FIRST 2101

@@ -1,0 +1,418 @@
+// The panes: where they lie in each preview mode, and how the picture before and after the effect is painted into
+// them. A pane costs the pixels that it shows, not the picture's: a canvas covers only the clip, and below 100% a
+// scaled copy of the picture is made once per zoom and kept.
+#include "frame/services/ParameterAccess.h"
+#include "framework/DeviceContext.h"
+#include "framework/Module.h"
+#include "gdi/Convert.h"
+#include "gdi/canvas/QDC.h"
+#include "host/ParameterIds.h"
+#include "preview/PreviewIds.h"
+#include "preview/dialog/DlgWithZoomPreview.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+/// The checkerboard under a transparent picture when the preferences do not say: white and a light grey, in
+/// squares of 4 pixels.
+constexpr COLORREF kUsualFirstChecker = RGB(255, 255, 255);
+constexpr COLORREF kUsualSecondChecker = 0xCCCCCC;
+constexpr int kSmallestChecker = 4;
+constexpr int kLargestCheckerStep = 5;
+/// An effect pane smaller than this each way shows grey rather than the face colour.
+constexpr int kTinyPane = 2;
+/// The window-coloured frames around the defaults button and the previews toggle.
+constexpr int kButtonFrame = 3;
+
+struct SChecker
+{
+    COLORREF first = kUsualFirstChecker;
+    COLORREF second = kUsualSecondChecker;
+    int size = kSmallestChecker;
+};
+
+/// The user's checkerboard, with the usual one for what cannot be read.
+SChecker ReadChecker()
+{
+    SChecker checker;
+    const CParameterAccess grid = CParameterAccess::Preferences(preference::kTransparency);
+    if (!grid)
+        return checker;
+    const auto read = [&](int id) { return grid.TryRead(&IIntParameterAccess::GetInt, id); };
+    checker.first = static_cast<COLORREF>(read(preference::kFirstCheckerColour).value_or(kUsualFirstChecker));
+    checker.second = static_cast<COLORREF>(read(preference::kSecondCheckerColour).value_or(kUsualSecondChecker));
+    checker.size = kSmallestChecker << std::clamp(read(preference::kCheckerSizeStep).value_or(0), 0,
+                                                  kLargestCheckerStep);
+    return checker;
+}
+
+/// Where an image of the document lies on the screen, when `view` (document coordinates) is shown at `imageRect`.
+SQRECT ImagePlacement(const CRect& image, const CRect& view, const CRect& imageRect, double scale)
+{
+    const double left = imageRect.left + (image.left - view.left) * scale;
+    const double top = imageRect.top + (image.top - view.top) * scale;
+    return SQRECT(std::floor(left), std::floor(top), std::ceil(left + image.Width() * scale),
+                  std::ceil(top + image.Height() * scale));
+}
+} // namespace
+
+void CDlgWithZoomPreview::GetPreviewRect(CWnd* placeholder, CRect& pane) const
+{
+    if (!placeholder || !placeholder->GetSafeHwnd())
+    {
+        pane.SetRectEmpty();
+        return;
+    }
+    pane = placeholder->GetClientRect();
+    placeholder->MapWindowPoints(const_cast<CDlgWithZoomPreview*>(this), &pane);
+    if (!IsSkinned())
+        pane.DeflateRect(1, 1); // the placeholder's frame stays visible
+}
+
+void CDlgWithZoomPreview::CalculateCenter()
+{
+    if (m_bShowEffect)
+    {
+        GetPreviewRect(GetDlgItem(IDC_EFFECT_EFFECT_PANE), m_rcEffectPane);
+        m_rcEffect = m_rcEffectPane;
+    }
+    if (m_bShowOriginal)
+    {
+        GetPreviewRect(GetDlgItem(IDC_EFFECT_ORIGINAL_PANE), m_rcOriginalPane);
+        m_rcOriginal = m_rcOriginalPane;
+    }
+    else
+    {
+        m_rcOriginalPane = m_rcEffectPane;
+        m_rcOriginal = m_rcEffect;
+    }
+    m_ptPreviewCenter = CPoint(m_nImageWidth / 2, m_nImageHeight / 2);
+}
+
+// Background and control colours
+
+BOOL CDlgWithZoomPreview::OnEraseBkgnd(CDC* dc)
+{
+    if (!dc)
+        return FALSE;
+    CRect client;
+    client = GetClientRect();
+    if (m_bEraseAllOnce)
+    {
+        m_bEraseAllOnce = false;
+        dc->FillSolidRect(client, m_crFace);
+    }
+    else if (IsSkinned() && dc->GetClipBox() != client)
+        dc->FillSolidRect(dc->GetClipBox(), m_crFace);
+    return TRUE;
+}
+
+void CDlgWithZoomPreview::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    client = GetClientRect();
+    // The background is filled around the visible controls, so that neither they nor the panes flicker.
+    TUniqueHandle<HGDIOBJ, ::DeleteObject> background(::CreateRectRgnIndirect(&client));
+    std::vector<TUniqueHandle<HGDIOBJ, ::DeleteObject>> framed;
+    for (int id : {IDC_EFFECT_DEFAULTS, IDC_EFFECT_PREVIEWS_VISIBLE})
+        if (CWnd* button = GetDlgItem(id))
+        {
+            CRect frame;
+            frame = button->GetWindowRect();
+            ScreenToClient(&frame);
+            frame.InflateRect(kButtonFrame, kButtonFrame);
+            framed.emplace_back(::CreateRectRgnIndirect(&frame));
+        }
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
+        if (!::IsWindowVisible(child))
+            continue;
+        CRect rect;
+        ::GetWindowRect(child, &rect);
+        ScreenToClient(&rect);
+        TUniqueHandle<HGDIOBJ, ::DeleteObject> hole(::CreateRectRgnIndirect(&rect));
+        ::CombineRgn(static_cast<HRGN>(background.get()), static_cast<HRGN>(background.get()),
+                     static_cast<HRGN>(hole.get()), RGN_DIFF);
+        for (auto& region : framed)
+            ::CombineRgn(static_cast<HRGN>(region.get()), static_cast<HRGN>(region.get()),
+                         static_cast<HRGN>(hole.get()), RGN_DIFF);
+    }
+    ::FillRgn(dc, static_cast<HRGN>(background.get()), m_brFace);
+    for (auto& region : framed)
+        ::FillRgn(dc, static_cast<HRGN>(region.get()), m_brWindow);
+    PaintDialog(&dc);
+    PaintPreview(&dc);
+}
+
+HBRUSH CDlgWithZoomPreview::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
+{
+    const HBRUSH usual = CDialogEx::OnCtlColor(dc, control, kind);
+    const HWND window = control ? control->GetSafeHwnd() : nullptr;
+    if (window && window == m_chkAutoProof.GetSafeHwnd())
+    {
+        dc->SetBkColor(m_crWindow);
+        dc->SetTextColor(m_crWindowText);
+        return ::GetSysColorBrush(COLOR_BTNHIGHLIGHT);
+    }
+    for (const CWnd* skinned : std::initializer_list<const CWnd*>{&m_chkAutoProofSkinned, &m_btnPreviewsVisible,
+                                                                   &m_btnSavePresetSkinned, &m_btnDefaultsSkinned,
+                                                                   &m_btnRandomizeSkinned})
+        if (window && window == skinned->GetSafeHwnd())
+        {
+            dc->SetBkColor(m_crWindow);
+            dc->SetTextColor(m_crWindowText);
+            return m_brWindow;
+        }
+    if (kind != CTLCOLOR_STATIC)
+        return usual;
+    const bool onWindow = control && control->GetDlgCtrlID() == IDC_EFFECT_HOST_AREA;
+    dc->SetBkColor(onWindow ? m_crWindow : m_crFace);
+    dc->SetTextColor(onWindow ? m_crWindowText : m_crFaceText);
+    return onWindow ? m_brWindow : m_brFace;
+}
+
+// Painting the panes
+
+void CDlgWithZoomPreview::FillMargins(CDC& dc, const CRect& pane, const CRect& image) const
+{
+    if (pane == image || !::RectVisible(dc, &pane))
+        return;
+    const HBRUSH grey = static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
+    if (image.top > pane.top)
+        dc.FillRect(CRect(pane.left, pane.top, pane.right, image.top), grey);
+    if (image.left > pane.left)
+        dc.FillRect(CRect(pane.left, image.top, image.left, image.bottom), grey);
+    if (image.right < pane.right)
+        dc.FillRect(CRect(image.right, image.top, pane.right, image.bottom), grey);
+    if (image.bottom < pane.bottom)
+        dc.FillRect(CRect(pane.left, image.bottom, pane.right, pane.bottom), grey);
+}
+
+const CRowIterator& CDlgWithZoomPreview::SScaledCopy::Of(const CRowIterator& source, double zoom, bool smooth)
+{
+    if (zoom >= 1.0 || !smooth || !source.IsAttached())
+        return source;
+    const BYTE* pixels = source.GetRow(0);
+    if (!scaled.IsAttached() || zoom != this->zoom || pixels != this->pixels || source.GetRect() != rect)
+    {
+        const int width = std::max(1, static_cast<int>(std::lround(source.GetWidth() * zoom)));
+        const int height = std::max(1, static_cast<int>(std::lround(source.GetHeight() * zoom)));
+        CRowIterator copy;
+        if (LinearResample(nullptr, source, copy, width, height).Failed())
+            return source;
+        scaled = copy;
+        this->zoom = zoom;
+        this->pixels = pixels;
+        rect = source.GetRect();
+    }
+    return scaled;
+}
+
+void CDlgWithZoomPreview::DrawPreviewPane(HDC dc, const CRect& clip, const CRect& pane, const CRowIterator* image)
+{
+    if (!image || !image->IsAttached() || clip.IsRectEmpty())
+        return;
+    const bool partial = clip != pane;
+    if (!(m_bChildOnlyUpdate && partial))
+    {
+        CQDC canvas;
+        if (canvas.SetDeviceSize(clip.Width(), clip.Height()).Failed())
+            return;
+        // The canvas draws in the dialog's client coordinates, so the checkerboard keeps its place as the clip moves.
+        canvas.SetDeviceOrigin(clip.left, clip.top);
+        const SChecker checker = ReadChecker();
+        CQFill board;
+        board.CreateCheckerBoard(checker.size, checker.first, checker.second);
+        canvas.SetFill(board);
+        canvas.FillCanvas().Ignore();
+
+        CRect view = m_rcCurrentBounds;
+        view.OffsetRect(m_rcImageBounds.left, m_rcImageBounds.top);
+        double scale = m_Zoom.GetZoom();
+        CRect placed = image->GetRect();
+        if (image == &m_itView && !m_bPreviewSuspended)
+        {
+            // A view render is at the screen's size already: stretched only by whole steps when the pane grew
+            // since it was made.
+            const int rendered = std::max(1, m_rcReviewDialog.Width());
+            scale = 1.0;
+            if (image->GetWidth() < pane.Width() && image->GetHeight() < pane.Height())
+                scale = std::max(1, m_rcEffect.Width() / rendered);
+            view = placed;
+        }
+        SQRECT where = ImagePlacement(placed, view, pane, scale);
+        const CRowIterator* drawn = image;
+        if (image != &m_itView)
+        {
+            // Below 100% a copy at the zoom, made once, is drawn pixel for pixel.
+            SScaledCopy& cache = image == &m_itOriginal ? m_scaledOriginal : m_scaledEffect;
+            drawn = &cache.Of(*image, scale, m_eResampleMode == EPaneResampleMode::Smooth);
+            if (drawn != image)
+                where = SQRECT(where.left, where.top, where.left + drawn->GetWidth(), where.top + drawn->GetHeight());
+        }
+        canvas.DrawImageWC(*drawn, where).Ignore();
+        canvas.GetCanvasImage().DrawImage(dc, clip, CRect(CPoint(), clip.Size())).Ignore();
+    }
+    if (partial)
+        m_bChildOnlyUpdate = true;
+    if (m_bChildPaintUpdate && !m_bPreviewSuspended)
+        ChildPaintUpdate(dc, pane, image->GetRect());
+    m_bChildOnlyUpdate = false;
+}
+
+TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
+{
+    if (!IsWindowVisible() || !m_bPreviewReady || !m_bHasPreview)
+        return kTeskSuccess;
+    CDC& dc = *paint;
+    if (m_bShowOriginal)
+        FillMargins(dc, m_rcOriginalPane, m_rcOriginal);
+    if (m_bShowEffect)
+        FillMargins(dc, m_rcEffectPane, m_rcEffect);
+    const CRect box = dc.GetClipBox();
+    const auto clipTo = [&box](const CRect& image)
+    {
+        CRect clip;
+        clip.IntersectRect(&box, &image);
+        return clip;
+    };
+    if (m_bShowOriginal && ::RectVisible(dc, &m_rcOriginal))
+    {
+        if (m_bChildPaintsPanes)
+            ChildPaintPreview(dc, m_rcOriginal, m_bPreviewSuspended);
+        else
+            DrawPreviewPane(dc, clipTo(m_rcOriginal), m_rcOriginal, &m_itOriginal);
+    }
+    if (m_bShowEffect && ::RectVisible(dc, &m_rcEffect))
+    {
+        const CRowIterator* effect = nullptr;
+        if (m_bPreviewSuspended)
+            effect = &m_itOriginal;
+        else if (m_itView.IsAttached())
+            effect = &m_itView;
+        else if (m_itPreview.IsAttached())
+            effect = &m_itPreview;
+        if (!effect)
+        {
+            const bool tiny = m_rcEffect.Width() < kTinyPane && m_rcEffect.Height() < kTinyPane;
+            dc.FillRect(m_rcEffect, tiny ? static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH))
+                                         : ::GetSysColorBrush(COLOR_BTNFACE));
+        }
+        else if (m_bChildPaintsPanes)
+            ChildPaintPreview(dc, m_rcEffect, m_bPreviewSuspended);
+        else
+            DrawPreviewPane(dc, clipTo(m_rcEffect), m_rcEffect, effect);
+    }
+    return kTeskSuccess;
+}
+
+TeskErrorCode CDlgWithZoomPreview::PaintFakePreview(CPaintDC* paint)
+{
+    return PaintPreview(paint);
+}
+
+// Preview modes
+
+void CDlgWithZoomPreview::OnPreviewModeClick()
+{
+    CWnd* button = GetDlgItem(IDC_EFFECT_PREVIEW_MODE);
+    if (!button)
+        return;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    // The menu's texts come from the language library when it has them.
+    if (HMENU loaded = ::LoadMenuW(AfxFindResourceHandle(MAKEINTRESOURCEW(IDM_EFFECT_PREVIEW), RT_MENU),
+                                   MAKEINTRESOURCEW(IDM_EFFECT_PREVIEW)))
+    {
+        menu.DestroyMenu();
+        menu.m_hMenu = loaded;
+    }
+    HMENU modes = ::GetSubMenu(menu, 0);
+    if (!modes)
+        return;
+    ::CheckMenuRadioItem(modes, ID_PREVIEW_MODE_EFFECT, ID_PREVIEW_MODE_SPLIT,
+                         ID_PREVIEW_MODE_EFFECT + static_cast<UINT>(m_nPreviewMode), MF_BYCOMMAND);
+    CRect at;
+    at = button->GetWindowRect();
+    const UINT chosen = ::TrackPopupMenu(modes, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, at.left, at.bottom, 0,
+                                         m_hWnd, nullptr);
+    if (chosen == 0)
+        return; // closed without a choice
+    m_nPreviewModeResult = chosen;
+    const int mode = static_cast<int>(chosen) - ID_PREVIEW_MODE_EFFECT;
+    ApplyPreviewMode(mode < 0 || mode > static_cast<int>(EPreviewMode::SplitView) ? 0 : mode);
+}
+
+void CDlgWithZoomPreview::ApplyPreviewMode(int mode)
+{
+    m_nPreviewMode = mode;
+    const auto kind = static_cast<EPreviewMode>(mode);
+    m_bShowOriginal = kind != EPreviewMode::EffectOnly;
+    m_bShowEffect = kind != EPreviewMode::OriginalOnly;
+    CWnd* original = GetDlgItem(IDC_EFFECT_ORIGINAL_PANE);
+    CWnd* effect = GetDlgItem(IDC_EFFECT_EFFECT_PANE);
+    if (original && effect)
+    {
+        for (auto [pane, shown] : {std::pair{original, m_bShowOriginal != FALSE}, {effect, m_bShowEffect != FALSE}})
+        {
+            pane->EnableWindow(shown);
+            pane->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+        }
+        CRect originalRect, effectRect, both;
+        originalRect = original->GetWindowRect();
+        effectRect = effect->GetWindowRect();
+        ScreenToClient(&originalRect);
+        ScreenToClient(&effectRect);
+        // An original pane emptied by the effect-only mode counts as both.
+        if (originalRect.IsRectEmpty())
+            originalRect = effectRect;
+        both.UnionRect(&originalRect, &effectRect);
+        switch (kind)
+        {
+        case EPreviewMode::EffectOnly:
+            effectRect = both;
+            originalRect = CRect(both.TopLeft(), CSize());
+            break;
+        case EPreviewMode::SideBySide:
+        case EPreviewMode::SplitView:
+            originalRect = CRect(both.left, both.top, both.left + both.Width() / 2, both.bottom);
+            effectRect = CRect(originalRect.right + 1, both.top, both.right, both.bottom);
+            break;
+        case EPreviewMode::Stacked:
+            originalRect = CRect(both.left, both.top, both.right, both.top + both.Height() / 2);
+            effectRect = CRect(both.left, originalRect.bottom + 1, both.right, both.bottom);
+            break;
+        case EPreviewMode::OriginalOnly:
+            break;
+        }
+        original->MoveWindow(originalRect, TRUE);
+        effect->MoveWindow(effectRect, TRUE);
+        GetPreviewRect(original, m_rcOriginalPane);
+        GetPreviewRect(effect, m_rcEffectPane);
+        m_rcOriginal = m_rcOriginalPane;
+        m_rcEffect = m_rcEffectPane;
+    }
+    if (m_Zoom.GetZoom() == m_Zoom.GetFitZoom())
+        m_Zoom.SetZoom(RecalculateBestZoom());
+    ChangeZoom(true);
+    Invalidate(TRUE);
+}
+
+void CDlgWithZoomPreview::OnHScroll(UINT code, UINT position, CWnd* bar)
+{
+    Default();
+    (void)code, (void)position, (void)bar;
+}
+
+void CDlgWithZoomPreview::OnVScroll(UINT code, UINT position, CWnd* bar)
+{
+    const int before = ::GetScrollPos(m_hWnd, SB_VERT);
+    CScrollDialog<CDialogChild>::OnVScroll(code, position, bar);
+    constexpr int kPixelsPerUnit = 4;
+    const int moved = (before - ::GetScrollPos(m_hWnd, SB_VERT)) * kPixelsPerUnit;
+    for (CRect* rect : {&m_rcOriginalPane, &m_rcEffectPane, &m_rcOriginal, &m_rcEffect})
+        rect->OffsetRect(0, moved);
+}

@@ -1,0 +1,107 @@
+// Replacing the effect's parameters as a whole: the defaults, the parameters the dialog started with, and random
+// ones. The presets box, where a frame has one, lists these beside the saved presets.
+#include "preview/PreviewIds.h"
+#include "preview/dialog/DlgWithZoomPreview.h"
+#include "framework/Scope.h"
+
+namespace
+{
+bool ShiftIsDown()
+{
+    constexpr SHORT kPressed = static_cast<SHORT>(0x8000);
+    return (::GetKeyState(VK_LSHIFT) & kPressed) || (::GetKeyState(VK_RSHIFT) & kPressed);
+}
+} // namespace
+
+void CDlgWithZoomPreview::OnResetLastUsed()
+{
+    const TScopedValue replacing(m_bParametersReplaced, true);
+    CComPtr<IParameterRepository> start;
+    m_pOriginalRepository->Clone(&start);
+    m_pCommand->SetParameterRepository(start);
+    // The placement goes with OK into the repository that the command now has.
+    ForgetRepository();
+    m_pPresetRepository.Release();
+    if (start)
+        start->Clone(&m_pPresetRepository);
+    RestoreParameters();
+    UpdateData(FALSE);
+    PreviewDataUpdated(true);
+}
+
+void CDlgWithZoomPreview::OnResetFactoryDefaults()
+{
+    const TScopedValue replacing(m_bParametersReplaced, true);
+    CComPtr<IParameterRepository> parameters;
+    m_pCommand->GetParameterRepository(&parameters, false);
+    if (!parameters)
+        return;
+    parameters->Reset();
+    ResetedFactoryDefaults();
+    UpdateData(FALSE);
+    m_pPresetRepository.Release();
+    parameters->Clone(&m_pPresetRepository);
+    PreviewDataUpdated(true);
+}
+
+void CDlgWithZoomPreview::OnRestoreDefaults()
+{
+    if (ShiftIsDown())
+        OnResetLastUsed();
+    else
+        OnResetFactoryDefaults();
+    m_bNoPendingPreviewOnUpdate = false;
+}
+
+void CDlgWithZoomPreview::OnRandomizeParameters()
+{
+    const TScopedValue replacing(m_bParametersReplaced, true);
+    try
+    {
+        CComPtr<IParameterRepository> parameters;
+        m_pCommand->GetParameterRepository(&parameters, false);
+        if (!parameters)
+            return;
+        parameters->Randomize();
+        Randomized();
+        UpdateData(FALSE);
+        PreviewDataUpdated(true);
+    }
+    catch (const CQException&)
+    {
+        // A failed randomize shows no message and leaves the parameters as far as the command got.
+    }
+}
+
+// A frame without the presets box has no presets to save, delete, choose or list.
+
+void CDlgWithZoomPreview::OnSavePresets()
+{
+    if (!HasPresets())
+        return;
+}
+
+void CDlgWithZoomPreview::OnDeletePreset()
+{
+    if (!HasPresets())
+        return;
+}
+
+void CDlgWithZoomPreview::OnSelendokPresets()
+{
+    if (!HasPresets())
+        return;
+}
+
+void CDlgWithZoomPreview::RefreshPresets()
+{
+    if (!HasPresets())
+        return;
+}
+
+void CDlgWithZoomPreview::OnLocator()
+{
+    // Only a frame with a locator button has a locator; without a source picture there is nothing to locate.
+    if (!m_bHasLocator || m_nImageWidth == 0 || m_nImageHeight == 0)
+        return;
+}

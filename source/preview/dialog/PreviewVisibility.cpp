@@ -1,0 +1,300 @@
+// Folding the preview area away and back, the dialog's two minimum sizes and the placement that it stores.
+#include "host/ParameterIds.h"
+#include "numedit/field/QNumEdit.h"
+#include "preview/PreviewIds.h"
+#include "preview/dialog/DlgWithZoomPreview.h"
+#include "preview/dialog/PreviewState.h"
+
+#include <vector>
+
+namespace
+{
+constexpr DWORD kSizingStyles = WS_THICKFRAME | WS_MAXIMIZEBOX;
+
+/// The controls that show and hide with the previews, those of the frame that exist.
+std::vector<CWnd*> PreviewControls(CWnd& dialog, CWnd* zoomField, CWnd& selectionOnly)
+{
+    std::vector<CWnd*> controls;
+    for (int id : {IDC_EFFECT_ORIGINAL_PANE, IDC_EFFECT_ZOOM_LABEL, IDC_EFFECT_ZOOM_UNIT, IDC_EFFECT_EFFECT_PANE,
+                   IDC_EFFECT_LOCATOR, IDC_EFFECT_BEST_FIT, IDC_EFFECT_ZOOM_100, IDC_EFFECT_PREVIEW_CHECK,
+                   IDC_EFFECT_PREVIEW_MODE})
+        if (CWnd* control = dialog.GetDlgItem(id))
+            controls.push_back(control);
+    if (zoomField && zoomField->GetSafeHwnd())
+        controls.push_back(zoomField);
+    if (selectionOnly.GetSafeHwnd())
+        controls.push_back(&selectionOnly);
+    return controls;
+}
+
+/// The rectangle grown or shrunk about its centre to a size.
+CRect AboutCentre(const CRect& rect, CSize size)
+{
+    const int dx = (size.cx - rect.Width()) / 2;
+    const int dy = (size.cy - rect.Height()) / 2;
+    return CRect(rect.left - dx, rect.top - dy, rect.left - dx + size.cx, rect.top - dy + size.cy);
+}
+} // namespace
+
+CPoint CDlgWithZoomPreview::GetMinSize() const
+{
+    CRect window, client;
+    window = GetWindowRect();
+    client = GetClientRect();
+    return CPoint(m_ptMinimumSize.x + window.Width() - client.Width(),
+                  m_ptMinimumSize.y + window.Height() - client.Height());
+}
+
+CPoint CDlgWithZoomPreview::GetMinSizeWOPreviews() const
+{
+    CSize frame;
+    if (IsEnableScrollDialog())
+    {
+        CRect empty;
+        ::AdjustWindowRectEx(&empty, static_cast<DWORD>(GetStyle()), FALSE, static_cast<DWORD>(GetExStyle()));
+        frame = empty.Size();
+    }
+    else
+    {
+        CRect window, client;
+        window = GetWindowRect();
+        client = GetClientRect();
+        frame = window.Size() - client.Size();
+    }
+    return CPoint(m_ptMinimumSizeWOPreviews.x + frame.cx, m_ptMinimumSizeWOPreviews.y + frame.cy);
+}
+
+bool CDlgWithZoomPreview::DuckIfNecessary(CRect& window) const
+{
+    const HMONITOR monitor = ::MonitorFromRect(&window, MONITOR_DEFAULTTONULL);
+    if (!monitor)
+        return false;
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    ::GetMonitorInfoW(monitor, &info);
+    const CRect work = info.rcWork;
+    const CRect caption(window.left, window.top, window.right, window.top + ::GetSystemMetrics(SM_CYCAPTION));
+    CRect meets;
+    if (meets.IntersectRect(&caption, &work))
+    {
+        if (window.bottom > work.bottom)
+            window.OffsetRect(0, work.bottom - window.bottom);
+        if (window.top < work.top)
+            window.top = work.top;
+        return false;
+    }
+    bool moved = false;
+    if (window.top < info.rcMonitor.top)
+    {
+        window.OffsetRect(0, info.rcMonitor.top - window.top);
+        moved = true;
+    }
+    if (window.bottom > work.bottom)
+        window.bottom = work.bottom;
+    return moved;
+}
+
+bool CDlgWithZoomPreview::CanShrink(CRect& caption) const
+{
+    if (!GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE))
+        return false;
+    auto* self = const_cast<CDlgWithZoomPreview*>(this);
+    if (ReadStateBool(self->DialogState(), dialog_state::kPreviewsVisible).value_or(true))
+        return false;
+    caption.OffsetRect(0, GetMinSize().y - GetMinSizeWOPreviews().y);
+    return true;
+}
+
+BOOL CDlgWithZoomPreview::GetAdjustedWindowPlacement(WINDOWPLACEMENT* placement) const
+{
+    placement->length = sizeof(*placement);
+    const BOOL result = ::GetWindowPlacement(m_hWnd, placement);
+    CRect window;
+    window = GetWindowRect();
+    placement->rcNormalPosition = window;
+    return result;
+}
+
+void CDlgWithZoomPreview::FoldPreviewBand(bool fold)
+{
+    CWnd* toggle = GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE);
+    CWnd* defaults = GetDlgItem(IDC_EFFECT_DEFAULTS);
+    if (!toggle || !defaults || fold == (m_nFoldedBand != 0))
+        return;
+    constexpr int kGap = 5;
+    const int bandEnd = defaults->GetRectInParent().top;
+    if (fold)
+        m_nFoldedBand = bandEnd - (toggle->GetRectInParent().bottom + kGap);
+    const int dy = fold ? -m_nFoldedBand : m_nFoldedBand;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
+        CRect rect = CWnd::FromHandle(child)->GetRectInParent();
+        if (rect.top < bandEnd)
+            continue;
+        rect.OffsetRect(0, dy);
+        ::MoveWindow(child, rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
+    }
+    if (!fold)
+        m_nFoldedBand = 0;
+}
+
+void CDlgWithZoomPreview::OnPreviewsVisible()
+{
+    UpdateData(TRUE);
+    CWnd* original = GetDlgItem(IDC_EFFECT_ORIGINAL_PANE);
+    CWnd* effect = GetDlgItem(IDC_EFFECT_EFFECT_PANE);
+    const bool wereHidden = effect && !effect->IsWindowVisible() && (!original || !original->IsWindowVisible());
+    if (GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE))
+        m_bPreviewsVisible = ::IsDlgButtonChecked(m_hWnd, IDC_EFFECT_PREVIEWS_VISIBLE) == BST_CHECKED;
+    const bool scrolling = IsEnableScrollDialog() != FALSE;
+    const auto contentRect = [&]
+    {
+        CRect window;
+        if (scrolling)
+            GetOriWindowRect(&window);
+        else
+            window = GetWindowRect();
+        return window;
+    };
+    const auto controls = PreviewControls(*this, m_pZoomEdit.get(), m_btnSelectionOnly);
+    if (m_bPreviewsVisible)
+    {
+        m_bAsyncProof = false;
+        m_bPreviewTimerStopped = FALSE;
+        if (m_pProcessingJob)
+        {
+            StopProofTimer();
+            DeleteOrigPreviewData(1);
+            StartProofTimer(0);
+            if (m_pProcessingJob->m_pService)
+                m_pProcessingJob->m_pService->EndProcessing(m_pContext, m_pProcessingJob->m_nJobID,
+                                                            m_pProcessingJob->m_bApplied);
+            m_pProcessingJob->m_bApplied = false;
+            OnAutoproof();
+        }
+        m_bEraseAllOnce = true;
+        if (!m_bKeepFrameStyle)
+            ModifyStyle(0, kSizingStyles);
+        if (m_wpBeforeHiding.showCmd == SW_SHOWMAXIMIZED)
+        {
+            m_wpBeforeHiding.showCmd = SW_SHOWNORMAL;
+            SetWindowPlacement(&m_wpBeforeHiding);
+            ShowWindow(SW_SHOWMAXIMIZED);
+        }
+        else if (wereHidden)
+        {
+            const CRect saved = m_wpBeforeHiding.rcNormalPosition;
+            const CPoint minimum = GetMinSize();
+            const CSize target = saved.IsRectEmpty() ? CSize(minimum.x, minimum.y) : saved.Size();
+            CRect window = AboutCentre(contentRect(), target);
+            if (!scrolling)
+                DuckIfNecessary(window);
+            SetOriWindowRect(&window);
+            MoveWindow(window, TRUE);
+        }
+        m_bEraseAllOnce = true;
+        FoldPreviewBand(false);
+        for (CWnd* control : controls)
+            control->ShowWindow(SW_SHOW);
+    }
+    else
+    {
+        m_wpBeforeHiding.length = sizeof(m_wpBeforeHiding);
+        GetWindowPlacement(&m_wpBeforeHiding);
+        m_wpBeforeHiding.rcNormalPosition = contentRect();
+        for (CWnd* control : controls)
+            control->ShowWindow(SW_HIDE);
+        FoldPreviewBand(true);
+        if (!CommandHasFeature(m_pCommand, command_feature::kKeepsPreviewsVisible))
+            m_bLayoutPending = true;
+        const CPoint minimum = GetMinSizeWOPreviews();
+        CRect window = AboutCentre(contentRect(), CSize(minimum.x, minimum.y));
+        ModifyStyle(WS_MAXIMIZE | kSizingStyles, 0);
+        m_bAsyncProof = m_pProcessingJob && m_bAutoProof;
+        m_bPreviewTimerStopped = m_bAsyncProof;
+        if (m_bAsyncProof)
+            PreviewOriginalImage();
+        SetOriWindowRect(&window);
+        MoveWindow(window, TRUE);
+        if (IsWindowVisible())
+        {
+            WINDOWPLACEMENT placement = m_wpBeforeHiding;
+            placement.flags = 0;
+            placement.showCmd = SW_SHOWNORMAL;
+            placement.rcNormalPosition = window;
+            SetWindowPlacement(&placement);
+        }
+    }
+    m_bEraseAllOnce = true;
+}
+
+void CDlgWithZoomPreview::OnPreviewsVisibleDblClick()
+{
+    if (!GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE))
+        return;
+    const int check = ::IsDlgButtonChecked(m_hWnd, IDC_EFFECT_PREVIEWS_VISIBLE);
+    m_bPreviewsVisible = check != BST_CHECKED;
+    const bool scrolling = IsEnableScrollDialog() != FALSE;
+    const auto controls = PreviewControls(*this, m_pZoomEdit.get(), m_btnSelectionOnly);
+    const CPoint folded = GetMinSizeWOPreviews();
+    if (m_bPreviewsVisible)
+    {
+        if (!m_bKeepFrameStyle)
+            ModifyStyle(0, kSizingStyles);
+        if (m_wpBeforeHiding.showCmd == SW_SHOWMAXIMIZED)
+        {
+            m_wpBeforeHiding.showCmd = SW_SHOWNORMAL;
+            SetWindowPlacement(&m_wpBeforeHiding);
+            ShowWindow(SW_SHOWMAXIMIZED);
+        }
+        else
+        {
+            const CRect saved = m_wpBeforeHiding.rcNormalPosition;
+            const CPoint minimum = GetMinSize();
+            const CSize target = saved.IsRectEmpty() ? CSize(minimum.x, minimum.y) : saved.Size();
+            CRect window;
+            if (scrolling)
+                GetOriWindowRect(&window);
+            else
+                window = GetWindowRect();
+            // The preview controls keep their place on the screen: the window grows left and up around them.
+            window.OffsetRect(-(target.cx - folded.x) / 2, -(target.cy - folded.y));
+            window = CRect(window.TopLeft(), target);
+            DuckIfNecessary(window);
+            SetOriWindowRect(&window);
+            MoveWindow(window, TRUE);
+        }
+        FoldPreviewBand(false);
+        for (CWnd* control : controls)
+            control->ShowWindow(SW_SHOW);
+    }
+    else
+    {
+        m_wpBeforeHiding.length = sizeof(m_wpBeforeHiding);
+        GetWindowPlacement(&m_wpBeforeHiding);
+        CRect window;
+        window = GetWindowRect();
+        m_wpBeforeHiding.rcNormalPosition = window;
+        if (!CommandHasFeature(m_pCommand, command_feature::kKeepsPreviewsVisible))
+            m_bLayoutPending = true;
+        for (CWnd* control : controls)
+            control->ShowWindow(SW_HIDE);
+        FoldPreviewBand(true);
+        const CRect before = window;
+        window = CRect(window.TopLeft(), CSize(folded.x, folded.y));
+        ModifyStyle(kSizingStyles, 0);
+        if (!m_bCommandWithoutPreview)
+            window.OffsetRect((before.Width() - folded.x) / 2, before.Height() - folded.y);
+        MoveWindow(window, TRUE);
+        if (IsWindowVisible())
+        {
+            WINDOWPLACEMENT placement = m_wpBeforeHiding;
+            placement.flags = 0;
+            placement.showCmd = SW_SHOWNORMAL;
+            placement.rcNormalPosition = window;
+            SetWindowPlacement(&placement);
+        }
+    }
+    ::CheckDlgButton(m_hWnd, IDC_EFFECT_PREVIEWS_VISIBLE, check);
+    m_bEraseAllOnce = true;
+}
