@@ -35,6 +35,7 @@ public:
     void Tick() { SendMessage(WM_TIMER, kPreviewTimerId); }
 
     CRect EffectPane() const { return m_rcEffectPane; }
+    CRect Bounds() const { return m_rcCurrentBounds; }
     CRect OriginalPane() const { return m_rcOriginalPane; }
     CRect EffectImage() const { return m_rcEffect; }
     CRect OriginalImage() const { return m_rcOriginal; }
@@ -195,5 +196,156 @@ TEST_F(EffectDialogTest, TheEffectPaneShowsTheRenderedEffect)
     user.Click(*view.GetDlgItem(IDC_EFFECT_PREVIEW_CHECK));
     EXPECT_TRUE(view.Suspended());
     EXPECT_EQ(PixelAt(view, middle), PixelAt(view, view.OriginalImage().CenterPoint()));
+}
+
+TEST_F(EffectDialogTest, ZoomButtonsAndTheFieldSetTheZoomAndMarkTheCurrentOne)
+{
+    CTestEffectDialog& view = Open();
+    CWnd& bestFit = *view.GetDlgItem(IDC_EFFECT_BEST_FIT);
+    CWnd& actualSize = *view.GetDlgItem(IDC_EFFECT_ZOOM_100);
+    EXPECT_FALSE(actualSize.IsWindowEnabled());
+    user.Click(bestFit);
+    EXPECT_DOUBLE_EQ(view.GetZoomLevel(), view.GetZoom().GetFitZoom());
+    EXPECT_FALSE(bestFit.IsWindowEnabled());
+    EXPECT_TRUE(actualSize.IsWindowEnabled());
+    EXPECT_EQ(view.Bounds(), CRect(0, 0, 320, 200));
+
+    user.Click(*view.GetDlgItem(IDC_EFFECT_ZOOM_PERCENT));
+    user.Type(L"{Ctrl+A}400");
+    ASSERT_TRUE(user.WaitUntil([&] { return view.GetZoomLevel() == 4.0; }));
+    // Both panes show the same part: a quarter of the pane's size in image pixels, around the centre.
+    const CRect pane = view.EffectPane();
+    EXPECT_EQ(view.Bounds().Width(), (pane.Width() + 3) / 4);
+    EXPECT_EQ(view.Bounds().CenterPoint().x, 160);
+    EXPECT_EQ(view.EffectImage(), pane);
+    EXPECT_EQ(view.OriginalImage(), view.OriginalPane());
+    EXPECT_TRUE(bestFit.IsWindowEnabled());
+}
+
+TEST_F(EffectDialogTest, DraggingAPanePansByEvenStepsInsideThePicture)
+{
+    CTestEffectDialog& view = Open();
+    view.SetZoomLevel(4.0);
+    const CRect before = view.Bounds();
+    const CPoint middle = view.EffectPane().CenterPoint();
+    // 30 pixels left at 400% are 7 image pixels, made 8; 10 pixels up are 2.
+    user.Drag(view, middle, middle + CSize(-30, -10));
+    EXPECT_EQ(view.Bounds(), before + CSize(8, 2));
+    EXPECT_FALSE(view.Suspended());
+    // Beyond the picture's corner, the bounds stop at it.
+    view.SetZoomLevel(1.0);
+    const CSize shown = view.Bounds().Size();
+    user.Drag(view, middle, middle + CSize(-200, -150));
+    EXPECT_EQ(view.Bounds().BottomRight(), CPoint(320, 200));
+    EXPECT_EQ(view.Bounds().Size(), shown);
+}
+
+TEST_F(EffectDialogTest, AutomaticProofChangesTheDocumentAndCancelRestoresIt)
+{
+    CTestEffectDialog& view = Open(CSampleEffect::EKind::Levels);
+    user.Click(*view.GetDlgItem(IDC_EFFECT_AUTO_PROOF));
+    EXPECT_TRUE(document->IsProofed());
+    EXPECT_TRUE(view.IsDocumentProofed());
+    const int repaints = document->invalidations;
+    EXPECT_GT(repaints, 0);
+    // A change proofs again once the delay has passed.
+    effect->Parameters().SetInt(sample_effect::kGamma, 150, false);
+    view.PreviewDataUpdated(true);
+    EXPECT_FALSE(view.IsDocumentProofed());
+    TickAfterDelay();
+    EXPECT_TRUE(view.IsDocumentProofed());
+    EXPECT_EQ(effect->proofs, 2);
+    view.DestroyWindow();
+    EXPECT_FALSE(document->IsProofed());
+}
+
+TEST_F(EffectDialogTest, OkKeepsTheAutomaticProofChoiceAndCancelWritesNothing)
+{
+    for (const int button : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(button);
+        document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+        effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+        effect->features = {command_feature::kAutoProof};
+        context = CSampleEffectContext::Make(document);
+        CTestEffectDialog modal(context, effect);
+        INT_PTR result = 0;
+        user.Start([&] { result = modal.DoModal(); });
+        user.Click(*modal.GetDlgItem(IDC_EFFECT_AUTO_PROOF));
+        user.Click(*modal.GetDlgItem(button));
+        EXPECT_EQ(result, button);
+        const auto stored = effect->Parameters().Sub(dialog_state::kRepository).Peek(dialog_state::kAutoProof);
+        EXPECT_EQ(std::get<bool>(stored), button == IDOK);
+    }
+}
+
+TEST_F(EffectDialogTest, AFailedInitialisationEndsWithCancel)
+{
+    document = CSampleDocument::Make(MakeSamplePicture(32, 20));
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+    context = CSampleEffectContext::Make(document);
+    context->hasServices = false;
+    CTestEffectDialog modal(context, effect);
+    INT_PTR result = 0;
+    user.Start([&] { result = modal.DoModal(); });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(EffectDialogTest, ACommandWithoutAPreviewStillZoomsAndClosesQuietly)
+{
+    // Without preferences either: the checkerboard falls back to its usual colours.
+    host.WithdrawServices();
+    document = CSampleDocument::Make(MakeSamplePicture(32, 20));
+    context = CSampleEffectContext::Make(document);
+    const CComPtr<CPlainCommand> command = new CPlainCommand();
+    CTestEffectDialog view(context, command);
+    ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));
+    view.ShowWindow(SW_SHOW);
+    user.Click(*view.GetDlgItem(IDC_EFFECT_BEST_FIT));
+    view.SetZoomLevel(2.0);
+    view.Tick();
+    user.Drag(view, view.EffectPane().CenterPoint(), view.EffectPane().CenterPoint() + CSize(5, 5));
+    EXPECT_EQ(view.completed, 0);
+    EXPECT_EQ(PixelAt(view, view.EffectPane().CenterPoint()), ::GetSysColor(COLOR_BTNFACE));
+    view.DestroyWindow();
+}
+
+TEST_F(EffectDialogTest, TinyPicturesAndEmptyPanesLayOutWithoutDividingByZero)
+{
+    for (const CSize picture : {CSize(1, 1), CSize(1, 400), CSize(3000, 2)})
+    {
+        SCOPED_TRACE(testing::Message() << picture.cx << " x " << picture.cy);
+        CTestEffectDialog& view = Open(CSampleEffect::EKind::Blur, picture);
+        user.Click(*view.GetDlgItem(IDC_EFFECT_BEST_FIT));
+        TickAfterDelay();
+        EXPECT_TRUE(view.HasTile());
+        const CRect bounds = view.Bounds();
+        EXPECT_GE(bounds.left, 0);
+        EXPECT_LE(bounds.right, picture.cx);
+        EXPECT_LE(bounds.bottom, picture.cy);
+        // A pane that shrank to nothing fits a zoom of 0, which leaves the view as it was.
+        view.GetDlgItem(IDC_EFFECT_EFFECT_PANE)->MoveWindow(CRect(0, 0, 0, 0));
+        view.FindBestZoom(true);
+        EXPECT_EQ(view.Bounds(), bounds);
+        view.DestroyWindow();
+    }
+}
+
+TEST_F(EffectDialogTest, FoldingThePreviewsAwayKeepsTheButtonsInViewAndUnfoldingRestoresTheSize)
+{
+    CTestEffectDialog& view = Open();
+    const CRect before = view.GetWindowRect();
+    const CRect okBefore = view.GetDlgItem(IDOK)->GetRectInParent();
+    CWnd& toggle = *view.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE);
+    user.Click(toggle);
+    EXPECT_LT(view.GetWindowRect().Height(), before.Height());
+    EXPECT_FALSE(view.GetDlgItem(IDC_EFFECT_EFFECT_PANE)->IsWindowVisible());
+    const CRect ok = view.GetDlgItem(IDOK)->GetRectInParent();
+    EXPECT_LE(ok.bottom, view.GetClientRect().bottom);
+    EXPECT_GT(ok.top, toggle.GetRectInParent().bottom);
+    user.Click(toggle);
+    EXPECT_EQ(view.GetWindowRect().Size(), before.Size());
+    EXPECT_TRUE(view.GetDlgItem(IDC_EFFECT_EFFECT_PANE)->IsWindowVisible());
+    EXPECT_EQ(view.GetDlgItem(IDOK)->GetRectInParent(), okBefore);
 }
 } // namespace

@@ -235,7 +235,7 @@ private:
         if (m_posed->Create(IDD_EFFECT_PLAIN, this))
         {
             m_posed->ShowWindow(SW_SHOW);
-            m_posed->SetZoomLevel(1.0);
+            m_posed->OnPreviewUpdate(/*force=*/true);
         }
     }
 
