@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace
@@ -339,7 +340,84 @@ CErrorAutoThrow CSampleEffectContext::GetTranslationService(ITranslationService*
 
 CErrorAutoThrow CSampleEffectContext::GetProcessingService(IProcessingService** service)
 {
-    return HandOut<IProcessingService>(nullptr, service);
+    return HandOut<IProcessingService>(processing, service);
+}
+
+namespace
+{
+/// The job that is waiting for its timer; the timer's callback has no other way to find it.
+CSampleProcessing* g_waiting = nullptr;
+} // namespace
+
+CComPtr<CSampleProcessing> CSampleProcessing::Make(CSampleDocument* document)
+{
+    return new CSampleProcessing(document);
+}
+
+CSampleProcessing::~CSampleProcessing()
+{
+    Stop();
+}
+
+bool CSampleProcessing::QueryJob(int, const CString&, bool* failed)
+{
+    *failed = false;
+    return m_command != nullptr;
+}
+
+CErrorAutoThrow CSampleProcessing::StartProcessing(IVelaCommand* command, ICommandExecutionContext* context,
+                                                   JobCallback callback, CObject* job, int)
+{
+    const CComQIPtr<ICommandPreview> preview(command);
+    if (!preview || m_command || g_waiting)
+        return kTeskBadArgument;
+    m_command = preview;
+    m_context = context;
+    m_callback = callback;
+    m_job = job;
+    ++started;
+    g_waiting = this;
+    m_timer = ::SetTimer(nullptr, 0, delayMs, &CSampleProcessing::RunJob);
+    return kTeskSuccess;
+}
+
+void CALLBACK CSampleProcessing::RunJob(HWND, UINT, UINT_PTR, DWORD)
+{
+    CSampleProcessing* self = std::exchange(g_waiting, nullptr);
+    if (!self)
+        return;
+    ::KillTimer(nullptr, std::exchange(self->m_timer, 0));
+    const CComPtr<CSampleProcessing> alive(self);
+    const bool done = self->m_command->ApplyToDocument(self->m_context, true, nullptr).Succeeded();
+    const JobCallback callback = self->m_callback;
+    CObject* job = self->m_job;
+    self->m_command.Release();
+    self->m_context.Release();
+    if (done)
+        ++self->completed;
+    if (callback)
+    {
+        callback(false, false, job);
+        callback(true, !done, job);
+    }
+}
+
+CErrorAutoThrow CSampleProcessing::EndProcessing(ICommandExecutionContext*, int, bool applied)
+{
+    Stop();
+    if (!applied)
+        m_document->ShowOriginal();
+    return kTeskSuccess;
+}
+
+void CSampleProcessing::Stop()
+{
+    if (m_timer)
+        ::KillTimer(nullptr, std::exchange(m_timer, 0));
+    if (g_waiting == this)
+        g_waiting = nullptr;
+    m_command.Release();
+    m_context.Release();
 }
 
 CErrorAutoThrow CSampleEffectContext::GetFactories(IObjectFactory** factory)

@@ -122,6 +122,45 @@ private:
     CComPtr<CSampleRepository> m_parameters;
 };
 
+/// Proofs effects in the background, as the editor's processing service does: a job runs on a timer of the
+/// user-interface thread a moment after it was started, tells its progress once and completes. One job at a time.
+class CSampleProcessing final : public THostObject<IProcessingService>
+{
+public:
+    static CComPtr<CSampleProcessing> Make(CSampleDocument* document);
+    ~CSampleProcessing() override;
+
+    CErrorAutoThrow CreateCommand(const wchar_t*, IVelaCommand** command) override
+    {
+        *command = nullptr;
+        return kTeskBadArgument;
+    }
+    CErrorAutoThrow PrepareRun(ICommandExecutionContext*, IVelaCommand*) override { return kTeskSuccess; }
+    CErrorAutoThrow RunCommand(ICommandExecutionContext*, IVelaCommand*) override { return kTeskBadArgument; }
+    bool IsBusy(int) override { return m_command != nullptr; }
+    bool QueryJob(int, const CString&, bool* failed) override;
+    CErrorAutoThrow StartProcessing(IVelaCommand* command, ICommandExecutionContext* context, JobCallback callback,
+                                    CObject* job, int flags) override;
+    CErrorAutoThrow EndProcessing(ICommandExecutionContext* context, int jobId, bool applied) override;
+
+    /// How long a job waits before it runs.
+    UINT delayMs = 50;
+    int started = 0;
+    int completed = 0;
+
+private:
+    explicit CSampleProcessing(CSampleDocument* document) : m_document(document) {}
+    static void CALLBACK RunJob(HWND, UINT, UINT_PTR timer, DWORD);
+    void Stop();
+
+    CComPtr<CSampleDocument> m_document;
+    CComPtr<ICommandPreview> m_command;
+    CComPtr<ICommandExecutionContext> m_context;
+    JobCallback m_callback = nullptr;
+    CObject* m_job = nullptr;
+    UINT_PTR m_timer = 0;
+};
+
 /// What the effects run in: the document, and services without a registry or factories.
 class CSampleEffectContext final
     : public THostObject<ICommandExecutionContext, IApplication, IApplicationServices>
@@ -143,6 +182,8 @@ public:
     bool hasServices = true;
     /// Without a document a proof repaints nothing.
     bool hasDocument = true;
+    /// The services' processing service, when set.
+    CComPtr<IProcessingService> processing;
 
 private:
     CSampleEffectContext() = default;

@@ -349,3 +349,66 @@ TEST_F(EffectDialogTest, FoldingThePreviewsAwayKeepsTheButtonsInViewAndUnfolding
     EXPECT_EQ(view.GetDlgItem(IDOK)->GetRectInParent(), okBefore);
 }
 } // namespace
+
+namespace
+{
+TEST_F(EffectDialogTest, AStoredPreviewModeIsAppliedAtOpeningAndTheMenuChangesIt)
+{
+    document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+    effect->Parameters().Sub(dialog_state::kRepository).SetInt(dialog_state::kPreviewModeCommand,
+                                                                ID_PREVIEW_MODE_EFFECT, false);
+    context = CSampleEffectContext::Make(document);
+    CTestEffectDialog view(context, effect);
+    ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));
+    view.ShowWindow(SW_SHOW);
+    // The effect alone takes the room of both panes.
+    EXPECT_EQ(view.GetPreviewMode(), 0);
+    EXPECT_FALSE(view.GetDlgItem(IDC_EFFECT_ORIGINAL_PANE)->IsWindowVisible());
+    const CRect both = view.EffectPane();
+    EXPECT_GT(both.Width(), 400);
+
+    user.Click(*view.GetDlgItem(IDC_EFFECT_PREVIEW_MODE));
+    user.Type(L"s"); // side by side
+    EXPECT_EQ(view.GetPreviewMode(), 1);
+    EXPECT_TRUE(view.GetDlgItem(IDC_EFFECT_ORIGINAL_PANE)->IsWindowVisible());
+    EXPECT_EQ(view.OriginalPane().left, both.left);
+    EXPECT_EQ(view.EffectPane().right, both.right);
+    EXPECT_LT(view.OriginalPane().right, view.EffectPane().left);
+    view.DestroyWindow();
+}
+} // namespace
+
+namespace
+{
+TEST_F(EffectDialogTest, WithThePreviewsFoldedAProofRunsInTheBackgroundAndOkWaitsForIt)
+{
+    document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Levels, document);
+    effect->features = {command_feature::kAutoProof};
+    context = CSampleEffectContext::Make(document);
+    const CComPtr<CSampleProcessing> processing = CSampleProcessing::Make(document);
+    context->processing = processing.p;
+    CTestEffectDialog view(context, effect);
+    auto* job = new CProcessingJob;
+    job->m_pService = processing;
+    job->m_nJobID = 7;
+    job->m_strJobName = L"Levels";
+    job->m_pInvalidationSource = static_cast<IInvalidation*>(document);
+    view.SetProcessingJob(job);
+    ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));
+    view.ShowWindow(SW_SHOW);
+
+    user.Click(*view.GetDlgItem(IDC_EFFECT_AUTO_PROOF));
+    EXPECT_EQ(processing->started, 0); // with the previews shown the proof runs at once
+    user.Click(*view.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE));
+    EXPECT_EQ(processing->started, 1);
+    EXPECT_FALSE(view.GetDlgItem(IDOK)->IsWindowEnabled());
+    ASSERT_TRUE(user.WaitUntil([&] { return processing->completed == 1; }));
+    EXPECT_TRUE(job->m_bApplied);
+    EXPECT_TRUE(view.GetDlgItem(IDOK)->IsWindowEnabled());
+    EXPECT_TRUE(document->IsProofed());
+    view.DestroyWindow();
+    EXPECT_FALSE(document->IsProofed());
+}
+} // namespace

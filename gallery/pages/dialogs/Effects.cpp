@@ -206,7 +206,16 @@ private:
     {
         const CComPtr<CSampleEffect> effect = MakeEffect(kind);
         const CComPtr<CSampleEffectContext> context = CSampleEffectContext::Make(&Document());
+        // With the previews folded away, proofs run in the background.
+        const CComPtr<CSampleProcessing> processing = CSampleProcessing::Make(&Document());
+        context->processing = processing.p;
         CSampleEffectDialog dialog(effect, context, this);
+        auto* job = new CProcessingJob;
+        job->m_pService = processing;
+        job->m_nJobID = 1;
+        job->m_strJobName = L"Effect";
+        job->m_pInvalidationSource = static_cast<IInvalidation*>(&Document());
+        dialog.SetProcessingJob(job);
         const INT_PTR result = dialog.DoModal();
         CSampleDocument& document = Document();
         if (result == IDOK)

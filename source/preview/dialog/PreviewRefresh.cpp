@@ -414,7 +414,8 @@ int CDlgWithZoomPreview::DeleteOrigPreviewData(int invalidate)
 
 void CDlgWithZoomPreview::ProcessingCallback(bool done, bool aborted, CObject* object)
 {
-    auto* job = dynamic_cast<CProcessingJob*>(object);
+    // The service hands back the job that the dialog gave it.
+    auto* job = static_cast<CProcessingJob*>(object);
     // A job without its dialog has nobody left to tell.
     if (!job || !job->m_pDialog || !job->m_pDialog->m_bAsyncProof || aborted)
         return;
