@@ -81,8 +81,7 @@ SComparison PanesAtBestFit()
         open->Render();
         open->Repaint();
     }
-    const auto paint = [](COpenEffectDialog& open)
-    {
+    const auto paint = [](COpenEffectDialog& open) {
         for (int i = 0; i < kPaintsPerRound; ++i)
             open.Repaint();
     };
@@ -100,8 +99,7 @@ SComparison PanStepAtActualSize()
         open->Render();
         open->Dialog().Moving(true);
     }
-    const auto pan = [](COpenEffectDialog& open)
-    {
+    const auto pan = [](COpenEffectDialog& open) {
         for (int i = 0; i < kPaintsPerRound; ++i)
         {
             open.Dialog().MovePreview(CPoint(i % 2 ? 2 : -2, 0), /*redraw=*/false);

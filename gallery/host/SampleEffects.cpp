@@ -192,8 +192,9 @@ CSampleEffect::CSampleEffect(EKind kind, CSampleDocument* document)
         .Define(dialog_state::kMarqueeShown, true)
         .Define(dialog_state::kPreviewModeCommand, 0)
         .Define(dialog_state::kOnscreenControlCommand, 0);
-    state.Sub(dialog_state::kPlacement).Define(dialog_state::kMaximised, false).Define(dialog_state::kNormalRect,
-                                                                                        SQRECT());
+    state.Sub(dialog_state::kPlacement)
+        .Define(dialog_state::kMaximised, false)
+        .Define(dialog_state::kNormalRect, SQRECT());
 }
 
 CComPtr<CSampleEffect> CSampleEffect::Make(EKind kind, CSampleDocument* document)

@@ -92,8 +92,8 @@ public:
     CErrorAutoThrow RenderTile(ICommandExecutionContext* context, CStatusControl* status, const CRect* area,
                                CRowIterator* tile, CRowIterator* selection, CRowIterator* mask, bool sampleMerged,
                                bool autoProof) override;
-    CErrorAutoThrow RenderView(ICommandExecutionContext*, CStatusControl*, const CRect*, const CRect*,
-                               CRowIterator*, int, int, int, int) override
+    CErrorAutoThrow RenderView(ICommandExecutionContext*, CStatusControl*, const CRect*, const CRect*, CRowIterator*,
+                               int, int, int, int) override
     {
         return kTeskBadArgument;
     }
@@ -162,8 +162,7 @@ private:
 };
 
 /// What the effects run in: the document, and services without a registry or factories.
-class CSampleEffectContext final
-    : public THostObject<ICommandExecutionContext, IApplication, IApplicationServices>
+class CSampleEffectContext final : public THostObject<ICommandExecutionContext, IApplication, IApplicationServices>
 {
 public:
     static CComPtr<CSampleEffectContext> Make(CSampleDocument* document);

@@ -65,8 +65,8 @@ struct IVelaCommand : IUnknown
     {
         return kTeskBadArgument;
     }
-    virtual CErrorAutoThrow DeletePreset(ICommandExecutionContext* /*context*/, const CString& /*name*/,
-                                         int /*kind*/, EFileLocationsType /*type*/)
+    virtual CErrorAutoThrow DeletePreset(ICommandExecutionContext* /*context*/, const CString& /*name*/, int /*kind*/,
+                                         EFileLocationsType /*type*/)
     {
         return kTeskBadArgument;
     }

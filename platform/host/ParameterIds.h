@@ -34,9 +34,9 @@ constexpr int kPlacement = 5002; ///< a sub-repository of it, which holds the ne
 constexpr int kMaximised = 5003;
 constexpr int kNormalRect = 5005;
 // The effect dialogs' state.
-constexpr int kPreviewsVisible = 5007;       ///< a bool
-constexpr int kAutoProof = 5008;             ///< a bool
-constexpr int kMarqueeShown = 5010;          ///< a bool
-constexpr int kPreviewModeCommand = 5018;    ///< an int: the preview-mode menu's command
+constexpr int kPreviewsVisible = 5007;        ///< a bool
+constexpr int kAutoProof = 5008;              ///< a bool
+constexpr int kMarqueeShown = 5010;           ///< a bool
+constexpr int kPreviewModeCommand = 5018;     ///< an int: the preview-mode menu's command
 constexpr int kOnscreenControlCommand = 5019; ///< an int: the on-screen-control menu's command
 } // namespace dialog_state

@@ -33,8 +33,7 @@ struct ICommandPreview : IUnknown
                                        const CRect* destination, CRowIterator* view, int, int, int, int) = 0;
     virtual bool IsWholeImage() = 0;
     /// With `apply` the document shows the effect with the present parameters; without, it is as before.
-    virtual CErrorAutoThrow ApplyToDocument(ICommandExecutionContext* context, bool apply,
-                                            CStatusControl* status) = 0;
+    virtual CErrorAutoThrow ApplyToDocument(ICommandExecutionContext* context, bool apply, CStatusControl* status) = 0;
     /// True when the command chose the centre of the preview, in image coordinates.
     virtual bool GetPreviewCenter(ICommandExecutionContext* context, CPoint* centre) = 0;
     /// A small picture of the effect that the command keeps; may be left empty.
@@ -52,8 +51,7 @@ struct IInvalidation : IUnknown
 {
     virtual CErrorAutoThrow Invalidate() = 0;
     /// All arguments may be null or 0; the library passes (null, null, 0, 1, null) while a job runs.
-    virtual CErrorAutoThrow InvalidateArea(const RECT* area, IUnknown* source, int kind, int flags,
-                                           void* reserved) = 0;
+    virtual CErrorAutoThrow InvalidateArea(const RECT* area, IUnknown* source, int kind, int flags, void* reserved) = 0;
 };
 VELA_INTERFACE_ID(IInvalidation, 0x1C00AD56, 0x06FA, 0x4603, 0x9F, 0x95, 0x5A, 0xDF, 0x0B, 0x66, 0x55, 0x95)
 

@@ -356,8 +356,9 @@ TEST_F(EffectDialogTest, AStoredPreviewModeIsAppliedAtOpeningAndTheMenuChangesIt
 {
     document = CSampleDocument::Make(MakeSamplePicture(320, 200));
     effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
-    effect->Parameters().Sub(dialog_state::kRepository).SetInt(dialog_state::kPreviewModeCommand,
-                                                                ID_PREVIEW_MODE_EFFECT, false);
+    effect->Parameters()
+        .Sub(dialog_state::kRepository)
+        .SetInt(dialog_state::kPreviewModeCommand, ID_PREVIEW_MODE_EFFECT, false);
     context = CSampleEffectContext::Make(document);
     CTestEffectDialog view(context, effect);
     ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));

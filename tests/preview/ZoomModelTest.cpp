@@ -19,8 +19,14 @@ TEST(ZoomStandardTest, StepsStopAtTheBestFitOnTheWayBothWays)
         bool in;
         double result;
     } cases[] = {
-        {0.95, 0, true, 1.0},   {50, 0, true, 50},      {0.01, 0, false, 0.01}, {1.0, 0, false, 0.8},
-        {0.4, 0.33, false, 0.33}, {0.3, 0.33, true, 0.33}, {0.33, 0.33, true, 0.4}, {0.33, 0.33, false, 0.3},
+        {0.95, 0, true, 1.0},
+        {50, 0, true, 50},
+        {0.01, 0, false, 0.01},
+        {1.0, 0, false, 0.8},
+        {0.4, 0.33, false, 0.33},
+        {0.3, 0.33, true, 0.33},
+        {0.33, 0.33, true, 0.4},
+        {0.33, 0.33, false, 0.3},
         // A fit within a thousandth of the zoom is passed on the way out.
         {0.3305, 0.33, false, 0.3},
     };
@@ -132,12 +138,11 @@ TEST(ZoomLayoutTest, PanStepsAreEvenAndNeverLeaveTheImage)
         double zoom;
         CRect bounds;
     } cases[] = {
-        {{47, 50}, 1.0, {104, 100, 304, 250}},     // 3 pixels to the left move the view 4 to the right
-        {{53, 50}, 1.0, {96, 100, 296, 250}},      // and 3 to the right 4 to the left
-        {{40, 60}, 2.0, {106, 94, 306, 244}},      // in image pixels: 10 / 2 = 5, made 6
-        {{5000, 5000}, 1.0, {0, 0, 200, 150}},     // far away: at the corner
-        {{-5000, -5000}, 1.0, {800, 650, 1000, 800}},
-        {{47, 50}, 0.0, {100, 100, 300, 250}},     // no zoom, no move
+        {{47, 50}, 1.0, {104, 100, 304, 250}}, // 3 pixels to the left move the view 4 to the right
+        {{53, 50}, 1.0, {96, 100, 296, 250}},  // and 3 to the right 4 to the left
+        {{40, 60}, 2.0, {106, 94, 306, 244}},  // in image pixels: 10 / 2 = 5, made 6
+        {{5000, 5000}, 1.0, {0, 0, 200, 150}}, // far away: at the corner
+        {{-5000, -5000}, 1.0, {800, 650, 1000, 800}}, {{47, 50}, 0.0, {100, 100, 300, 250}}, // no zoom, no move
     };
     for (const auto& c : cases)
         EXPECT_EQ(PanBounds(start, CPoint(50, 50), c.cursor, c.zoom, image), c.bounds) << c.cursor.x << " " << c.zoom;

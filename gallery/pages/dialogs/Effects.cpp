@@ -102,14 +102,12 @@ private:
             const CRect label(area.left + units.right, top + 2, area.left + units.right + labelSize.right,
                               top + 2 + labelSize.bottom);
             const CRect place(label.right, top, label.right + fieldSize.right, top + fieldSize.bottom);
-            const HWND text = ::CreateWindowExW(0, L"Static", field.label, WS_CHILD | WS_VISIBLE, label.left, label.top,
-                                                label.Width(), label.Height(), m_hWnd,
-                                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_EFFECTS_LABEL_FIRST + i)),
-                                                nullptr, nullptr);
-            const HWND holder = ::CreateWindowExW(0, L"Static", L"", WS_CHILD, place.left, place.top, place.Width(),
-                                                  place.Height(), m_hWnd,
-                                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_EFFECTS_FIELD_FIRST + i)),
-                                                  nullptr, nullptr);
+            const HWND text = ::CreateWindowExW(
+                0, L"Static", field.label, WS_CHILD | WS_VISIBLE, label.left, label.top, label.Width(), label.Height(),
+                m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_EFFECTS_LABEL_FIRST + i)), nullptr, nullptr);
+            const HWND holder = ::CreateWindowExW(
+                0, L"Static", L"", WS_CHILD, place.left, place.top, place.Width(), place.Height(), m_hWnd,
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_EFFECTS_FIELD_FIRST + i)), nullptr, nullptr);
             ::SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             ::SendMessageW(holder, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             auto edit = std::make_unique<CQNumEdit>();
@@ -228,8 +226,7 @@ private:
         else
             document.ShowOriginal();
         ShowDocument();
-        Log(CString::Formatted(L"%s, %d renders of the preview", result == IDOK ? L"OK" : L"Cancel",
-                               dialog.Renders()));
+        Log(CString::Formatted(L"%s, %d renders of the preview", result == IDOK ? L"OK" : L"Cancel", dialog.Renders()));
     }
 
     afx_msg void OnBlur() { RunEffect(CSampleEffect::EKind::Blur); }

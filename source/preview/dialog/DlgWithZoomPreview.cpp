@@ -3,11 +3,11 @@
 #include "preview/dialog/DlgWithZoomPreview.h"
 
 #include "controls/overlay/ClearContainer.h"
-#include "framework/MessageMap.h"
 #include "frame/RegisteredMessages.h"
 #include "frame/Trace.h"
 #include "frame/services/ParameterAccess.h"
 #include "framework/DataExchange.h"
+#include "framework/MessageMap.h"
 #include "host/ObjectFactory.h"
 #include "host/ParameterIds.h"
 #include "numedit/field/QNumEdit.h"
@@ -199,8 +199,7 @@ bool CDlgWithZoomPreview::HasRandomize()
 
 bool CDlgWithZoomPreview::HasShowSelectionOnly()
 {
-    return CommandHasFeature(m_pCommand, command_feature::kShowSelectionOnly) &&
-           GetDlgItem(IDC_EFFECT_SELECTION_ONLY);
+    return CommandHasFeature(m_pCommand, command_feature::kShowSelectionOnly) && GetDlgItem(IDC_EFFECT_SELECTION_ONLY);
 }
 
 void CDlgWithZoomPreview::UpdateOriginalParameterRepository(IParameterRepository* repository)
@@ -257,13 +256,11 @@ void CDlgWithZoomPreview::ApplyDialogFont()
         wcsncpy_s(face.lfFaceName, GetFontNameXUI(), _TRUNCATE);
         m_Font.CreateFontIndirect(&face);
     }
-    CRect before;
-    before = GetWindowRect();
+    const CRect before = GetWindowRect();
     SetOriWindowRect(&before);
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
         ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(m_Font.GetSafeHandle()), FALSE);
-    CRect after;
-    after = GetWindowRect();
+    const CRect after = GetWindowRect();
     m_sizeFontGrowth = after.Size() - before.Size();
     m_ptMinimumSize = CPoint(after.Width(), after.Height());
     if (IsSkinned())
@@ -275,9 +272,8 @@ void CDlgWithZoomPreview::ApplyDialogFont()
         const HDC screen = ::GetDC(nullptr);
         const bool highDpi = ::GetDeviceCaps(screen, LOGPIXELSX) >= kHighDpi;
         ::ReleaseDC(nullptr, screen);
-        m_ptMinimumSize =
-            CPoint(highDpi ? XUIScale(kSkinnedWidth) - XUIScale(kSkinnedNarrowing) : XUIScale(kSkinnedWidth),
-                   kSkinnedHeight);
+        m_ptMinimumSize = CPoint(
+            highDpi ? XUIScale(kSkinnedWidth) - XUIScale(kSkinnedNarrowing) : XUIScale(kSkinnedWidth), kSkinnedHeight);
     }
 }
 
@@ -294,8 +290,7 @@ BOOL CDlgWithZoomPreview::OnInitDialog()
             defaults = GetDlgItem(IDC_EFFECT_DEFAULTS)->GetWindowRect();
             toggle = GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE)->GetWindowRect();
             constexpr int kGap = 5;
-            m_ptMinimumSizeWOPreviews =
-                CPoint(client.Width(), client.Height() - (defaults.top - toggle.bottom - kGap));
+            m_ptMinimumSizeWOPreviews = CPoint(client.Width(), client.Height() - (defaults.top - toggle.bottom - kGap));
         }
         if (m_nDialogID == kTemplateMaximised)
             SetMaxDialog();
@@ -317,8 +312,8 @@ BOOL CDlgWithZoomPreview::OnInitDialog()
     catch (const CQException& failure)
     {
         // The host gets IDCANCEL from a dialog whose initialisation failed, never the exception.
-        RTRACE_ERROR(L"CDlgWithZoomPreview::OnInitDialog").Trace(L"Initialisation failed: %d\n",
-                                                                 static_cast<int>(failure.GetErrorCode()));
+        RTRACE_ERROR(L"CDlgWithZoomPreview::OnInitDialog")
+            .Trace(L"Initialisation failed: %d\n", static_cast<int>(failure.GetErrorCode()));
         EndDialog(IDCANCEL);
         return FALSE;
     }
@@ -407,8 +402,7 @@ void CDlgWithZoomPreview::MakeAnnotations()
     // An editor without a factory draws no marquees.
     if (!factory)
         return;
-    const auto make = [&](CComQIPtr<IPreviewAnnotation>& annotation, const wchar_t* name)
-    {
+    const auto make = [&](CComQIPtr<IPreviewAnnotation>& annotation, const wchar_t* name) {
         CComPtr<IUnknown> object;
         factory->CreateObject(kAnnotationObjectType, &object);
         NameGraphicObject(object, name);
@@ -449,8 +443,8 @@ void CDlgWithZoomPreview::MakeZoomControls()
     {
         const XUIControlStyle style = IsSkinned() ? XUIControlStyle::Restyled : XUIControlStyle::Classic;
         m_pZoomEdit->Create(IDC_EFFECT_ZOOM_PERCENT, this, kZoomPercentMin, kZoomPercentMax, 0, nullptr,
-                            CQNumEdit::kChooseSliderWidth, kZoomFieldMeter, kZoomFieldTimeoutMs, kQneLinear,
-                            kQneWhole, /*showMeter=*/true, /*notify=*/false, style, /*showSpinner=*/true);
+                            CQNumEdit::kChooseSliderWidth, kZoomFieldMeter, kZoomFieldTimeoutMs, kQneLinear, kQneWhole,
+                            /*showMeter=*/true, /*notify=*/false, style, /*showSpinner=*/true);
         m_pZoomEdit->SetFont(&m_Font);
         m_pZoomEdit->SetDValue(m_Zoom.GetZoom() * 100, true, false);
     }
@@ -496,11 +490,10 @@ void CDlgWithZoomPreview::OnDestroy()
         KillTimer(kPreviewTimerId);
         m_nPreviewTimer = 0;
     }
-    for (CWnd* button : std::initializer_list<CWnd*>{&m_chkAutoProofSkinned, &m_btnPreviewsVisible, &m_btnDropSavePreset,
-                                                     &m_btnDropDefaults, &m_btnRandomizeSkinned, &m_btnSelectionOnly,
-                                                     &m_btnOK, &m_btnCancel, &m_btnHelp, &m_btnRandomize,
-                                                     &m_btnSavePreset, &m_btnDefaults, &m_btnBestFit, &m_btn100,
-                                                     &m_chkAutoProof, &m_chkPreview})
+    for (CWnd* button : std::initializer_list<CWnd*>{
+             &m_chkAutoProofSkinned, &m_btnPreviewsVisible, &m_btnDropSavePreset, &m_btnDropDefaults,
+             &m_btnRandomizeSkinned, &m_btnSelectionOnly, &m_btnOK, &m_btnCancel, &m_btnHelp, &m_btnRandomize,
+             &m_btnSavePreset, &m_btnDefaults, &m_btnBestFit, &m_btn100, &m_chkAutoProof, &m_chkPreview})
         if (button->GetSafeHwnd())
             button->UnsubclassWindow();
     if (m_pZoomEdit && m_pZoomEdit->GetSafeHwnd())

@@ -43,8 +43,8 @@ SChecker ReadChecker()
     const auto read = [&](int id) { return grid.TryRead(&IIntParameterAccess::GetInt, id); };
     checker.first = static_cast<COLORREF>(read(preference::kFirstCheckerColour).value_or(kUsualFirstChecker));
     checker.second = static_cast<COLORREF>(read(preference::kSecondCheckerColour).value_or(kUsualSecondChecker));
-    checker.size = kSmallestChecker << std::clamp(read(preference::kCheckerSizeStep).value_or(0), 0,
-                                                  kLargestCheckerStep);
+    checker.size =
+        kSmallestChecker << std::clamp(read(preference::kCheckerSizeStep).value_or(0), 0, kLargestCheckerStep);
     return checker;
 }
 
@@ -97,8 +97,7 @@ BOOL CDlgWithZoomPreview::OnEraseBkgnd(CDC* dc)
 {
     if (!dc)
         return FALSE;
-    CRect client;
-    client = GetClientRect();
+    const CRect client = GetClientRect();
     if (m_bEraseAllOnce)
     {
         m_bEraseAllOnce = false;
@@ -112,16 +111,14 @@ BOOL CDlgWithZoomPreview::OnEraseBkgnd(CDC* dc)
 void CDlgWithZoomPreview::OnPaint()
 {
     CPaintDC dc(this);
-    CRect client;
-    client = GetClientRect();
+    const CRect client = GetClientRect();
     // The background is filled around the visible controls, so that neither they nor the panes flicker.
     TUniqueHandle<HGDIOBJ, ::DeleteObject> background(::CreateRectRgnIndirect(&client));
     std::vector<TUniqueHandle<HGDIOBJ, ::DeleteObject>> framed;
     for (int id : {IDC_EFFECT_DEFAULTS, IDC_EFFECT_PREVIEWS_VISIBLE})
         if (CWnd* button = GetDlgItem(id))
         {
-            CRect frame;
-            frame = button->GetWindowRect();
+            CRect frame = button->GetWindowRect();
             ScreenToClient(&frame);
             frame.InflateRect(kButtonFrame, kButtonFrame);
             framed.emplace_back(::CreateRectRgnIndirect(&frame));
@@ -157,9 +154,9 @@ HBRUSH CDlgWithZoomPreview::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
         dc->SetTextColor(m_crWindowText);
         return ::GetSysColorBrush(COLOR_BTNHIGHLIGHT);
     }
-    for (const CWnd* skinned : std::initializer_list<const CWnd*>{&m_chkAutoProofSkinned, &m_btnPreviewsVisible,
-                                                                   &m_btnSavePresetSkinned, &m_btnDefaultsSkinned,
-                                                                   &m_btnRandomizeSkinned})
+    for (const CWnd* skinned :
+         std::initializer_list<const CWnd*>{&m_chkAutoProofSkinned, &m_btnPreviewsVisible, &m_btnSavePresetSkinned,
+                                            &m_btnDefaultsSkinned, &m_btnRandomizeSkinned})
         if (window && window == skinned->GetSafeHwnd())
         {
             dc->SetBkColor(m_crWindow);
@@ -273,8 +270,7 @@ TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
     if (m_bShowEffect)
         FillMargins(dc, m_rcEffectPane, m_rcEffect);
     const CRect box = dc.GetClipBox();
-    const auto clipTo = [&box](const CRect& image)
-    {
+    const auto clipTo = [&box](const CRect& image) {
         CRect clip;
         clip.IntersectRect(&box, &image);
         return clip;
@@ -298,8 +294,8 @@ TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
         if (!effect)
         {
             const bool tiny = m_rcEffect.Width() < kTinyPane && m_rcEffect.Height() < kTinyPane;
-            dc.FillRect(m_rcEffect, tiny ? static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH))
-                                         : ::GetSysColorBrush(COLOR_BTNFACE));
+            dc.FillRect(m_rcEffect,
+                        tiny ? static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH)) : ::GetSysColorBrush(COLOR_BTNFACE));
         }
         else if (m_bChildPaintsPanes)
             ChildPaintPreview(dc, m_rcEffect, m_bPreviewSuspended);
@@ -335,10 +331,8 @@ void CDlgWithZoomPreview::OnPreviewModeClick()
         return;
     ::CheckMenuRadioItem(modes, ID_PREVIEW_MODE_EFFECT, ID_PREVIEW_MODE_SPLIT,
                          ID_PREVIEW_MODE_EFFECT + static_cast<UINT>(m_nPreviewMode), MF_BYCOMMAND);
-    CRect at;
-    at = button->GetWindowRect();
-    const UINT chosen = ::TrackPopupMenu(modes, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, at.left, at.bottom, 0,
-                                         m_hWnd, nullptr);
+    const CRect at = button->GetWindowRect();
+    const UINT chosen = ::TrackPopupMenu(modes, TPM_RETURNCMD, at.left, at.bottom, 0, m_hWnd, nullptr);
     if (chosen == 0)
         return; // closed without a choice
     m_nPreviewModeResult = chosen;

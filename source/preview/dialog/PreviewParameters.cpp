@@ -1,8 +1,8 @@
 // Replacing the effect's parameters as a whole: the defaults, the parameters the dialog started with, and random
 // ones. The presets box, where a frame has one, lists these beside the saved presets.
+#include "framework/Scope.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
-#include "framework/Scope.h"
 
 namespace
 {

@@ -317,8 +317,8 @@ TeskErrorCode CDlgWithZoomPreview::GetResampledTile(bool force)
                     CRect destination = m_rcEffect;
                     if (m_rcEffect.Width() > area.Width())
                         destination = CRect(m_rcEffect.TopLeft(), area.Size());
-                    code = m_pPreview->RenderView(m_pContext, popup.Status(), &area, &destination, &m_itView, 0, 0, 0,
-                                                  1);
+                    code =
+                        m_pPreview->RenderView(m_pContext, popup.Status(), &area, &destination, &m_itView, 0, 0, 0, 1);
                     m_rcReviewCanvas = area;
                     m_rcReviewDialog = m_rcEffect;
                 }

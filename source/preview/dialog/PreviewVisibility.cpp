@@ -109,8 +109,7 @@ BOOL CDlgWithZoomPreview::GetAdjustedWindowPlacement(WINDOWPLACEMENT* placement)
 {
     placement->length = sizeof(*placement);
     const BOOL result = ::GetWindowPlacement(m_hWnd, placement);
-    CRect window;
-    window = GetWindowRect();
+    const CRect window = GetWindowRect();
     placement->rcNormalPosition = window;
     return result;
 }
@@ -147,8 +146,7 @@ void CDlgWithZoomPreview::OnPreviewsVisible()
     if (GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE))
         m_bPreviewsVisible = ::IsDlgButtonChecked(m_hWnd, IDC_EFFECT_PREVIEWS_VISIBLE) == BST_CHECKED;
     const bool scrolling = IsEnableScrollDialog() != FALSE;
-    const auto contentRect = [&]
-    {
+    const auto contentRect = [&] {
         CRect window;
         if (scrolling)
             GetOriWindowRect(&window);
@@ -272,8 +270,7 @@ void CDlgWithZoomPreview::OnPreviewsVisibleDblClick()
     {
         m_wpBeforeHiding.length = sizeof(m_wpBeforeHiding);
         GetWindowPlacement(&m_wpBeforeHiding);
-        CRect window;
-        window = GetWindowRect();
+        CRect window = GetWindowRect();
         m_wpBeforeHiding.rcNormalPosition = window;
         if (!CommandHasFeature(m_pCommand, command_feature::kKeepsPreviewsVisible))
             m_bLayoutPending = true;

@@ -69,8 +69,7 @@ void CDlgWithZoomPreview::ChangeZoom(bool update)
 
     if (m_bHasLocator)
         EnableControl(IDC_EFFECT_LOCATOR, m_rcEffect.Size() != layout.zoomed);
-    const auto markCurrent = [this](int id, bool current)
-    {
+    const auto markCurrent = [this](int id, bool current) {
         CWnd* button = GetDlgItem(id);
         if (!button)
             return;
@@ -95,8 +94,8 @@ void CDlgWithZoomPreview::InvalidatePanes()
 void CDlgWithZoomPreview::FindBestZoom(bool update)
 {
     CRect pane = m_rcEffectPane;
-    ::SetRect(&pane, std::min(pane.left, pane.right), std::min(pane.top, pane.bottom),
-              std::max(pane.left, pane.right), std::max(pane.top, pane.bottom));
+    ::SetRect(&pane, std::min(pane.left, pane.right), std::min(pane.top, pane.bottom), std::max(pane.left, pane.right),
+              std::max(pane.top, pane.bottom));
     m_Zoom.SetZoom(m_Zoom.CalcFitZoom(CSize(m_rcImageBounds.Width(), m_rcImageBounds.Height()), pane.Size(),
                                       CZoomStandard::kMaxZoom));
     ChangeZoom(update);
@@ -177,17 +176,16 @@ void CDlgWithZoomPreview::GetParentZoom(bool update)
         view->GetVisibleRect(&visible);
         if (visible == m_rcCurrentBounds)
             return;
-        const auto step = [](int low, int high, int boundsLow, int boundsHigh, int imageSide)
-        {
+        const auto step = [](int low, int high, int boundsLow, int boundsHigh, int imageSide) {
             int delta = high < imageSide || low == 0 ? low - boundsLow : high - boundsHigh;
             if (boundsHigh + delta > imageSide)
                 delta = imageSide - boundsHigh;
             return delta;
         };
-        const int dx = step(visible.left, visible.right, m_rcCurrentBounds.left, m_rcCurrentBounds.right,
-                            m_nImageWidth);
-        const int dy = step(visible.top, visible.bottom, m_rcCurrentBounds.top, m_rcCurrentBounds.bottom,
-                            m_nImageHeight);
+        const int dx =
+            step(visible.left, visible.right, m_rcCurrentBounds.left, m_rcCurrentBounds.right, m_nImageWidth);
+        const int dy =
+            step(visible.top, visible.bottom, m_rcCurrentBounds.top, m_rcCurrentBounds.bottom, m_nImageHeight);
         m_rcCurrentBounds.OffsetRect(dx, dy);
         m_ptPreviewCenter += CSize(dx, dy);
         SetOverlayOrigin();
@@ -236,8 +234,7 @@ void CDlgWithZoomPreview::RunPanDrag(UINT flags, CPoint point)
     const CRect startBounds = m_rcCurrentBounds;
     CPoint last = point;
     // The other button's press or release ends the drag as the left one's release does.
-    const auto otherButtons = [](const MSG& message)
-    {
+    const auto otherButtons = [](const MSG& message) {
         switch (message.message)
         {
         case WM_LBUTTONDOWN:
@@ -250,11 +247,10 @@ void CDlgWithZoomPreview::RunPanDrag(UINT flags, CPoint point)
     };
     const EDragEnd end = RunDragLoop(
         *this,
-        [&](CPoint cursor)
-        {
+        [&](CPoint cursor) {
             last = cursor;
-            m_rcCurrentBounds = PanBounds(startBounds, point, cursor, m_Zoom.GetZoom(),
-                                          CSize(m_nImageWidth, m_nImageHeight));
+            m_rcCurrentBounds =
+                PanBounds(startBounds, point, cursor, m_Zoom.GetZoom(), CSize(m_nImageWidth, m_nImageHeight));
             UpdatePreviewCenter();
             SetOverlayOrigin();
             InvalidatePanes();
@@ -285,7 +281,7 @@ BOOL CDlgWithZoomPreview::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
     if (m_rcEffectPane.PtInRect(cursor) || (m_bShowOriginal && m_rcOriginalPane.PtInRect(cursor)))
     {
         if (HCURSOR pan = ::LoadCursorW(AfxFindResourceHandle(MAKEINTRESOURCEW(IDC_EFFECT_PAN_CURSOR), RT_GROUP_CURSOR),
-                                          MAKEINTRESOURCEW(IDC_EFFECT_PAN_CURSOR)))
+                                        MAKEINTRESOURCEW(IDC_EFFECT_PAN_CURSOR)))
         {
             ::SetCursor(pan);
             return TRUE;

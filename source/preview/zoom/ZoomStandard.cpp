@@ -156,17 +156,14 @@ bool LayOutZoom(const SZoomLayoutInput& input, SZoomLayout& layout)
         // The effect's half starts at the effect pane's left edge, the original's ends at the original pane's right.
         layout.effect.left = input.effectPane.left;
         layout.effect.right = std::min<LONG>(input.effectPane.left + layout.zoomed.cx / 2, input.effectPane.right);
-        layout.original.left = std::max<LONG>(input.originalPane.right - layout.zoomed.cx / 2,
-                                              input.originalPane.left);
+        layout.original.left = std::max<LONG>(input.originalPane.right - layout.zoomed.cx / 2, input.originalPane.left);
         layout.original.right = input.originalPane.right;
     }
-    LayOutAxis(bounds.top, bounds.bottom, boundsHeight, image.cy, layout.zoomed.cy, display.Height(),
-               layout.effect.top, layout.effect.bottom, layout.original.top, layout.original.bottom);
+    LayOutAxis(bounds.top, bounds.bottom, boundsHeight, image.cy, layout.zoomed.cy, display.Height(), layout.effect.top,
+               layout.effect.bottom, layout.original.top, layout.original.bottom);
 
-    layout.overlayOrigin.x =
-        layout.effect.Width() >= layout.zoomed.cx ? (image.cx - boundsWidth) / 2 : bounds.left;
-    layout.overlayOrigin.y =
-        layout.original.Height() >= layout.zoomed.cy ? (image.cy - boundsHeight) / 2 : bounds.top;
+    layout.overlayOrigin.x = layout.effect.Width() >= layout.zoomed.cx ? (image.cx - boundsWidth) / 2 : bounds.left;
+    layout.overlayOrigin.y = layout.original.Height() >= layout.zoomed.cy ? (image.cy - boundsHeight) / 2 : bounds.top;
     return true;
 }
 
@@ -190,8 +187,7 @@ CRect PanBounds(const CRect& startBounds, CPoint start, CPoint cursor, double zo
 {
     if (zoom == 0)
         return startBounds;
-    auto axis = [zoom](int startLow, int from, int to, int extent, int imageSide)
-    {
+    auto axis = [zoom](int startLow, int from, int to, int extent, int imageSide) {
         const int step = static_cast<int>((from - to) / zoom);
         int low = startLow + step + step % 2; // odd steps are made even, away from zero
         if (low < 0)
