@@ -210,7 +210,7 @@ const CRowIterator& CDlgWithZoomPreview::SScaledCopy::Of(const CRowIterator& sou
 
 void CDlgWithZoomPreview::DrawPreviewPane(HDC dc, const CRect& clip, const CRect& pane, const CRowIterator* image)
 {
-    if (!image || !image->IsAttached() || clip.IsRectEmpty())
+    if (!image || !image->IsAttached() || clip.IsRectEmpty() || m_Zoom.GetZoom() <= 0)
         return;
     const bool partial = clip != pane;
     if (!(m_bChildOnlyUpdate && partial))
