@@ -238,6 +238,11 @@ TEST_F(EffectDialogTest, DraggingAPanePansByEvenStepsInsideThePicture)
     user.Drag(view, middle, middle + CSize(-200, -150));
     EXPECT_EQ(view.Bounds().BottomRight(), CPoint(320, 200));
     EXPECT_EQ(view.Bounds().Size(), shown);
+    // With the effect switched off, the drag's end leaves it off.
+    user.Click(*view.GetDlgItem(IDC_EFFECT_PREVIEW_CHECK));
+    ASSERT_TRUE(view.Suspended());
+    user.Drag(view, middle, middle + CSize(20, 20));
+    EXPECT_TRUE(view.Suspended());
 }
 
 TEST_F(EffectDialogTest, AutomaticProofChangesTheDocumentAndCancelRestoresIt)
