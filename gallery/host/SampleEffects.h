@@ -80,6 +80,12 @@ public:
         return kTeskBadArgument;
     }
     CErrorAutoThrow Initialize(ICommandExecutionContext*) override { return kTeskSuccess; }
+    /// The sample effects keep no presets.
+    CErrorAutoThrow GetPresetPath(ICommandExecutionContext*, const CString&, CString&, int, EFileLocationsType,
+                                  bool) override
+    {
+        return kTeskBadArgument;
+    }
     CErrorAutoThrow GetParameterRepository(IParameterRepository** repository, bool option) override;
     CErrorAutoThrow SetParameterRepository(IParameterRepository* repository) override;
     CErrorAutoThrow GetCommandInfo(ICommandInfo** info) override;

@@ -64,6 +64,11 @@ public:
         return kTeskBadArgument;
     }
     CErrorAutoThrow Initialize(ICommandExecutionContext*) override { return kTeskSuccess; }
+    CErrorAutoThrow GetPresetPath(ICommandExecutionContext*, const CString&, CString&, int, EFileLocationsType,
+                                  bool) override
+    {
+        return kTeskBadArgument;
+    }
     CErrorAutoThrow GetParameterRepository(IParameterRepository** repository, bool) override
     {
         *repository = m_parameters;
