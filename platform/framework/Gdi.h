@@ -47,6 +47,15 @@ public:
     bool CreatePatternBrush(HBITMAP pattern) { return Attach(::CreatePatternBrush(pattern)); }
 };
 
+class CPen : public TGdiObject<HPEN>
+{
+public:
+    CPen() = default;
+    CPen(int style, int width, COLORREF colour) { CreatePen(style, width, colour); }
+
+    bool CreatePen(int style, int width, COLORREF colour) { return Attach(::CreatePen(style, width, colour)); }
+};
+
 /// An owned font.
 class VELA_PLATFORM_API CFont : public TGdiObject<HFONT>
 {

@@ -108,3 +108,7 @@
 // Labels of the panes in the skinned frame.
 #define IDS_EFFECT_BEFORE 24521
 #define IDS_EFFECT_AFTER 24522
+
+// On-canvas controls: the knob picture that the bitmap style draws, and a spare one that no style draws.
+#define IDB_OVERLAY_KNOB 12015
+#define IDB_OVERLAY_KNOB_SPARE 12016

@@ -1,6 +1,6 @@
 #include "resources/drop/TeskDropButton.h"
 
-#include "controls/overlay/ClearContainer.h"
+#include "preview/overlay/ClearContainer.h"
 #include "frame/Trace.h"
 #include "frame/helpers/OwnerChain.h"
 #include "framework/DrawingManager.h"
