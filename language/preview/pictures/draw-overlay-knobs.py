@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Draws the knob pictures of the on-canvas controls, as bitmaps beside this script. They are drawn inverting what
+lies beneath, so black leaves the picture under a knob as it is and drawing a knob twice removes it."""
+import pathlib
+import struct
+
+SIDE = 12
+COLOURS = {
+    " ": 0x000000,  # the picture underneath shows through
+    "#": 0x2F6FD0,  # accent
+    "+": 0xFFFFFF,
+    "t": 0xDCE9FB,  # the accent's tint
+}
+
+
+def knob(fill):
+    """A ring of the accent round a white cross, its inside filled with `fill`."""
+    rows = []
+    centre = (SIDE - 1) / 2
+    for y in range(SIDE):
+        row = ""
+        for x in range(SIDE):
+            distance = ((x - centre) ** 2 + (y - centre) ** 2) ** 0.5
+            if 4.5 <= distance < 5.6:
+                row += "#"
+            elif x in (5, 6) and 2 <= y <= 9 or y in (5, 6) and 2 <= x <= 9:
+                row += "+"
+            elif distance < 4.5:
+                row += fill
+            else:
+                row += " "
+        rows.append(row)
+    return rows
+
+
+PICTURES = {"overlay-knob": knob(" "), "overlay-knob-spare": knob("t")}
+
+
+def bitmap(rows):
+    keys = list(COLOURS)
+    palette = b"".join(struct.pack("<I", COLOURS[key]) for key in keys)
+    pixels = b""
+    for row in reversed(rows):
+        line = bytes(map(keys.index, row))
+        pixels += line + bytes(-len(line) % 4)
+    info = struct.pack("<IiiHHIIiiII", 40, len(rows[0]), len(rows), 1, 8, 0, len(pixels), 0, 0, len(keys), 0)
+    start = 14 + len(info) + len(palette)
+    return struct.pack("<2sIII", b"BM", start + len(pixels), 0, start) + info + palette + pixels
+
+
+for name, picture in PICTURES.items():
+    pathlib.Path(__file__).with_name(name + ".bmp").write_bytes(bitmap(picture))
