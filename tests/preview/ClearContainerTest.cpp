@@ -1,3 +1,4 @@
+#include "gallery/host/Diagnostics.h"
 #include "preview/overlay/ClearPoints.h"
 #include "preview/overlay/OverlayGeometry.h"
 #include "tests/preview/OverlayFixture.h"
@@ -200,6 +201,28 @@ TEST_F(ClearContainerTest, DeletingAControlMidDragEndsTheDragFirst)
     EXPECT_EQ(container.Count(), 1);
     EXPECT_EQ(container.Get(0), &first);
     (void)second;
+}
+
+TEST_F(ClearContainerTest, AThousandMovesOfADragHoldNoFurtherGdiObjects)
+{
+    auto& line = Added(new CClear2Points(&container));
+    line.SetStartPoint(CPoint(100, 100));
+    line.SetEndPoint(CPoint(200, 100));
+    line.SetEndPointStyle(kKnobBitmap);
+    const auto move = [&](UINT message, int step) {
+        container.SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON,
+                              MAKELPARAM(200 + step % 50, 100 + step % 30));
+        container.UpdateWindow();
+        parent.UpdateWindow();
+    };
+    move(WM_LBUTTONDOWN, 0);
+    move(WM_MOUSEMOVE, 1);
+    const int objects = CountGdiObjects();
+    for (int step = 2; step < 1002; ++step)
+        move(WM_MOUSEMOVE, step);
+    move(WM_LBUTTONUP, 1001);
+    EXPECT_EQ(line.GetEndPoint(), CPoint(200 + 1001 % 50, 100 + 1001 % 30));
+    EXPECT_EQ(CountGdiObjects(), objects);
 }
 
 TEST_F(ClearContainerTest, AControlMadeBeforeTheWindowIsQuiet)

@@ -239,3 +239,23 @@ TEST_F(ClearSelectionTest, AnEmptyControlTakesEveryMessageAndReportsWhereTheButt
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 } // namespace
+
+namespace
+{
+TEST_F(ClearSelectionTest, AnOutlineTouchedUpStrokeByStrokeLooksAsWhenDrawnWhole)
+{
+    Selection(CClearSelection::kFreeHand);
+    user.MoveTo(container, CPoint(100, 100));
+    user.Press();
+    for (const CPoint point : {CPoint(180, 90), CPoint(250, 160), CPoint(120, 200), CPoint(200, 100), CPoint(90, 150)})
+        user.MoveTo(container, point);
+    const std::vector<COLORREF> drawing = PixelsOf(container);
+    parent.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_EQ(PixelsOf(container), drawing) << "no stroke is missing or left behind";
+    user.Release();
+    const std::vector<COLORREF> closed = PixelsOf(container);
+    EXPECT_NE(closed, drawing) << "closed back to its first point";
+    parent.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_EQ(PixelsOf(container), closed);
+}
+} // namespace

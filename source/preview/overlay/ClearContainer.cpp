@@ -7,6 +7,7 @@
 #include "preview/overlay/OverlayGeometry.h"
 
 #include <algorithm>
+#include <climits>
 
 IMPLEMENT_DYNCREATE(CClearContainer, CWnd)
 
@@ -245,17 +246,38 @@ void CClearContainer::ForceUpdate(CClearConstrainedPoints* control, bool parentT
     CRect area = BackgroundToClient(control->GetBoundingRect());
     area.right += 2;
     area.bottom += 2;
+    if (whole)
+        area = CRect(INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2);
+    InvalidateClientArea(area, parentToo);
+}
+
+void CClearContainer::InvalidateImageArea(const CRect& imageArea, bool parentToo)
+{
+    if (!GetSafeHwnd())
+        return;
+    // A pen's pixels may fall a pixel to either side of the mapped ends.
+    CRect area = BackgroundToClient(imageArea);
+    area.InflateRect(2, 2);
+    InvalidateClientArea(area, parentToo);
+}
+
+void CClearContainer::InvalidateClientArea(CRect area, bool parentToo)
+{
     CRect background = GetClientRect();
     if (m_background && m_background->GetSafeHwnd())
     {
         background = m_background->GetWindowRect();
         ScreenToClient(&background);
     }
-    area = whole ? background : area & background;
+    area = area & background;
+    if (area.IsRectEmpty())
+        return;
     InvalidateRect(&area, FALSE);
-    if (parentToo && m_parent && m_parent->GetSafeHwnd())
+    // A container made by Init knows no place in the parent.
+    if (parentToo && m_parent && m_parent->GetSafeHwnd() && !m_positionRect.IsRectEmpty())
     {
-        area.OffsetRect(m_positionRect.TopLeft());
+        // The position rectangle is a pixel larger on every side than the window: its inside starts a pixel in.
+        area.OffsetRect(m_positionRect.TopLeft() + CSize(1, 1));
         m_parent->InvalidateRect(&area, FALSE);
     }
 }

@@ -109,6 +109,8 @@ public:
     /// Invalidates a control's area (`whole`: the whole background instead), or without one the whole overlay;
     /// `parentToo` invalidates the same place in the parent, so that the image under it is drawn again.
     void ForceUpdate(CClearConstrainedPoints* control, bool parentToo, bool whole);
+    /// Invalidates an area of the image, and with `parentToo` the same place in the parent.
+    void InvalidateImageArea(const CRect& imageArea, bool parentToo);
 
 protected:
     afx_msg void OnPaint();
@@ -132,6 +134,8 @@ private:
     void OnMouseMessage(UINT message, UINT flags, CPoint point);
     CClearConstrainedPoints* ControlAt(CPoint imagePoint, HCURSOR* cursor) const;
     void PaintControls(CDC& dc);
+    /// Invalidates client pixels, limited to the background, without erasing.
+    void InvalidateClientArea(CRect area, bool parentToo);
 
     bool m_applyZoom = true;
     CWnd* m_parent = nullptr;

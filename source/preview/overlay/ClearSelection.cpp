@@ -316,6 +316,11 @@ void CClearSelection::ProcessMouseMessage(UINT message, UINT, CPoint point)
         {
             m_previousPointer = std::exchange(m_pointer, point);
         }
+        else if (m_type == kFreeHand && m_adding)
+        {
+            ExtendOutline(point);
+            return;
+        }
         else
         {
             RepaintOwnArea();
@@ -369,6 +374,20 @@ void CClearSelection::ProcessMouseMessage(UINT message, UINT, CPoint point)
         return;
     }
     RepaintOwnArea();
+}
+
+void CClearSelection::ExtendOutline(CPoint point)
+{
+    // While it is drawn the outline is open, so a new point changes only the stroke to it: the rest is not drawn
+    // again, however long the outline is.
+    const CPoint last = m_points.empty() ? point : m_points.back();
+    const size_t before = m_points.size();
+    TakePoint(point);
+    if (m_points.size() != before)
+    {
+        if (CClearContainer* container = GetParent())
+            container->InvalidateImageArea(SpannedRect(last, point), true);
+    }
 }
 
 bool CClearSelection::HitTest(CPoint point, HCURSOR* cursor)
@@ -487,21 +506,53 @@ void CClearSelection::OnPaint(CPaintDC& dc)
         break;
     case kFreeHand:
     case kPolygon:
-    {
-        std::vector<POINT> outline;
-        outline.reserve(m_points.size() + 1);
-        for (const CPoint& point : m_points)
-            outline.push_back(drawn(point));
-        if (!m_inProgress)
-            outline.push_back(outline.front());
-        else if (m_type == kPolygon)
-            outline.push_back(drawn(m_pointer));
-        ::Polyline(dc, outline.data(), static_cast<int>(outline.size()));
+        DrawOutline(dc, scale);
         break;
-    }
     default:
         break;
     }
+}
+
+void CClearSelection::DrawOutline(CDC& dc, int scale) const
+{
+    std::vector<POINT> outline;
+    outline.reserve(m_points.size() + 1);
+    for (const CPoint& point : m_points)
+        outline.emplace_back(point.x / scale, point.y / scale);
+    if (!m_inProgress)
+        outline.push_back(outline.front());
+    else if (m_type == kPolygon)
+        outline.emplace_back(m_pointer.x / scale, m_pointer.y / scale);
+    // Only the strokes that meet the clip are drawn, in unbroken runs, so that a long outline costs little to touch
+    // up. The runs go to the system in one call, which draws the pixels where strokes cross as it would for the
+    // whole outline; each run leaves out its last pixel as the whole line would.
+    CRect clip = dc.GetClipBox();
+    clip.InflateRect(1, 1);
+    std::vector<DWORD> runs;
+    std::vector<POINT> points;
+    points.reserve(outline.size());
+    size_t runStart = 0;
+    const auto endRun = [&](size_t end) {
+        if (end > runStart)
+        {
+            points.insert(points.end(), outline.begin() + runStart, outline.begin() + end + 1);
+            runs.push_back(static_cast<DWORD>(end - runStart + 1));
+        }
+    };
+    for (size_t i = 0; i + 1 < outline.size(); ++i)
+    {
+        CRect stroke = SpannedRect(outline[i], outline[i + 1]);
+        ++stroke.right;
+        ++stroke.bottom;
+        if (CRect common; !common.IntersectRect(&stroke, &clip))
+        {
+            endRun(i);
+            runStart = i + 1;
+        }
+    }
+    endRun(outline.size() - 1);
+    if (!runs.empty())
+        ::PolyPolyline(dc, points.data(), runs.data(), static_cast<DWORD>(runs.size()));
 }
 
 // ---- The mask ------------------------------------------------------------------------------------------------------

@@ -83,6 +83,9 @@ private:
     void ReleaseLine(CPoint point);
     void Finish();
     void TakeCapture();
+    /// A free-hand move: the point is added and only its stroke repainted.
+    void ExtendOutline(CPoint point);
+    void DrawOutline(CDC& dc, int scale) const;
     /// Snaps the stored line for a paint with Shift held.
     void SnapLine();
     int CircleRadius() const;
