@@ -1,7 +1,7 @@
 #pragma once
 
-#include "preview/overlay/ClearContainer.h"
 #include "preview/overlay/ClearConstrainedPoints.h"
+#include "preview/overlay/ClearContainer.h"
 #include "tests/support/ControlTest.h"
 
 #include <string>

@@ -180,14 +180,13 @@ private:
         m_container.ForceUpdate(nullptr, true, false);
     }
 
+    /// The records come at every move: they show in the fields, not the log.
     CString Describe(const SNotification& notification) const override
     {
-        if (notification.message == WM_CLEARCONTROL_CHANGED || notification.message == WM_CLEARCONTROL_BUTTON)
+        const int shape = m_shape.GetCurSel();
+        if (notification.Name() != L"CBN_SELCHANGE" || shape < 0)
             return {};
-        return notification.Name() == L"CBN_SELCHANGE" ? L"Selection: " + CString(m_shape.GetCurSel() >= 0
-                                                                                       ? kShapes[m_shape.GetCurSel()].name
-                                                                                       : L"")
-                                                        : CString();
+        return L"Selection: " + CString(kShapes[shape].name);
     }
 
     CClearContainer m_container;

@@ -759,8 +759,9 @@ void CClearConstrainedPoints::SendChangeNotify()
     // A control made before its container's window, or after it went, has nobody to tell.
     if (m_repressed > 0 || !m_container || !m_container->GetSafeHwnd())
         return;
-    SClearControlChange change{m_container,  this,          GetStartPoint(), GetAngleRadians(),
-                               RoundHalfAwayFromZero(GetExtent()), GetEndPoint(), m_inMouse};
+    SClearControlChange change{
+        m_container,   this,     GetStartPoint(), GetAngleRadians(), RoundHalfAwayFromZero(GetExtent()),
+        GetEndPoint(), m_inMouse};
     if (!change.bDeferred)
         m_container->ForceUpdate(nullptr, true, false);
     if (CWnd* owner = m_container->GetOwner())

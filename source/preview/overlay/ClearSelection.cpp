@@ -518,11 +518,11 @@ void CClearSelection::DrawOutline(CDC& dc, int scale) const
     std::vector<POINT> outline;
     outline.reserve(m_points.size() + 1);
     for (const CPoint& point : m_points)
-        outline.emplace_back(point.x / scale, point.y / scale);
+        outline.push_back(CPoint(point.x / scale, point.y / scale));
     if (!m_inProgress)
         outline.push_back(outline.front());
     else if (m_type == kPolygon)
-        outline.emplace_back(m_pointer.x / scale, m_pointer.y / scale);
+        outline.push_back(CPoint(m_pointer.x / scale, m_pointer.y / scale));
     // Only the strokes that meet the clip are drawn, in unbroken runs, so that a long outline costs little to touch
     // up. The runs go to the system in one call, which draws the pixels where strokes cross as it would for the
     // whole outline; each run leaves out its last pixel as the whole line would.

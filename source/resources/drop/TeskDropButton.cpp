@@ -1,6 +1,5 @@
 #include "resources/drop/TeskDropButton.h"
 
-#include "preview/overlay/ClearContainer.h"
 #include "frame/Trace.h"
 #include "frame/helpers/OwnerChain.h"
 #include "framework/DrawingManager.h"
@@ -10,6 +9,7 @@
 #include "gdi/Convert.h"
 #include "gdi/Convolve.h"
 #include "gdi/QDeviceContext.h"
+#include "preview/overlay/ClearContainer.h"
 
 #include <algorithm>
 
