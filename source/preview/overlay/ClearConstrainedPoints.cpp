@@ -57,12 +57,12 @@ int Remainder(int degrees)
 {
     return degrees % kDegreesPerTurn;
 }
-} // namespace
-
+/// The values that a light source keeps lie from 1 to 1000.
 double ClampOverlayValue(double value)
 {
     return LimitTo(value, kSmallestValue, kLargestValue);
 }
+} // namespace
 
 // ---- CClearKnob --------------------------------------------------------------------------------------------------
 

@@ -289,6 +289,3 @@ private:
     int m_drawScale = 1;
     bool m_inMouse = false;
 };
-
-/// Limits a value that a light source keeps to 1 ... 1000.
-double ClampOverlayValue(double value);

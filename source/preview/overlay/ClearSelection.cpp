@@ -22,6 +22,8 @@ constexpr int kPointMoveMargin = 180;
 
 HCURSOR LanguageCursor(UINT id)
 {
+    if (id == 0)
+        return nullptr;
     const CTeskResourceManager resources(kControlsModule);
     const wchar_t* name = MAKEINTRESOURCE(id);
     HINSTANCE module = AfxFindResourceHandle(name, RT_CURSOR);
