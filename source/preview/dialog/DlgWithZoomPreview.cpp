@@ -2,7 +2,7 @@
 // that it keeps in the command's repository.
 #include "preview/dialog/DlgWithZoomPreview.h"
 
-#include "controls/overlay/ClearContainer.h"
+#include "preview/overlay/ClearContainer.h"
 #include "frame/RegisteredMessages.h"
 #include "frame/Trace.h"
 #include "frame/services/ParameterAccess.h"
@@ -19,7 +19,6 @@
 namespace
 {
 /// The dialog's own messages and codes.
-constexpr UINT kClearControlChanged = 0x8AC8;
 constexpr WORD kCloseCommandCode = 0xF060; // SC_CLOSE in a WM_COMMAND's notification code
 
 /// The skin's colours of the skinned frame: face, face text, window and window text.
@@ -80,7 +79,7 @@ BEGIN_MESSAGE_MAP(CDlgWithZoomPreview, CScrollDialog<CDialogChild>)
     ON_BN_CLICKED(IDC_EFFECT_DEFAULTS, &CDlgWithZoomPreview::OnRestoreDefaults)
     ON_BN_CLICKED(IDC_EFFECT_PREVIEW_MODE, &CDlgWithZoomPreview::OnPreviewModeClick)
     ON_EN_UPDATE(IDC_EFFECT_ZOOM_PERCENT, &CDlgWithZoomPreview::OnUpdateZoomPercent)
-    ON_MESSAGE(kClearControlChanged, &CDlgWithZoomPreview::OnClearControlUpdate)
+    ON_MESSAGE(WM_CLEARCONTROL_CHANGED, &CDlgWithZoomPreview::OnClearControlUpdate)
     ON_REGISTERED_MESSAGE(kDisableSkinBackgroundMessage, &CDlgWithZoomPreview::OnDisableSkinDlgBackground)
 END_MESSAGE_MAP()
 
