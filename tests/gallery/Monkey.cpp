@@ -434,6 +434,16 @@ void CMonkey::LetGoFarAway()
     // that the mouse has left, which takes a moment.
     if (m_user.WaitUntil(pageLetGo))
         return;
+    // A polygon that is being drawn on the canvas holds the mouse between clicks, by design: each right press takes
+    // back one of its vertices, and it lets go with the last.
+    constexpr int kMostVerticesTakenBack = 1000;
+    for (int taken = 0; taken < kMostVerticesTakenBack && !pageLetGo(); ++taken)
+    {
+        m_user.Press(EButton::Right);
+        m_user.Release(EButton::Right);
+    }
+    if (pageLetGo())
+        return;
     throw std::runtime_error("the mouse stays captured by " + CWnd::FromHandle(holder)->GetClassName().ToUtf8() + " " +
                              std::to_string(::GetDlgCtrlID(holder)));
 }
