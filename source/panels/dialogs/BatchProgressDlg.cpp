@@ -308,9 +308,10 @@ bool CBatchProgressDlg::SaveLogTo(const CString& path)
         return false;
     }
     m_logFolder = path.Left(std::max(0, path.ReverseFind(L'\\')));
-    // One block in one write, so that a log is either written whole or reported.
-    const std::vector<wchar_t> text = LogText();
-    if (!file.Write(text.data(), static_cast<UINT>(text.size() * sizeof(wchar_t))))
+    // Written in blocks of a fixed size, so that a long log needs no copy of itself; a block that fails is reported.
+    CLogWriter writer(file);
+    WriteLog(writer);
+    if (!writer.Finish())
     {
         AfxMessageBox(LoadControlsString(IDS_BATCH_LOG_ERROR), MB_OK);
         return false;
@@ -318,44 +319,61 @@ bool CBatchProgressDlg::SaveLogTo(const CString& path)
     return true;
 }
 
-std::vector<wchar_t> CBatchProgressDlg::LogText() const
+void CBatchProgressDlg::WriteLog(CLogWriter& writer) const
 {
+    writer.Append(&kByteOrderMark, 1);
     const int count = static_cast<int>(SendDlgItemMessage(IDC_BATCH_LOG, LB_GETCOUNT));
     if (count == static_cast<int>(m_logLines.size()))
     {
-        size_t total = 1;
-        for (const CString& line : m_logLines)
-            total += static_cast<size_t>(line.GetLength()) + std::size(kLineEnd);
-        std::vector<wchar_t> text(total);
-        wchar_t* at = text.data();
-        *at++ = kByteOrderMark;
         for (const CString& line : m_logLines)
         {
-            at = std::copy_n(line.GetString(), line.GetLength(), at);
-            at = std::copy(std::begin(kLineEnd), std::end(kLineEnd), at);
+            writer.Append(line.GetString(), static_cast<size_t>(line.GetLength()));
+            writer.Append(kLineEnd, std::size(kLineEnd));
         }
-        return text;
+        return;
     }
     // Lines that reached the list otherwise are read from it.
-    std::vector<int> lengths(static_cast<size_t>(std::max(count, 0)));
-    size_t total = 1;
-    for (int index = 0; index < count; ++index)
-    {
-        lengths[index] = std::max(0, static_cast<int>(SendDlgItemMessage(IDC_BATCH_LOG, LB_GETTEXTLEN, index)));
-        total += static_cast<size_t>(lengths[index]) + std::size(kLineEnd);
-    }
-    std::vector<wchar_t> text;
-    text.reserve(total);
-    text.push_back(kByteOrderMark);
     std::vector<wchar_t> line;
     for (int index = 0; index < count; ++index)
     {
-        line.assign(static_cast<size_t>(lengths[index]) + 3, L'\0');
+        const int length = std::max(0, static_cast<int>(SendDlgItemMessage(IDC_BATCH_LOG, LB_GETTEXTLEN, index)));
+        line.assign(static_cast<size_t>(length) + 3, L'\0');
         SendDlgItemMessage(IDC_BATCH_LOG, LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.data()));
-        text.insert(text.end(), line.begin(), line.begin() + lengths[index]);
-        text.insert(text.end(), std::begin(kLineEnd), std::end(kLineEnd));
+        writer.Append(line.data(), static_cast<size_t>(length));
+        writer.Append(kLineEnd, std::size(kLineEnd));
     }
-    return text;
+}
+
+CBatchProgressDlg::CLogWriter::CLogWriter(CFile& file) : m_file(file)
+{
+    m_block.reserve(kBlockCharacters);
+}
+
+void CBatchProgressDlg::CLogWriter::Append(const wchar_t* text, size_t length)
+{
+    while (length > 0)
+    {
+        const size_t taken = std::min(length, kBlockCharacters - m_block.size());
+        m_block.insert(m_block.end(), text, text + taken);
+        text += taken;
+        length -= taken;
+        if (m_block.size() == kBlockCharacters)
+            WriteBlock();
+    }
+}
+
+bool CBatchProgressDlg::CLogWriter::Finish()
+{
+    WriteBlock();
+    return !m_failed;
+}
+
+void CBatchProgressDlg::CLogWriter::WriteBlock()
+{
+    if (!m_failed && !m_block.empty() &&
+        !m_file.Write(m_block.data(), static_cast<UINT>(m_block.size() * sizeof(wchar_t))))
+        m_failed = true;
+    m_block.clear();
 }
 
 // The layout

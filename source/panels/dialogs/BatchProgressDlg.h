@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class CFile;
+
 /// Shows a batch of files going through a command, as the host runs it: two progress bars, a file count, a job
 /// report and a log that can be shown and saved. The host drives it and asks it whether the user aborted; at the end
 /// it either waits for the user's OK or lets the host close it. The main window's taskbar button follows the overall
@@ -79,8 +81,26 @@ private:
     void ShowFileCount();
     /// The taskbar service while the button follows the progress and there is a main window to show it on.
     ITaskbarProgress* Taskbar(HWND& mainWindow) const;
-    /// The log's lines as the file holds them, after its byte-order mark.
-    std::vector<wchar_t> LogText() const;
+    /// Gathers text into blocks of a fixed size and writes each when it is full; after a failed write it writes no
+    /// more.
+    class CLogWriter
+    {
+    public:
+        explicit CLogWriter(CFile& file);
+        void Append(const wchar_t* text, size_t length);
+        /// Writes what is left; false when any write failed.
+        bool Finish();
+
+    private:
+        static constexpr size_t kBlockCharacters = 256 * 1024;
+        void WriteBlock();
+
+        CFile& m_file;
+        std::vector<wchar_t> m_block;
+        bool m_failed = false;
+    };
+    /// The log as the file holds it: a byte-order mark, then each line with its end.
+    void WriteLog(CLogWriter& writer) const;
     void EnableButton(int id, bool enable);
     /// Makes a button the default one and gives it the focus.
     void MakeDefault(int id);

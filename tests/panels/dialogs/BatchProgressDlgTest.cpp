@@ -146,4 +146,29 @@ TEST_F(BatchProgressDlgTest, TheLogIsWrittenAsUtf16LinesAndItsFolderIsKept)
     ASSERT_EQ(app.messageBoxes.size(), 1U) << "the user is told";
     EXPECT_EQ(dialog.GetLogDir(), L"C:\\windows\\temp");
 }
+
+TEST_F(BatchProgressDlgTest, ALogLongerThanOneWriteIsSavedWhole)
+{
+    ASSERT_TRUE(dialog.m_hWnd);
+    // Long lines, so that blocks end inside them: more text than a block holds, a few times over.
+    constexpr int kLengths[] = {300000, 170000, 1, 420000};
+    std::wstring expected(1, L'\xFEFF');
+    for (int index = 0; index < static_cast<int>(std::size(kLengths)); ++index)
+    {
+        const CString line =
+            CString::Formatted(L"%d ", index) + CString(static_cast<wchar_t>(L'a' + index), kLengths[index]);
+        dialog.AddMessage(line);
+        expected += line.GetString();
+        expected += L"\r\n";
+    }
+    const CString path = L"C:\\windows\\temp\\batch-log-long.log";
+    ASSERT_TRUE(dialog.SaveLogTo(path));
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeRead));
+    std::wstring saved(expected.size() + 16, L'\0');
+    saved.resize(file.Read(saved.data(), static_cast<UINT>(saved.size() * sizeof(wchar_t))) / sizeof(wchar_t));
+    file.Close();
+    ::DeleteFileW(path);
+    EXPECT_TRUE(saved == expected) << "saved " << saved.size() << " characters of " << expected.size();
+}
 } // namespace
