@@ -57,6 +57,24 @@ bool ShowsPicture(CIconButton& button, UINT id)
 struct SMessagingFixture
 {
     CSampleMessagingSystem messaging;
+    /// A messaging system that the host hands in later.
+    CSampleMessagingSystem other;
+};
+
+/// A main window that writes down the system commands it is sent and carries out none of them.
+class CSystemCommandRecorder : public CWnd
+{
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> heard;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_SYSCOMMAND)
+            return CWnd::WindowProc(message, wParam, lParam);
+        heard.emplace_back(wParam, lParam);
+        return 0;
+    }
 };
 
 class MsgCenterTest : public SMessagingFixture, public CPanelTest
@@ -139,6 +157,60 @@ TEST_F(MsgCenterTest, TheCentresButtonsTakeTheClicksOverTheTabThatTheyStandOn)
     ClickInTabStack(Tab().GetToggleButton());
     EXPECT_FALSE(panel.IsMsgCenterOpen());
     EXPECT_EQ(panel.GetActiveTabNumber(), 0);
+}
+
+TEST_F(MsgCenterTest, AHostsTabOfTheCentresCommandTypeIsNotTakenForTheCentre)
+{
+    // The host gives its tabs their command types, and may give one the message centre's.
+    AddTab(L"Own").SetCommandName(L"Own", kPanelMsgCenterTab);
+    Build();
+    EXPECT_TRUE(panel.IsMsgCenterOpen());
+    panel.ToggleMsgCenter();
+    user.Settle();
+    EXPECT_FALSE(Tab().IsOpen());
+    EXPECT_FALSE(panel.IsMsgCenterOpen());
+    EXPECT_EQ(CentreHeight(), kClosedHeight);
+}
+
+TEST_F(MsgCenterTest, ANewMessagingSystemTakesTheTabAndTheEarlierOneIsLetGo)
+{
+    Build();
+    panel.InitMessageCenter(&other, nullptr);
+    EXPECT_EQ(other.GetCallback(), static_cast<IMessageCallback*>(&Tab()));
+    EXPECT_EQ(messaging.GetCallback(), nullptr);
+    EXPECT_EQ(messaging.centresClosed, 1);
+    // The same system again, as after a balloon took it for a while, changes nothing else.
+    panel.InitMessageCenter(&other, nullptr);
+    EXPECT_EQ(other.centresClosed, 0);
+    panel.InitMessageCenter(&messaging, nullptr);
+    EXPECT_EQ(other.GetCallback(), nullptr);
+    EXPECT_EQ(other.centresClosed, 1);
+    EXPECT_EQ(messaging.GetCallback(), static_cast<IMessageCallback*>(&Tab()));
+}
+
+TEST_F(MsgCenterTest, TheTabRendersAgainOnlyWhenItsSizeChanged)
+{
+    CXCachedImage target;
+    {
+        CClientDC screen(&parent);
+        ASSERT_TRUE(target.Create(&screen, 300, 100));
+    }
+    CMsgCenterTab tab;
+    tab.SetMaxWidth(200);
+    tab.Draw(&target, /*measure=*/true);
+    const struct
+    {
+        int width;
+        bool rendered;
+    } steps[] = {{200, true}, {200, false}, {180, true}, {180, false}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(testing::Message() << step.width << (step.rendered ? " rendered" : " copied"));
+        skin.Take();
+        tab.SetMaxWidth(step.width);
+        tab.Draw(&target, /*measure=*/false);
+        EXPECT_EQ(skin.Take().find("centre(open)") != std::string::npos, step.rendered);
+    }
 }
 
 TEST_F(MsgCenterTest, HidingTheToggleButtonOpensAClosedCentreAtOnce)
@@ -315,6 +387,22 @@ TEST_F(MsgCenterTest, TheWindowKeepsOneViewAndRendersItsFrameAgainOnlyWhenItsSiz
     centre.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
     EXPECT_NE(skin.Take().find("frame(260x150)"), std::string::npos);
     EXPECT_EQ(CWnd::FromHandle(centre.GetView())->GetRectInParent(), centre.GetClientRect());
+}
+
+TEST_F(MsgCenterTest, APressOnTheSizeGripAsksTheMainWindowToSizeFromThatCorner)
+{
+    CMsgCenter& centre = Build();
+    CSystemCommandRecorder main;
+    ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), L"", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+    app.m_pMainWnd = &main;
+    const CRect window = centre.GetWindowRect();
+    const LPARAM at = MAKELPARAM(window.left + 3, window.bottom - 3);
+    centre.SendMessage(WM_NCLBUTTONDOWN, HTBOTTOMLEFT, at);
+    // A press elsewhere in the frame is the window's own.
+    centre.SendMessage(WM_NCLBUTTONDOWN, HTNOWHERE, at);
+    app.m_pMainWnd = &parent;
+    main.DestroyWindow();
+    EXPECT_EQ(main.heard, (std::vector<std::pair<WPARAM, LPARAM>>{{SC_SIZE + WMSZ_BOTTOMLEFT, at}}));
 }
 
 TEST_F(MsgCenterTest, TheSizeGripSizesTheMainWindowUnlessItIsMaximised)

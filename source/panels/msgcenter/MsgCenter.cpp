@@ -249,11 +249,7 @@ CMsgCenterTab::CMsgCenterTab()
 
 CMsgCenterTab::~CMsgCenterTab()
 {
-    if (m_messaging)
-    {
-        m_messaging->OnMessageCenterClosed();
-        DetachMessageCallback(m_messaging, this);
-    }
+    LetGoOfMessaging();
     // A tab without the toggle button was kept open, which is no choice of the user's.
     if (m_minButtonShown)
         if (CWinApp* app = AfxGetApp())
@@ -263,6 +259,15 @@ CMsgCenterTab::~CMsgCenterTab()
 void CMsgCenterTab::ShowOpenState()
 {
     m_toggleButton.LoadIcon(m_open ? IDB_MSG_CENTER_OPEN : IDB_MSG_CENTER_CLOSED);
+}
+
+void CMsgCenterTab::LetGoOfMessaging()
+{
+    IMessagingSystem* messaging = std::exchange(m_messaging, nullptr);
+    if (!messaging)
+        return;
+    messaging->OnMessageCenterClosed();
+    DetachMessageCallback(messaging, this);
 }
 
 void CMsgCenterTab::RedrawPanelFrame()
@@ -335,6 +340,9 @@ void CMsgCenterTab::SetMinButton(bool show)
 void CMsgCenterTab::Init(ICommandExecutionContext* context, IMessagingSystem* messaging, ITlxVela* tlx,
                          CCommandPanel* panel)
 {
+    // The earlier system would otherwise keep calling a tab that it was never told has gone.
+    if (messaging != m_messaging)
+        LetGoOfMessaging();
     m_context = context;
     m_messaging = messaging;
     m_tlx = tlx;

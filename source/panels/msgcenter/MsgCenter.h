@@ -57,7 +57,7 @@ public:
     CPageElement* GetHighlighted() override;
     /// Shows or hides the toggle button. A tab without it keeps the centre open.
     virtual void SetMinButton(bool show);
-    /// Becomes the messaging system's callback when there is one.
+    /// Becomes the messaging system's callback when there is one; an earlier, other system is let go first.
     virtual void Init(ICommandExecutionContext* context, IMessagingSystem* messaging, ITlxVela* tlx,
                       CCommandPanel* panel);
 
@@ -87,6 +87,8 @@ public:
 private:
     void ShowOpenState();
     void RedrawPanelFrame();
+    /// Tells the messaging system that the centre lets it go, and detaches from it while the tab is its callback.
+    void LetGoOfMessaging();
 
     bool m_open = true;
     bool m_minButtonShown = false;

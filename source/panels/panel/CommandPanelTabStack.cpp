@@ -240,9 +240,11 @@ LRESULT CCommandPanel::OnNcLButtonDblClkMessage(WPARAM, LPARAM screen)
 
 CMsgCenterTab* CCommandPanel::MsgCenterEntry()
 {
+    // The host gives its own tabs their command types, and may give one the centre's: only the centre's tab counts.
     for (CPageElement* entry : m_tabs)
         if (entry->GetCommandType() == kPanelMsgCenterTab)
-            return static_cast<CMsgCenterTab*>(entry);
+            if (auto* tab = dynamic_cast<CMsgCenterTab*>(entry))
+                return tab;
     return nullptr;
 }
 
