@@ -80,6 +80,41 @@ TEST_F(BalloonTest, ATextBalloonMeasuresAtMostItsTextAndTakesNoLineLengthAsOne)
     EXPECT_EQ(heights[3], heights[2]);
 }
 
+TEST_F(BalloonTest, ABalloonStandsAboveOrBelowItsPoint)
+{
+    const CPoint at(300, 300);
+    const int frame = ::GetSystemMetrics(SM_CYFRAME);
+    // A balloon above its point is shown lower than its rectangle by the caption and two frames, one below it higher
+    // by a frame.
+    const int lower = ::GetSystemMetrics(SM_CYCAPTION) + 2 * frame;
+    for (const int above : {1, 0})
+    {
+        SCOPED_TRACE(above);
+        CMessageBalloon* text =
+            CMessageBalloon::Show(at, L"Title", L"Some text", 60, 0, above, 20, RGB(0, 0, 0), RGB(255, 255, 225));
+        ASSERT_TRUE(text);
+        const CRect shown = text->GetWindowRect();
+        if (above)
+            EXPECT_EQ(CPoint(shown.right, shown.bottom), CPoint(at.x + 10, at.y + lower));
+        else
+        {
+            EXPECT_EQ(shown.top, at.y - frame);
+            EXPECT_NEAR(shown.left, at.x - 0.35 * shown.Width(), 1.0);
+        }
+        CMessageBalloon::Close();
+        CMessageBalloon* messages =
+            CMessageBalloon::Show(at, L"Messages", nullptr, &messaging, kView, 60, 0, above, 0xFFFFFFFF, 0xFFFFFFFF);
+        ASSERT_TRUE(messages);
+        CRect expected = above ? CRect(at.x - kView.cx - 6, at.y - kView.cy - 100, at.x + 10, at.y)
+                               : CRect(static_cast<int>(at.x - 0.35 * kView.cx), at.y,
+                                       static_cast<int>(at.x + 0.65 * kView.cx), at.y + kView.cy);
+        expected.OffsetRect(0, above ? lower : -frame);
+        EXPECT_EQ(messages->GetWindowRect(), expected);
+        CMessageBalloon::Close();
+        user.Settle();
+    }
+}
+
 TEST_F(BalloonTest, ABalloonWhoseWindowCannotBeMadeIsNeitherShownNorKept)
 {
     // The system refuses every new window for the moment.
