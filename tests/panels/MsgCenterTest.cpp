@@ -274,6 +274,18 @@ TEST_F(MsgCenterTest, AnImportantMessagePutsTheIconOnTheTabAndALesserOneTakesItO
     EXPECT_TRUE(Tab().HasIcon());
 }
 
+TEST_F(MsgCenterTest, AnIconThatDoesNotLoadIsNoIconAndTheNextImportantMessageTriesAgain)
+{
+    Build();
+    const CString picture = messaging.iconPath;
+    messaging.iconPath = picture + L".missing";
+    messaging.Post(SSampleMessage::News(L"first", L"t", L"b", 8));
+    EXPECT_FALSE(Tab().HasIcon());
+    messaging.iconPath = picture;
+    messaging.Post(SSampleMessage::News(L"second", L"t", L"b", 9));
+    EXPECT_TRUE(Tab().HasIcon());
+}
+
 TEST(DocumentCommandTest, OnlyOpendocNamingAboutOrHelpInQuotesIsTaken)
 {
     const struct

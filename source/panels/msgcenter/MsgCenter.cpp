@@ -398,8 +398,10 @@ void CMsgCenterTab::OnMessageChanged(IXMLDOMNode* message)
         return;
     wchar_t path[kIconPathCharacters] = {};
     m_messaging->GetIconPath(path, kIconPathCharacters);
+    // A picture that does not load is no icon, and the next important message tries again.
     CXToolbarImage icon;
-    icon.LoadFile(path);
+    if (!icon.LoadFile(path))
+        return;
     SetIcon(&icon);
     RedrawPanelFrame();
 }
