@@ -2,7 +2,6 @@
 // that it keeps in the command's repository.
 #include "preview/dialog/DlgWithZoomPreview.h"
 
-#include "preview/overlay/ClearContainer.h"
 #include "frame/RegisteredMessages.h"
 #include "frame/Trace.h"
 #include "frame/services/ParameterAccess.h"
@@ -13,6 +12,7 @@
 #include "numedit/field/QNumEdit.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/PreviewState.h"
+#include "preview/overlay/ClearContainer.h"
 #include "xui/Colours.h"
 #include "xui/Metrics.h"
 
