@@ -38,6 +38,11 @@ int XUIScale(int size)
     return dpi > 0 ? ::MulDiv(size, dpi, USER_DEFAULT_SCREEN_DPI) : size;
 }
 
+bool IsXP()
+{
+    return false;
+}
+
 const wchar_t* GetFontNameXUI()
 {
     static const wchar_t* const face = ChooseFace();

@@ -1,7 +1,9 @@
 #include "xui/VisualManager.h"
 
 #include "framework/DeviceContext.h"
+#include "framework/Scope.h"
 #include "framework/Wnd.h"
+#include "xui/CachedImage.h"
 #include "xui/Colours.h"
 #include "xui/Metrics.h"
 
@@ -27,6 +29,77 @@ constexpr int kCaptionButtonBorder = 2;
 constexpr int kGripDots = 5;
 constexpr int kGripDotSize = 2;
 constexpr int kShortcutArrowDepth = 4;
+
+// The caption of a window that draws its own frame.
+constexpr int kCaptionButtonWidth = 28;
+constexpr int kCaptionButtonHeight = 22;
+constexpr int kCaptionGlyph = 10;
+constexpr int kCaptionTitleIndent = 12;
+constexpr int kCaptionTitleSize = 13;
+constexpr COLORREF kCaptionActive = RGB(0x2B, 0x3A, 0x52);
+constexpr COLORREF kCaptionInactive = RGB(0x6A, 0x72, 0x80);
+constexpr COLORREF kCaptionTitle = RGB(0xFF, 0xFF, 0xFF);
+constexpr COLORREF kCaptionInactiveTitle = RGB(0xD8, 0xDC, 0xE2);
+constexpr COLORREF kCaptionHot = RGB(0x4A, 0x5C, 0x7A);
+constexpr COLORREF kCaptionPressed = RGB(0x1A, 0x24, 0x36);
+constexpr COLORREF kCaptionCloseHot = RGB(0xC8, 0x3A, 0x32);
+constexpr COLORREF kCaptionClosePressed = RGB(0x96, 0x28, 0x22);
+constexpr COLORREF kFrameBorder = RGB(0x1E, 0x28, 0x38);
+
+/// The caption's title face, made once.
+const CFont& CaptionFont()
+{
+    static const CFont font = [] {
+        CFont made;
+        LOGFONT description{};
+        description.lfHeight = -XUIScale(kCaptionTitleSize);
+        description.lfWeight = FW_SEMIBOLD;
+        description.lfQuality = CLEARTYPE_QUALITY;
+        wcsncpy_s(description.lfFaceName, GetFontNameXUI(), _TRUNCATE);
+        made.CreateFontIndirect(&description);
+        return made;
+    }();
+    return font;
+}
+
+/// The sign of a caption button, centred in its rectangle: a cross, a box, two boxes or a bar.
+void DrawCaptionGlyph(CDC& dc, CRect rect, UINT command, COLORREF colour)
+{
+    const int side = XUIScale(kCaptionGlyph);
+    const CPoint centre = rect.CenterPoint();
+    const CRect glyph(centre.x - side / 2, centre.y - side / 2, centre.x - side / 2 + side, centre.y - side / 2 + side);
+    const HPEN pen = ::CreatePen(PS_SOLID, std::max(1, XUIScale(1)), colour);
+    const TScopeExit release([pen] { ::DeleteObject(pen); });
+    const auto penSelection = dc.SelectObject(pen);
+    const auto brushSelection = dc.SelectStockObject(NULL_BRUSH);
+    switch (command)
+    {
+    case SC_CLOSE:
+        dc.MoveTo(glyph.left, glyph.top);
+        dc.LineTo(glyph.right, glyph.bottom);
+        dc.MoveTo(glyph.right - 1, glyph.top);
+        dc.LineTo(glyph.left - 1, glyph.bottom);
+        break;
+    case SC_MAXIMIZE:
+        dc.Rectangle(glyph);
+        break;
+    case SC_RESTORE:
+    {
+        const int step = side / 4;
+        dc.Rectangle(CRect(glyph.left, glyph.top + step, glyph.right - step, glyph.bottom));
+        dc.MoveTo(glyph.left + step, glyph.top + step);
+        dc.LineTo(glyph.left + step, glyph.top);
+        dc.LineTo(glyph.right - 1, glyph.top);
+        dc.LineTo(glyph.right - 1, glyph.bottom - step);
+        dc.LineTo(glyph.right - step, glyph.bottom - step);
+        break;
+    }
+    default:
+        dc.MoveTo(glyph.left, glyph.bottom - 1);
+        dc.LineTo(glyph.right, glyph.bottom - 1);
+        break;
+    }
+}
 
 /// Replaces the system's answer to a WM_CTLCOLOR message with the skin's.
 LRESULT SkinColours(HDC dc, LRESULT answer)
@@ -210,6 +283,46 @@ bool CXUIVisualManager::OnPaintReBar(CDC* dc, CWnd* rebar)
     // The control knows where the grippers, pictures and captions go, and draws them over the skin's background.
     rebar->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc->GetSafeHdc()), PRF_CLIENT);
     return true;
+}
+
+void CXUIVisualManager::MeasureCaptionButton(UINT, CRect area, CRect& button) const
+{
+    button = CRect(area.TopLeft(), CSize(XUIScale(kCaptionButtonWidth), XUIScale(kCaptionButtonHeight)));
+}
+
+void CXUIVisualManager::DrawCaption(CXCachedImage* image, CRect window, CRect client, bool active,
+                                    const wchar_t* title) const
+{
+    if (!image || image->IsEmpty())
+        return;
+    CBitmapDC dc(image->GetBitmap());
+    const COLORREF band = active ? kCaptionActive : kCaptionInactive;
+    dc.FillSolidRect(window, band);
+    dc.Draw3dRect(window, kFrameBorder, kFrameBorder);
+    if (!title || !*title)
+        return;
+    const auto font = dc.SelectObject(&CaptionFont());
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(active ? kCaptionTitle : kCaptionInactiveTitle);
+    // The buttons stand at the right of the band; three of them and their gaps are left free.
+    constexpr int kButtons = 3;
+    CRect text(window.left + XUIScale(kCaptionTitleIndent), window.top, window.right, client.top);
+    text.right -= kButtons * XUIScale(kCaptionButtonWidth + kCaptionTitleIndent);
+    dc.DrawText(title, &text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+}
+
+void CXUIVisualManager::DrawCaptionButton(CXCachedImage* image, CRect rect, UINT command, UINT state, bool hot) const
+{
+    if (!image || image->IsEmpty())
+        return;
+    CBitmapDC dc(image->GetBitmap());
+    const bool pressed = (state & kCaptionButtonPressed) != 0;
+    const bool close = command == SC_CLOSE;
+    if (pressed)
+        dc.FillSolidRect(rect, close ? kCaptionClosePressed : kCaptionPressed);
+    else if (hot)
+        dc.FillSolidRect(rect, close ? kCaptionCloseHot : kCaptionHot);
+    DrawCaptionGlyph(dc, rect, command, kCaptionTitle);
 }
 
 VCommandPanelSkin* CXUIVisualManager::SetCommandPanelSkin(VCommandPanelSkin* skin)

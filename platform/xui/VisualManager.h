@@ -9,6 +9,11 @@ enum class ESkinKind
     Dialog = 6,
 };
 
+/// A state flag of DrawCaptionButton: the button is held down.
+inline constexpr UINT kCaptionButtonPressed = 0x20000;
+
+class CXCachedImage;
+
 /// Knows which windows are skinned, and draws the skin's bars, dividers and rebars.
 class VELA_PLATFORM_API CXUIVisualManager : public CMFCVisualManager
 {
@@ -83,6 +88,14 @@ public:
     {
         return m_panelSkin->DrawSeparator(image, rect, title, open, measure);
     }
+    /// The caption buttons of a window that draws its own frame: the rectangle of the button of a system command
+    /// (SC_CLOSE, SC_MAXIMIZE, SC_RESTORE, SC_MINIMIZE), with its top-left corner at the area's.
+    void MeasureCaptionButton(UINT command, CRect area, CRect& button) const;
+    /// The frame and the caption band above the client rectangle, with the title, into an image of the window.
+    void DrawCaption(CXCachedImage* image, CRect window, CRect client, bool active, const wchar_t* title) const;
+    /// A caption button into the frame's image; `state` may hold kCaptionButtonPressed.
+    void DrawCaptionButton(CXCachedImage* image, CRect rect, UINT command, UINT state, bool hot) const;
+
     /// Puts another look in place of the skin's own, which null brings back. The skin is borrowed and must stay
     /// until it is replaced. Returns the one that was in use.
     VCommandPanelSkin* SetCommandPanelSkin(VCommandPanelSkin* skin);

@@ -67,6 +67,8 @@
 #define IDC_EFFECT_ZOOM_UNIT 12045
 #define IDC_EFFECT_RESET 12057
 #define IDC_EFFECT_APPLY 12059
+/// The resizable dialog's check box that hides the selection's mask.
+#define IDC_EFFECT_HIDE_MASK 12047
 #define IDC_EFFECT_PREVIEW_CHECK 24301
 #define IDC_EFFECT_ONSCREEN_CONTROL 24302
 #define IDC_EFFECT_HELP 57670
@@ -112,3 +114,14 @@
 // On-canvas controls: the knob picture that the bitmap style draws, and a spare one that no style draws.
 #define IDB_OVERLAY_KNOB 12015
 #define IDB_OVERLAY_KNOB_SPARE 12016
+
+// Tips of the frame's controls that are not named by the control's own id.
+#define IDS_EFFECT_TIP_LOCATOR 11247
+#define IDS_EFFECT_TIP_BEST_FIT 11444
+#define IDS_EFFECT_TIP_ZOOM_100 11445
+
+// Tips of the drawn caption buttons, in the host's language resources.
+#define IDS_CAPTION_TIP_CLOSE 119
+#define IDS_CAPTION_TIP_MAXIMISE 120
+#define IDS_CAPTION_TIP_MINIMISE 121
+#define IDS_CAPTION_TIP_RESTORE 122

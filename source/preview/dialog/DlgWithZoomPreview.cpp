@@ -81,6 +81,17 @@ BEGIN_MESSAGE_MAP(CDlgWithZoomPreview, CScrollDialog<CDialogChild>)
     ON_EN_UPDATE(IDC_EFFECT_ZOOM_PERCENT, &CDlgWithZoomPreview::OnUpdateZoomPercent)
     ON_MESSAGE(WM_CLEARCONTROL_CHANGED, &CDlgWithZoomPreview::OnClearControlUpdate)
     ON_REGISTERED_MESSAGE(kDisableSkinBackgroundMessage, &CDlgWithZoomPreview::OnDisableSkinDlgBackground)
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCHITTEST()
+    ON_WM_NCLBUTTONDOWN()
+    ON_MESSAGE(WM_NCLBUTTONUP, &CDlgWithZoomPreview::OnNcLButtonUp)
+    ON_MESSAGE(WM_NCLBUTTONDBLCLK, &CDlgWithZoomPreview::OnNcLButtonDblClk)
+    ON_MESSAGE(WM_NCMOUSEMOVE, &CDlgWithZoomPreview::OnNcMouseMove)
+    ON_MESSAGE(WM_NCMOUSELEAVE, &CDlgWithZoomPreview::OnNCMouseLeave)
+    ON_WM_NCPAINT()
+    ON_MESSAGE(WM_NCACTIVATE, &CDlgWithZoomPreview::OnNcActivate)
+    ON_MESSAGE(WM_SETTEXT, &CDlgWithZoomPreview::OnSetText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CDlgWithZoomPreview::OnToolTipNotify)
 END_MESSAGE_MAP()
 
 CDlgWithZoomPreview::CDlgWithZoomPreview(UINT templateId, ICommandExecutionContext* context, IVelaCommand* command,
@@ -280,6 +291,7 @@ BOOL CDlgWithZoomPreview::OnInitDialog()
 {
     try
     {
+        MakeCaptionBar();
         UpdateColor();
         ApplyDialogFont();
         if (GetDlgItem(IDC_EFFECT_DEFAULTS) && GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE))
@@ -306,6 +318,7 @@ BOOL CDlgWithZoomPreview::OnInitDialog()
         if (m_nPreviewMode != static_cast<int>(EPreviewMode::SideBySide) && GetDlgItem(IDC_EFFECT_PREVIEW_MODE))
             ApplyPreviewMode(m_nPreviewMode);
         m_bEraseAllOnce = true;
+        MakeCaptionTip();
         return TRUE;
     }
     catch (const CQException& failure)

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "frame/dialogs/ScrollDialog.h"
+#include "framework/CommonControls.h"
 #include "framework/Gdi.h"
 #include "framework/MFCButton.h"
 #include "framework/Menu.h"
 #include "host/Commands.h"
 #include "host/Preview.h"
 #include "host/Processing.h"
+#include "preview/caption/NonclientHandler.h"
 #include "preview/zoom/ZoomStandard.h"
 #include "xui/XMFCButton.h"
 #include "xui/XUICheckBoxButton.h"
@@ -15,6 +17,7 @@
 #include <memory>
 
 class CClearContainer;
+class CDWZPNonclientHandler;
 class CQNumEdit;
 struct SClearControlChange;
 
@@ -55,6 +58,8 @@ public:
     void SetChildOnlyUpdate() { m_bChildOnlyUpdate = true; }
     bool GetChildOnlyUpdate() const { return m_bChildOnlyUpdate; }
     CClearContainer* GetClearContainer() const { return m_pClearContainer; }
+    /// The caption bar of the skinned layout; null in the plain one.
+    CDWZPNonclientHandler* GetNcHandler() const { return m_pNcHandler.get(); }
     /// A slow effect waits at least 2048 ms between renders; `maxDelay` above 0 is the longest wait otherwise.
     void SetSlowEffect(bool slow, int maxDelay);
     void SetResampleMode(EPaneResampleMode mode) { m_eResampleMode = mode; }
@@ -171,6 +176,24 @@ protected:
     void OnCancel() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void DoDataExchange(CDataExchange* exchange) override;
+    /// Shows the tip of the caption button under the cursor.
+    BOOL PreTranslateMessage(MSG* message) override;
+
+    // The caption bar: the skinned layout draws its own, the plain one leaves it to the system.
+    afx_msg void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcLButtonDown(UINT hit, CPoint point);
+    afx_msg LRESULT OnNcLButtonUp(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNcLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNcMouseMove(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNCMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnNcPaint();
+    afx_msg LRESULT OnNcActivate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnToolTipNotify(UINT id, NMHDR* header, LRESULT* result);
+    void ShowNcToolTip(const CString& text);
+    void HideNcToolTip();
+    void PrepateToolTipInfo(const CString& text);
 
     /// Best fit into the effect pane; the zoom stays.
     double RecalculateBestZoom();
@@ -322,6 +345,11 @@ protected:
     UINT m_nOnscreenControlResult = 0;
     bool m_bPaintControls = true;
     bool m_bNcMouseTracking = false;
+    std::unique_ptr<CDWZPNonclientHandler> m_pNcHandler;
+    CToolTipCtrl m_NcToolTip;
+    /// The tool of the caption tip, and the text that it points to.
+    std::unique_ptr<TTTOOLINFOW> m_pNcToolInfo = std::make_unique<TTTOOLINFOW>();
+    std::unique_ptr<wchar_t[]> m_pNcToolText;
     bool m_bAddLastUsedPreset = true;
     bool m_bInitialPresetToDefault = false;
     bool m_bSpecialPresetSelected = false;
@@ -375,6 +403,9 @@ private:
     void MakeAnnotations();
     void TakeSourceImage();
     void MakeZoomControls();
+    /// The skinned layout's caption bar, with the client area kept at the template's size.
+    void MakeCaptionBar();
+    void MakeCaptionTip();
 
     // Painting.
     void DrawPreviewPane(HDC dc, const CRect& clip, const CRect& pane, const CRowIterator* image);
