@@ -118,6 +118,11 @@ constexpr SColourUse kUses[] = {
     {kTipBottomEnd, ERole::Face},
     {kTipText, ERole::Text},
 
+    {kEffectDialogFace, ERole::Face},
+    {kEffectDialogFaceText, ERole::Text},
+    {kEffectDialogWindow, ERole::Paper},
+    {kEffectDialogWindowText, ERole::Text},
+
     {kTreeSelectedBack, ERole::Accent},
     {kHistoryBackground, ERole::Paper},
     {kTreeSelectedTextBack, ERole::Accent},

@@ -44,6 +44,12 @@ constexpr int kTipBottomStart = 1141;
 constexpr int kTipBottomEnd = 1142;
 constexpr int kTipText = 1143;
 
+// A skinned effect dialog: its face and the text on it, and the fields and their text.
+constexpr int kEffectDialogFace = 1262;
+constexpr int kEffectDialogFaceText = 1263;
+constexpr int kEffectDialogWindow = 1264;
+constexpr int kEffectDialogWindowText = 1265;
+
 /// Behind a swatch grid's cells and its scroll buttons.
 constexpr int kSwatchGridBackground = 1279;
 

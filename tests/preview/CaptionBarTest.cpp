@@ -211,6 +211,46 @@ TEST_F(CaptionBarTest, TheTipNamesTheButtonUnderTheCursorAndLeavesWithIt)
     dialog->ShowWindow(SW_RESTORE);
 }
 
+TEST_F(CaptionBarTest, AUserMaximisesRestoresAndClosesTheModalDialogWithTheDrawnButtons)
+{
+    document = CSampleDocument::Make(MakeSamplePicture(160, 100));
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+    context = CSampleEffectContext::Make(document);
+    CCaptionDialog modal(IDD_EFFECT_SKINNED, context, effect);
+    INT_PTR result = 0;
+    bool ended = false;
+    user.Start([&] {
+        result = modal.DoModal();
+        ended = true;
+    });
+    ASSERT_TRUE(modal.GetSafeHwnd());
+    CDWZPNonclientHandler* handler = modal.GetNcHandler();
+    ASSERT_NE(handler, nullptr);
+    const auto click = [&](int hit) {
+        handler->RecalcButtons();
+        const CRect button = hit == caption_hit::kClose      ? handler->GetCloseRect()
+                             : hit == caption_hit::kMaximise ? handler->GetMaximiseRect()
+                                                             : handler->GetMinimiseRect();
+        user.MoveToScreen(button.CenterPoint() + modal.GetWindowRect().TopLeft());
+        user.Press();
+        user.Release();
+    };
+
+    click(caption_hit::kMaximise);
+    EXPECT_TRUE(user.WaitUntil([&] { return modal.IsZoomed(); }));
+    // The tip of the button under the cursor names what it does now.
+    user.MoveToScreen(CPoint(modal.GetWindowRect().left + XUIScale(40), modal.GetWindowRect().top + XUIScale(12)));
+    handler->RecalcButtons();
+    user.MoveToScreen(handler->GetMaximiseRect().CenterPoint() + modal.GetWindowRect().TopLeft());
+    user.Settle();
+    EXPECT_EQ(modal.TipText(), L"Restore down");
+    click(caption_hit::kMaximise);
+    EXPECT_TRUE(user.WaitUntil([&] { return !modal.IsZoomed(); }));
+    click(caption_hit::kClose);
+    EXPECT_TRUE(user.WaitUntil([&] { return ended; }));
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 TEST_F(CaptionBarTest, ControlTipsComeFromTheLibrarysStrings)
 {
     Open();

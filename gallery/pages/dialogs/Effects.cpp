@@ -38,11 +38,12 @@ std::vector<SField> FieldsOf(CSampleEffect::EKind kind)
 class CSampleEffectDialog : public CDlgWithZoomPreview
 {
 public:
-    CSampleEffectDialog(CSampleEffect* effect, ICommandExecutionContext* context, CWnd* parent)
-        : CDlgWithZoomPreview(IDD_EFFECT_PLAIN, context, effect, /*preview=*/true, parent), m_effect(effect),
+    CSampleEffectDialog(CSampleEffect* effect, ICommandExecutionContext* context, CWnd* parent,
+                        UINT frame = IDD_EFFECT_PLAIN)
+        : CDlgWithZoomPreview(frame, context, effect, /*preview=*/true, parent), m_effect(effect),
           m_fields(FieldsOf(effect->Kind()))
     {
-        SetID(IDD_EFFECT_PLAIN);
+        SetID(static_cast<int>(frame));
     }
 
     void PreviewComplete() override { ++m_renders; }
@@ -207,7 +208,8 @@ private:
         // With the previews folded away, proofs run in the background.
         const CComPtr<CSampleProcessing> processing = CSampleProcessing::Make(&Document());
         context->processing = processing.p;
-        CSampleEffectDialog dialog(effect, context, this);
+        const bool skinned = IsDlgButtonChecked(IDC_EFFECTS_SKINNED) == BST_CHECKED;
+        CSampleEffectDialog dialog(effect, context, this, skinned ? IDD_EFFECT_SKINNED : IDD_EFFECT_PLAIN);
         auto* job = new CProcessingJob;
         job->m_pService = processing;
         job->m_nJobID = 1;

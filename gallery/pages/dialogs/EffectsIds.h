@@ -7,6 +7,7 @@
 #define IDC_EFFECTS_LEVELS 1004
 #define IDC_EFFECTS_PICTURE 1005
 #define IDC_EFFECTS_SLOW 1006
+#define IDC_EFFECTS_SKINNED 1007
 
 // The fields that the sample dialog adds to the effect dialog's settings, and their labels.
 #define IDC_EFFECTS_FIELD_FIRST 2001

@@ -22,10 +22,10 @@ namespace
 constexpr WORD kCloseCommandCode = 0xF060; // SC_CLOSE in a WM_COMMAND's notification code
 
 /// The skin's colours of the skinned frame: face, face text, window and window text.
-constexpr int kSkinFace = 1262;
-constexpr int kSkinFaceText = 1263;
-constexpr int kSkinWindow = 1264;
-constexpr int kSkinWindowText = 1265;
+constexpr int kSkinFace = SkinColour::kEffectDialogFace;
+constexpr int kSkinFaceText = SkinColour::kEffectDialogFaceText;
+constexpr int kSkinWindow = SkinColour::kEffectDialogWindow;
+constexpr int kSkinWindowText = SkinColour::kEffectDialogWindowText;
 
 /// The zoom field: whole percent from 1 to 5000.
 constexpr int kZoomPercentMin = 1;
