@@ -100,7 +100,8 @@ TEST_F(CaptionBarTest, OnlyTheSkinnedFrameDrawsItsCaptionAndKeepsTheTemplatesCli
     Open();
     // Below the system's caption lies the drawn band; the client area stays as large as the template made it.
     CRect bare(0, 0, 100, 100);
-    ::AdjustWindowRectEx(&bare, static_cast<DWORD>(dialog->GetStyle()), FALSE, static_cast<DWORD>(dialog->GetExStyle()));
+    ::AdjustWindowRectEx(&bare, static_cast<DWORD>(dialog->GetStyle()), FALSE,
+                         static_cast<DWORD>(dialog->GetExStyle()));
     const int growth = std::max(0, 46 - ::GetSystemMetrics(SM_CYMIN) + ::GetSystemMetrics(SM_CYFRAME));
     CRect client = dialog->GetClientRect();
     dialog->ClientToScreen(&client);
@@ -228,10 +229,7 @@ TEST_F(CaptionBarTest, AUserMaximisesRestoresAndClosesTheModalDialogWithTheDrawn
     ASSERT_NE(handler, nullptr);
     const auto click = [&](int hit) {
         handler->RecalcButtons();
-        const CRect button = hit == caption_hit::kClose      ? handler->GetCloseRect()
-                             : hit == caption_hit::kMaximise ? handler->GetMaximiseRect()
-                                                             : handler->GetMinimiseRect();
-        user.MoveToScreen(button.CenterPoint() + modal.GetWindowRect().TopLeft());
+        user.MoveToScreen(handler->GetButtonRect(hit).CenterPoint() + modal.GetWindowRect().TopLeft());
         user.Press();
         user.Release();
     };

@@ -167,7 +167,8 @@ LRESULT CDlgWithZoomPreview::OnNcActivate(WPARAM, LPARAM)
 {
     if (!m_pNcHandler)
         return Default();
-    RedrawWindow(nullptr, IsXP() ? RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW : RDW_INVALIDATE | RDW_NOCHILDREN | RDW_FRAME);
+    RedrawWindow(nullptr,
+                 IsXP() ? RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW : RDW_INVALIDATE | RDW_NOCHILDREN | RDW_FRAME);
     return TRUE;
 }
 
@@ -219,9 +220,7 @@ void CDlgWithZoomPreview::ShowNcToolTip(const CString& text)
     m_NcToolTip.SendMessage(TTM_ADDTOOLW, 0, tool);
     m_NcToolTip.SendMessage(TTM_ACTIVATE, TRUE);
     // The tip stands under the button that it names.
-    CRect button = m_pNcToolInfo->uId == static_cast<UINT_PTR>(caption_hit::kClose)      ? m_pNcHandler->GetCloseRect()
-                   : m_pNcToolInfo->uId == static_cast<UINT_PTR>(caption_hit::kMinimise) ? m_pNcHandler->GetMinimiseRect()
-                                                                                          : m_pNcHandler->GetMaximiseRect();
+    CRect button = m_pNcHandler->GetButtonRect(static_cast<int>(m_pNcToolInfo->uId));
     button.OffsetRect(GetWindowRect().TopLeft());
     m_NcToolTip.SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(button.left, button.bottom + XUIScale(2)));
     m_NcToolTip.SendMessage(TTM_TRACKACTIVATE, TRUE, tool);

@@ -91,6 +91,21 @@ HRESULT CDWZPNonclientHandler::RecalcButtons()
     return S_OK;
 }
 
+CRect CDWZPNonclientHandler::GetButtonRect(int hit) const
+{
+    switch (hit)
+    {
+    case caption_hit::kClose:
+        return m_rcClose;
+    case caption_hit::kMaximise:
+        return m_rcMaximise;
+    case caption_hit::kMinimise:
+        return m_rcMinimise;
+    default:
+        return {};
+    }
+}
+
 int CDWZPNonclientHandler::HitTest(CPoint screenPoint)
 {
     const CRect window = m_pOwner->GetWindowRect();

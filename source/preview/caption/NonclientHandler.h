@@ -53,6 +53,8 @@ public:
     CRect GetCloseRect() const { return m_rcClose; }
     CRect GetMaximiseRect() const { return m_rcMaximise; }
     CRect GetMinimiseRect() const { return m_rcMinimise; }
+    /// The rectangle of the button with that hit code; empty for any other.
+    CRect GetButtonRect(int hit) const;
     /// The painted frame; null until the first painting.
     const CXCachedImage* GetFrameImage() const { return m_pFrameImage.get(); }
     /// How many times the frame was drawn anew rather than copied from the image.
