@@ -249,6 +249,29 @@ TEST_F(CaptionBarTest, AUserMaximisesRestoresAndClosesTheModalDialogWithTheDrawn
     EXPECT_EQ(result, IDCANCEL);
 }
 
+TEST_F(CaptionBarTest, ADoubleClickOnTheFrameShowsFoldedPreviewsInEitherFrame)
+{
+    for (const UINT frame : {IDD_EFFECT_PLAIN, IDD_EFFECT_SKINNED})
+    {
+        Open(frame);
+        CWnd* toggle = dialog->GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE);
+        CWnd* pane = dialog->GetDlgItem(IDC_EFFECT_EFFECT_PANE);
+        ASSERT_TRUE(toggle && pane);
+        ::CheckDlgButton(dialog->GetSafeHwnd(), IDC_EFFECT_PREVIEWS_VISIBLE, BST_UNCHECKED);
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EFFECT_PREVIEWS_VISIBLE, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(toggle->GetSafeHwnd()));
+        user.Settle();
+        ASSERT_FALSE(pane->IsWindowVisible()) << frame;
+
+        const CPoint caption = dialog->GetWindowRect().TopLeft() + CSize(XUIScale(40), XUIScale(10));
+        dialog->SendMessage(WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(caption.x, caption.y));
+        user.Settle();
+        EXPECT_TRUE(pane->IsWindowVisible()) << frame;
+        EXPECT_EQ(::IsDlgButtonChecked(dialog->GetSafeHwnd(), IDC_EFFECT_PREVIEWS_VISIBLE), BST_CHECKED) << frame;
+        dialog->DestroyWindow();
+    }
+}
+
 TEST_F(CaptionBarTest, ControlTipsComeFromTheLibrarysStrings)
 {
     Open();

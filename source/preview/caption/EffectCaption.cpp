@@ -125,8 +125,9 @@ LRESULT CDlgWithZoomPreview::OnNcLButtonDblClk(WPARAM, LPARAM)
 {
     if (!m_bPreviewsVisible && !m_bCommandWithoutPreview)
     {
-        if (m_btnPreviewsVisible.GetSafeHwnd())
-            m_btnPreviewsVisible.SetCheck(BST_CHECKED);
+        // The button object may have no window of its own in this layout; the control itself is what counts.
+        if (GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE))
+            ::CheckDlgButton(m_hWnd, IDC_EFFECT_PREVIEWS_VISIBLE, BST_CHECKED);
         OnPreviewsVisible();
         return 0;
     }
