@@ -6,6 +6,9 @@
 #include "tests/support/ControlTest.h"
 #include "xui/Metrics.h"
 
+#include <atomic>
+#include <thread>
+
 namespace
 {
 /// A host's effect dialog in either frame, with the caption tip's record in view.
@@ -183,6 +186,43 @@ TEST_F(CaptionBarTest, TheFrameImageIsReusedUntilTheTitleChanges)
     user.Settle();
     dialog->SendMessage(WM_NCPAINT, 1);
     EXPECT_GT(handler.GetFrameRenderCount(), renders);
+}
+
+TEST_F(CaptionBarTest, TheFrameIsDrawnAnewWhenTheThreadLosesItsActiveWindow)
+{
+    Open();
+    CDWZPNonclientHandler& handler = Handler();
+    dialog->SetForegroundWindow();
+    user.Settle();
+    dialog->SendMessage(WM_NCPAINT, 1);
+    const int renders = handler.GetFrameRenderCount();
+
+    // A window of another thread takes the activation: this thread has no active window left.
+    std::atomic<HWND> other = nullptr;
+    std::atomic<bool> done = false;
+    std::thread thread([&] {
+        const HWND window = ::CreateWindowExW(0, L"STATIC", L"Elsewhere", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                                              100, nullptr, nullptr, nullptr, nullptr);
+        ::SetForegroundWindow(window);
+        other = window;
+        while (!done)
+        {
+            MSG message;
+            while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                ::DispatchMessageW(&message);
+            ::Sleep(5);
+        }
+        ::DestroyWindow(window);
+    });
+    const bool deactivated = user.WaitUntil([&] { return other && ::GetActiveWindow() == nullptr; });
+    if (deactivated)
+    {
+        dialog->SendMessage(WM_NCPAINT, 1);
+        EXPECT_GT(handler.GetFrameRenderCount(), renders);
+    }
+    done = true;
+    thread.join();
+    ASSERT_TRUE(deactivated);
 }
 
 TEST_F(CaptionBarTest, TheTipNamesTheButtonUnderTheCursorAndLeavesWithIt)
