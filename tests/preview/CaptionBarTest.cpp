@@ -230,6 +230,8 @@ TEST_F(CaptionBarTest, TheTipNamesTheButtonUnderTheCursorAndLeavesWithIt)
     Open();
     CDWZPNonclientHandler& handler = Handler();
     handler.RecalcButtons();
+    // The last hit code is the process's: start off the buttons, as an earlier dialog may have left it on one.
+    MoveOver(OnScreen(CRect(CPoint(XUIScale(40), XUIScale(10)), CSize(2, 2))));
     MoveOver(OnScreen(handler.GetCloseRect()));
     EXPECT_EQ(dialog->TipText(), L"Close");
     EXPECT_EQ(dialog->TipId(), static_cast<UINT_PTR>(caption_hit::kClose));
