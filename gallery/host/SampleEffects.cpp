@@ -4,6 +4,7 @@
 #include "host/ParameterIds.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -216,6 +217,95 @@ TeskErrorCode CSampleEffect::Render(CStatusControl* parent, const CRowIterator& 
         return Blur(status, source, inside, value(sample_effect::kRadius), result, slow);
     return Levels(status, source, inside, value(sample_effect::kBlack), value(sample_effect::kWhite),
                   value(sample_effect::kGamma), result, slow);
+}
+
+namespace
+{
+constexpr wchar_t kPresetExtension[] = L".preset";
+} // namespace
+
+CErrorAutoThrow CSampleEffect::GetPresetList(ICommandExecutionContext*, CStringArray& names, int, EFileLocationsType,
+                                             CStringArray& paths, std::vector<SResourceFolder>&)
+{
+    if (presetFolder.IsEmpty())
+        return kTeskSuccess;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(presetFolder + L"*" + kPresetExtension, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return kTeskSuccess;
+    do
+    {
+        CString name = found.cFileName;
+        name = name.Left(name.GetLength() - static_cast<int>(wcslen(kPresetExtension)));
+        names.Add(name);
+        paths.Add(presetFolder + found.cFileName);
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleEffect::SavePreset(ICommandExecutionContext* context, const CString& name, CString& fileName,
+                                          int kind, EFileLocationsType type, bool save)
+{
+    fileName = name + kPresetExtension;
+    return save ? TeskErrorCode(SavePreset(context, name, L"", L"", L"", kind, type)) : kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleEffect::SavePreset(ICommandExecutionContext*, const CString& name, const CString& author,
+                                          const CString& copyright, const CString& description, int,
+                                          EFileLocationsType)
+{
+    presetCalls.push_back(L"S " + name);
+    if (presetFolder.IsEmpty())
+        return kTeskBadArgument;
+    FILE* file = _wfopen(presetFolder + name + kPresetExtension, L"w");
+    if (!file)
+        return kTeskFileNotFound;
+    fwprintf(file, L"author=%ls\ncopyright=%ls\ndescription=%ls\n", author.GetString(), copyright.GetString(),
+             description.GetString());
+    int id = 0;
+    CComPtr<IParameterValue> value;
+    for (m_parameters->GetFirst(&id, &value).Ignore(); value; value.Release(), m_parameters->GetNext(&id, &value).Ignore())
+    {
+        const CSampleRepository::Data data = m_parameters->Peek(id);
+        if (const int* number = std::get_if<int>(&data); number && value->HasFlag(parameter_flag::kInPreset))
+            fwprintf(file, L"%d=%d\n", id, *number);
+    }
+    fclose(file);
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleEffect::LoadPreset(ICommandExecutionContext*, const CString& name, int, EFileLocationsType)
+{
+    presetCalls.push_back(L"L " + name);
+    FILE* file = presetFolder.IsEmpty() ? nullptr : _wfopen(presetFolder + name + kPresetExtension, L"r");
+    if (!file)
+        return kTeskFileNotFound;
+    wchar_t line[512];
+    while (fgetws(line, static_cast<int>(std::size(line)), file))
+    {
+        int id = 0;
+        int number = 0;
+        if (swscanf(line, L"%d=%d", &id, &number) == 2)
+            m_parameters->SetInt(id, number, false).Ignore();
+    }
+    fclose(file);
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleEffect::DeletePreset(ICommandExecutionContext*, const CString& name, int, EFileLocationsType)
+{
+    presetCalls.push_back(L"D " + name);
+    if (presetFolder.IsEmpty() || !::DeleteFileW(presetFolder + name + kPresetExtension))
+        return kTeskFileNotFound;
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleEffect::GetPresetPath(ICommandExecutionContext*, const CString& name, CString& path, int,
+                                             EFileLocationsType, bool withFolder)
+{
+    path = (withFolder ? presetFolder : CString()) + name + kPresetExtension;
+    return kTeskSuccess;
 }
 
 CErrorAutoThrow CSampleEffect::GetParameterRepository(IParameterRepository** repository, bool)

@@ -68,24 +68,23 @@ public:
     TeskErrorCode Render(CStatusControl* status, const CRowIterator& source, const CRect& area,
                          CRowIterator& result) const;
 
-    // IVelaCommand
-    CErrorAutoThrow GetPresetList(ICommandExecutionContext*, CStringArray&, int, EFileLocationsType, CStringArray&,
-                                  std::vector<SResourceFolder>&) override
-    {
-        return kTeskSuccess;
-    }
-    CErrorAutoThrow SavePreset(ICommandExecutionContext*, const CString&, CString&, int, EFileLocationsType,
-                               bool) override
-    {
-        return kTeskBadArgument;
-    }
+    // IVelaCommand. The presets are files of whole-number parameters in `presetFolder`; without one there are none.
+    CErrorAutoThrow GetPresetList(ICommandExecutionContext* context, CStringArray& names, int kind,
+                                  EFileLocationsType type, CStringArray& paths,
+                                  std::vector<SResourceFolder>& folders) override;
+    CErrorAutoThrow SavePreset(ICommandExecutionContext* context, const CString& name, CString& fileName, int kind,
+                               EFileLocationsType type, bool save) override;
+    /// Writes the parameters that are ticked for presets.
+    CErrorAutoThrow SavePreset(ICommandExecutionContext* context, const CString& name, const CString& author,
+                               const CString& copyright, const CString& description, int kind,
+                               EFileLocationsType type) override;
+    CErrorAutoThrow LoadPreset(ICommandExecutionContext* context, const CString& name, int kind,
+                               EFileLocationsType type) override;
+    CErrorAutoThrow DeletePreset(ICommandExecutionContext* context, const CString& name, int kind,
+                                 EFileLocationsType type) override;
     CErrorAutoThrow Initialize(ICommandExecutionContext*) override { return kTeskSuccess; }
-    /// The sample effects keep no presets.
-    CErrorAutoThrow GetPresetPath(ICommandExecutionContext*, const CString&, CString&, int, EFileLocationsType,
-                                  bool) override
-    {
-        return kTeskBadArgument;
-    }
+    CErrorAutoThrow GetPresetPath(ICommandExecutionContext* context, const CString& name, CString& path, int kind,
+                                  EFileLocationsType type, bool withFolder) override;
     CErrorAutoThrow GetParameterRepository(IParameterRepository** repository, bool option) override;
     CErrorAutoThrow SetParameterRepository(IParameterRepository* repository) override;
     CErrorAutoThrow GetCommandInfo(ICommandInfo** info) override;
@@ -113,6 +112,10 @@ public:
 
     /// The features that the command reports (command_feature).
     std::vector<int> features;
+    /// Where the presets are kept, ending with a backslash; empty for none.
+    CString presetFolder;
+    /// The names that presets were loaded, saved and deleted under, in order, each after its action's letter.
+    std::vector<CString> presetCalls;
     /// A failure that every render gives from now on, as a broken effect would.
     TeskErrorCode failRenders = kTeskSuccess;
     /// Every few rows of a render wait a moment, so that the progress popup shows and can be cancelled.

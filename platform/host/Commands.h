@@ -65,6 +65,13 @@ struct IVelaCommand : IUnknown
     {
         return kTeskBadArgument;
     }
+    /// Saves the present parameters, as far as their include flags say, as a preset of that name with its texts.
+    virtual CErrorAutoThrow SavePreset(ICommandExecutionContext* /*context*/, const CString& /*name*/,
+                                       const CString& /*author*/, const CString& /*copyright*/,
+                                       const CString& /*description*/, int /*kind*/, EFileLocationsType /*type*/)
+    {
+        return kTeskBadArgument;
+    }
     virtual CErrorAutoThrow DeletePreset(ICommandExecutionContext* /*context*/, const CString& /*name*/, int /*kind*/,
                                          EFileLocationsType /*type*/)
     {

@@ -33,6 +33,7 @@
 /// The names of the presets box's special entries, which no saved preset may take.
 #define IDS_PRESET_LAST_USED 11425
 #define IDS_PRESET_DEFAULT 11426
+#define IDS_PRESET_OVERWRITE 11968
 /// A format for the reserved name.
 #define IDS_SAVE_PRESET_RESERVED_NAME 11969
 #define IDS_SAVE_PRESET_NOTHING_INCLUDED 11970
@@ -61,6 +62,7 @@
 #define IDC_EFFECT_BEST_FIT 11278
 #define IDC_EFFECT_SELECTION_ONLY 11282
 #define IDC_EFFECT_PRESETS 12018
+#define IDC_EFFECT_PRESETS_LABEL 12027
 #define IDC_EFFECT_DEFAULTS 12019
 #define IDC_EFFECT_RANDOMIZE 12020
 #define IDC_EFFECT_ZOOM_LABEL 12044

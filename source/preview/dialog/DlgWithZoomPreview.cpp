@@ -13,6 +13,7 @@
 #include "preview/PreviewIds.h"
 #include "preview/dialog/PreviewState.h"
 #include "preview/overlay/ClearContainer.h"
+#include "resources/picker/PickerIds.h"
 #include "xui/Colours.h"
 #include "xui/Metrics.h"
 
@@ -77,6 +78,9 @@ BEGIN_MESSAGE_MAP(CDlgWithZoomPreview, CScrollDialog<CDialogChild>)
     ON_CONTROL(BN_DOUBLECLICKED, IDC_EFFECT_PREVIEWS_VISIBLE, &CDlgWithZoomPreview::OnPreviewsVisibleDblClick)
     ON_BN_CLICKED(IDC_EFFECT_AUTO_PROOF, &CDlgWithZoomPreview::OnAutoproof)
     ON_BN_CLICKED(IDC_EFFECT_DEFAULTS, &CDlgWithZoomPreview::OnRestoreDefaults)
+    ON_BN_CLICKED(IDC_PRESETS_SAVE, &CDlgWithZoomPreview::OnSavePresets)
+    ON_BN_CLICKED(IDC_PRESETS_RESTORE, &CDlgWithZoomPreview::OnRestoreDefaults)
+    ON_CONTROL(CBN_SELENDOK, IDC_EFFECT_PRESETS, &CDlgWithZoomPreview::OnSelendokPresets)
     ON_BN_CLICKED(IDC_EFFECT_PREVIEW_MODE, &CDlgWithZoomPreview::OnPreviewModeClick)
     ON_EN_UPDATE(IDC_EFFECT_ZOOM_PERCENT, &CDlgWithZoomPreview::OnUpdateZoomPercent)
     ON_MESSAGE(WM_CLEARCONTROL_CHANGED, &CDlgWithZoomPreview::OnClearControlUpdate)
@@ -308,6 +312,7 @@ BOOL CDlgWithZoomPreview::OnInitDialog()
         CScrollDialog<CDialogChild>::OnInitDialog();
         EnableToolTips(TRUE);
         BindPreviewControls();
+        SetUpPresetsBox();
         BindProofControls();
         MakeAnnotations();
         InitializePreviewTimer();
@@ -317,6 +322,12 @@ BOOL CDlgWithZoomPreview::OnInitDialog()
             MakeZoomControls();
         if (m_nPreviewMode != static_cast<int>(EPreviewMode::SideBySide) && GetDlgItem(IDC_EFFECT_PREVIEW_MODE))
             ApplyPreviewMode(m_nPreviewMode);
+        if (!m_bPresetOnInit)
+        {
+            m_pPresetRepository.Release();
+            SelectPresetEntry(-1);
+            EnableControl(IDC_EFFECT_DELETE_PRESET, false);
+        }
         m_bEraseAllOnce = true;
         MakeCaptionTip();
         return TRUE;

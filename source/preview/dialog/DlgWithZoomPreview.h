@@ -11,6 +11,8 @@
 #include "host/Processing.h"
 #include "preview/caption/NonclientHandler.h"
 #include "preview/zoom/ZoomStandard.h"
+#include "resources/collections/PresetCollection.h"
+#include "resources/picker/ResourceCombo.h"
 #include "xui/XMFCButton.h"
 #include "xui/XUICheckBoxButton.h"
 
@@ -55,6 +57,10 @@ public:
     void SetAddLastUsedPreset(bool add) { m_bAddLastUsedPreset = add; }
     void SetInitialPresetToDefault(bool toDefault) { m_bInitialPresetToDefault = toDefault; }
     void SetPresetOnInit(bool onInit) { m_bPresetOnInit = onInit; }
+    /// Presets whose names begin with the prefix and a separator. With `refresh` the presets box lists only those
+    /// at once.
+    void SetSpecialPresetMode(bool special, bool refresh, bool unused = false);
+    void SetSpecialPresetPrefix(CString prefix);
     void SetChildOnlyUpdate() { m_bChildOnlyUpdate = true; }
     bool GetChildOnlyUpdate() const { return m_bChildOnlyUpdate; }
     CClearContainer* GetClearContainer() const { return m_pClearContainer; }
@@ -115,6 +121,8 @@ public:
     CErrorAutoThrow GetParameterRepositoryForComparison(IParameterRepository** repository);
     TeskErrorCode GetInvalidation(IInvalidation** invalidation);
     bool HasPresets();
+    /// Whether the parameters are still those of the chosen entry; the first departure clears the presets box.
+    bool RepositoryMatchesPreset();
     bool HasRandomize();
     bool HasShowSelectionOnly();
     void UpdateOriginalParameterRepository(IParameterRepository* repository);
@@ -279,6 +287,8 @@ protected:
     CComPtr<IParameterRepository> m_pOriginalRepository;
     CComPtr<IParameterRepository> m_pPaintedRepository;
     CComPtr<IParameterRepository> m_pPresetRepository;
+    CResourceCollectionPresetForRezuv m_PresetCollection;
+    CComboForPresetResources m_cboPresets;
     CComQIPtr<ICommandPreview> m_pPreview;
     CPoint m_ptPreviewCenter;
     CPoint m_ptMinimumSize;
@@ -390,7 +400,6 @@ private:
     bool PaintedRepositoryIsChanged();
     bool IsCachedRenderValid(const CRect& area);
     static bool IteratorContainsRect(const CRowIterator& image, const CRect& rect);
-    void RepositoryMatchesPreset();
     void EnableControl(int id, bool enable);
     void ShowControl(int id, bool show);
 
@@ -424,6 +433,21 @@ private:
     /// below it moves up or back down.
     void FoldPreviewBand(bool fold);
     int m_nFoldedBand = 0;
+
+    // Presets.
+    void SetUpPresetsBox();
+    /// The name under which the command knows a preset that the box lists under `shown`.
+    CString CommandPresetName(const CString& shown) const;
+    /// The box's index of an entry with that label, or -1.
+    int FindPresetEntry(CString label);
+    void SelectPresetEntry(int index);
+    /// The chosen entry's parameters become a clone of the command's present ones.
+    void TakePresetRepository();
+    /// One round of the save dialog; false when the user declined to overwrite and names the preset again.
+    bool SavePresetOnce(IParameterRepository* parameters, IRegistry* registry);
+    /// The chosen entry's parameters with the dialog state at its default, made once per entry.
+    CComPtr<IParameterRepository> m_pPresetComparison;
+    CComPtr<IParameterRepository> m_pPresetComparisonSource;
 
     /// For the dialog state: the command's sub-repository 5000, or null when it has none.
     CComPtr<IParameterRepository> DialogState();

@@ -1,5 +1,6 @@
 // Replacing the effect's parameters as a whole: the defaults, the parameters the dialog started with, and random
 // ones. The presets box, where a frame has one, lists these beside the saved presets.
+#include "frame/TeskResourceManager.h"
 #include "framework/Scope.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
@@ -46,10 +47,13 @@ void CDlgWithZoomPreview::OnResetFactoryDefaults()
 
 void CDlgWithZoomPreview::OnRestoreDefaults()
 {
-    if (ShiftIsDown())
+    const bool lastUsed = ShiftIsDown();
+    const int entry = FindPresetEntry(LoadControlsString(lastUsed ? IDS_PRESET_LAST_USED : IDS_PRESET_DEFAULT));
+    if (lastUsed)
         OnResetLastUsed();
     else
         OnResetFactoryDefaults();
+    SelectPresetEntry(entry);
     m_bNoPendingPreviewOnUpdate = false;
 }
 
@@ -65,38 +69,13 @@ void CDlgWithZoomPreview::OnRandomizeParameters()
         parameters->Randomize();
         Randomized();
         UpdateData(FALSE);
+        SelectPresetEntry(-1);
         PreviewDataUpdated(true);
     }
     catch (const CQException&)
     {
         // A failed randomize shows no message and leaves the parameters as far as the command got.
     }
-}
-
-// A frame without the presets box has no presets to save, delete, choose or list.
-
-void CDlgWithZoomPreview::OnSavePresets()
-{
-    if (!HasPresets())
-        return;
-}
-
-void CDlgWithZoomPreview::OnDeletePreset()
-{
-    if (!HasPresets())
-        return;
-}
-
-void CDlgWithZoomPreview::OnSelendokPresets()
-{
-    if (!HasPresets())
-        return;
-}
-
-void CDlgWithZoomPreview::RefreshPresets()
-{
-    if (!HasPresets())
-        return;
 }
 
 void CDlgWithZoomPreview::OnLocator()

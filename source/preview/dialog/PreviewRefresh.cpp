@@ -157,11 +157,6 @@ TeskErrorCode CDlgWithZoomPreview::PreviewDataUpdated(bool changed)
     return kTeskSuccess;
 }
 
-void CDlgWithZoomPreview::RepositoryMatchesPreset()
-{
-    // The presets box is not part of the plain frame; with none there is no chosen preset to compare.
-}
-
 void CDlgWithZoomPreview::OnTimer(UINT_PTR id)
 {
     if (m_pPreview && IsWindowEnabled())
