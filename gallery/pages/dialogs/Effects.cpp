@@ -15,6 +15,18 @@
 namespace
 {
 constexpr CSize kSmallPicture(640, 427);
+
+/// Each sample effect keeps its presets in a folder of its own under the user's temporary folder, made when needed.
+CString PresetFolder(CSampleEffect::EKind kind)
+{
+    wchar_t temporary[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temporary);
+    CString folder = CString(temporary) + L"VelaGallery Presets\\";
+    ::CreateDirectoryW(folder, nullptr);
+    folder += kind == CSampleEffect::EKind::Blur ? L"Blur\\" : L"Levels\\";
+    ::CreateDirectoryW(folder, nullptr);
+    return folder;
+}
 constexpr CSize kLargePicture(6000, 4000);
 
 /// A parameter of a sample effect as a field of the dialog.
@@ -196,7 +208,8 @@ private:
         CSampleDocument& document = Document();
         ShowDocument();
         CComPtr<CSampleEffect> effect = CSampleEffect::Make(kind, &document);
-        effect->features = {command_feature::kAutoProof};
+        effect->features = {command_feature::kAutoProof, command_feature::kPresets};
+        effect->presetFolder = PresetFolder(kind);
         effect->slow = IsDlgButtonChecked(IDC_EFFECTS_SLOW) == BST_CHECKED;
         return effect;
     }
