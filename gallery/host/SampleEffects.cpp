@@ -4,9 +4,9 @@
 #include "host/ParameterIds.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -252,8 +252,7 @@ CErrorAutoThrow CSampleEffect::SavePreset(ICommandExecutionContext* context, con
 }
 
 CErrorAutoThrow CSampleEffect::SavePreset(ICommandExecutionContext*, const CString& name, const CString& author,
-                                          const CString& copyright, const CString& description, int,
-                                          EFileLocationsType)
+                                          const CString& copyright, const CString& description, int, EFileLocationsType)
 {
     presetCalls.push_back(L"S " + name);
     if (presetFolder.IsEmpty())
@@ -265,7 +264,8 @@ CErrorAutoThrow CSampleEffect::SavePreset(ICommandExecutionContext*, const CStri
              description.GetString());
     int id = 0;
     CComPtr<IParameterValue> value;
-    for (m_parameters->GetFirst(&id, &value).Ignore(); value; value.Release(), m_parameters->GetNext(&id, &value).Ignore())
+    for (m_parameters->GetFirst(&id, &value).Ignore(); value;
+         value.Release(), m_parameters->GetNext(&id, &value).Ignore())
     {
         const CSampleRepository::Data data = m_parameters->Peek(id);
         if (const int* number = std::get_if<int>(&data); number && value->HasFlag(parameter_flag::kInPreset))
