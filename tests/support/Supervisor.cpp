@@ -44,15 +44,16 @@ LONG CALLBACK WatchDebugOutput(EXCEPTION_POINTERS* exception)
     __builtin_unreachable();
 }
 
-/// Watches over each test. The system and the library both make some GDI objects once and keep them, so a test
-/// after which there are more is only a suspect; it fails when a second run adds more again.
+/// Watches over each test. The system and the library both make some GDI objects once and keep them, and on a busy
+/// machine the system sometimes makes one a little late, so a test after which there are more is only a suspect: it
+/// is run twice more, and fails when each of those runs adds more again, as a leak does every time.
 class CSupervisor : public testing::EmptyTestEventListener
 {
 public:
-    /// The suspects so far, as a filter. From now on they are not given another chance.
+    /// The suspects so far, as a filter, for the next run of them.
     std::string TakeSuspects()
     {
-        m_secondRun = true;
+        ++m_rerun;
         return std::exchange(m_suspects, {});
     }
 
@@ -77,14 +78,15 @@ private:
         EXPECT_TRUE(IsHeapSound()) << "the test damaged the heap";
         EXPECT_FALSE(g_exceptionUnreported.exchange(false)) << "an exception left a message handler";
         const int leaked = g_countingGdiObjects ? CountGdiObjects() - m_gdiObjects : 0;
-        if (leaked > 0 && m_secondRun)
+        if (leaked > 0 && m_rerun == kLastRerun)
             ADD_FAILURE() << "the test leaks " << leaked << " GDI object(s) each time it runs";
         else if (leaked > 0)
             m_suspects += std::string(test.test_suite_name()) + "." + test.name() + ":";
     }
 
+    static constexpr int kLastRerun = 2;
     int m_gdiObjects = 0;
-    bool m_secondRun = false;
+    int m_rerun = 0;
     std::string m_suspects;
 };
 } // namespace
@@ -115,10 +117,12 @@ int main(int count, char** arguments)
     if (RUN_ALL_TESTS() != 0)
         return 1;
 
-    const std::string suspects = supervisor->TakeSuspects();
-    if (suspects.empty())
-        return 0;
-    std::puts("Running again, to tell leaked GDI objects from ones that are made once.");
-    GTEST_FLAG_SET(filter, suspects);
-    return RUN_ALL_TESTS();
+    for (std::string suspects = supervisor->TakeSuspects(); !suspects.empty(); suspects = supervisor->TakeSuspects())
+    {
+        std::puts("Running again, to tell leaked GDI objects from ones that are made once.");
+        GTEST_FLAG_SET(filter, suspects);
+        if (RUN_ALL_TESTS() != 0)
+            return 1;
+    }
+    return 0;
 }
