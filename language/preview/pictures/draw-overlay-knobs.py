@@ -2,7 +2,10 @@
 """Draws the knob pictures of the on-canvas controls, as bitmaps beside this script. They are drawn inverting what
 lies beneath, so black leaves the picture under a knob as it is and drawing a knob twice removes it."""
 import pathlib
-import struct
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "scripts" / "lib"))
+from indexed_bitmap import write_beside  # noqa: E402
 
 SIDE = 12
 COLOURS = {
@@ -36,17 +39,4 @@ def knob(fill):
 PICTURES = {"overlay-knob": knob(" "), "overlay-knob-spare": knob("t")}
 
 
-def bitmap(rows):
-    keys = list(COLOURS)
-    palette = b"".join(struct.pack("<I", COLOURS[key]) for key in keys)
-    pixels = b""
-    for row in reversed(rows):
-        line = bytes(map(keys.index, row))
-        pixels += line + bytes(-len(line) % 4)
-    info = struct.pack("<IiiHHIIiiII", 40, len(rows[0]), len(rows), 1, 8, 0, len(pixels), 0, 0, len(keys), 0)
-    start = 14 + len(info) + len(palette)
-    return struct.pack("<2sIII", b"BM", start + len(pixels), 0, start) + info + palette + pixels
-
-
-for name, picture in PICTURES.items():
-    pathlib.Path(__file__).with_name(name + ".bmp").write_bytes(bitmap(picture))
+write_beside(__file__, PICTURES, COLOURS)
