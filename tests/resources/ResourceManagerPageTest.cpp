@@ -91,6 +91,16 @@ protected:
         return enabled;
     }
     void Press(int id) { user.Click(*page->GetDlgItem(id)); }
+    /// Keys go to the name dialog only once its field has the focus: a Ctrl pressed while the dialog is still being
+    /// activated can be lost, and Ctrl+A then types an "a".
+    void WaitForTheNameField()
+    {
+        ASSERT_TRUE(user.WaitUntil([] {
+            wchar_t name[16] = {};
+            const HWND focus = ::GetFocus();
+            return focus && ::GetClassNameW(focus, name, 16) && std::wstring_view(name) == L"Edit";
+        }));
+    }
 
     CResourceFolders folders;
     CComPtr<CSampleFileLocations> locations = new CSampleFileLocations;
@@ -213,6 +223,7 @@ TEST_F(ResourceManagerPageTest, ARenamedResourceKeepsItsCategoriesAndTheSelectio
     collection.GetIDStrings(tulip, id1, id2, id3);
     categories.AddToCategory(id1, id2, id3, L"Soft");
     Press(12008);
+    WaitForTheNameField();
     user.Type(L"{Ctrl+A}Lily{Enter}");
     EXPECT_EQ(folders.Files(),
               (std::vector<std::wstring>{L"Presets2\\Lily.brush", L"Presets2\\Rose.brush", L"Presets\\Rose.brush"}));
