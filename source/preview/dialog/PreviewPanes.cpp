@@ -1,12 +1,11 @@
 // The panes: where they lie in each preview mode, and how the picture before and after the effect is painted into
 // them. A pane costs the pixels that it shows, not the picture's: a canvas covers only the clip, and below 100% a
 // scaled copy of the picture is made once per zoom and kept.
-#include "frame/services/ParameterAccess.h"
 #include "framework/DeviceContext.h"
 #include "framework/Module.h"
 #include "gdi/Convert.h"
 #include "gdi/canvas/QDC.h"
-#include "host/ParameterIds.h"
+#include "preview/PreviewChecker.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
 
@@ -15,38 +14,10 @@
 
 namespace
 {
-/// The checkerboard under a transparent picture when the preferences do not say: white and a light grey, in
-/// squares of 4 pixels.
-constexpr COLORREF kUsualFirstChecker = RGB(255, 255, 255);
-constexpr COLORREF kUsualSecondChecker = 0xCCCCCC;
-constexpr int kSmallestChecker = 4;
-constexpr int kLargestCheckerStep = 5;
 /// An effect pane smaller than this each way shows grey rather than the face colour.
 constexpr int kTinyPane = 2;
 /// The window-coloured frames around the defaults button and the previews toggle.
 constexpr int kButtonFrame = 3;
-
-struct SChecker
-{
-    COLORREF first = kUsualFirstChecker;
-    COLORREF second = kUsualSecondChecker;
-    int size = kSmallestChecker;
-};
-
-/// The user's checkerboard, with the usual one for what cannot be read.
-SChecker ReadChecker()
-{
-    SChecker checker;
-    const CParameterAccess grid = CParameterAccess::Preferences(preference::kTransparency);
-    if (!grid)
-        return checker;
-    const auto read = [&](int id) { return grid.TryRead(&IIntParameterAccess::GetInt, id); };
-    checker.first = static_cast<COLORREF>(read(preference::kFirstCheckerColour).value_or(kUsualFirstChecker));
-    checker.second = static_cast<COLORREF>(read(preference::kSecondCheckerColour).value_or(kUsualSecondChecker));
-    checker.size =
-        kSmallestChecker << std::clamp(read(preference::kCheckerSizeStep).value_or(0), 0, kLargestCheckerStep);
-    return checker;
-}
 
 /// Where an image of the document lies on the screen, when `view` (document coordinates) is shown at `imageRect`.
 SQRECT ImagePlacement(const CRect& image, const CRect& view, const CRect& imageRect, double scale)
@@ -220,9 +191,9 @@ void CDlgWithZoomPreview::DrawPreviewPane(HDC dc, const CRect& clip, const CRect
             return;
         // The canvas draws in the dialog's client coordinates, so the checkerboard keeps its place as the clip moves.
         canvas.SetDeviceOrigin(clip.left, clip.top);
-        const SChecker checker = ReadChecker();
+        const SPreviewChecker checker = SPreviewChecker::Read();
         CQFill board;
-        board.CreateCheckerBoard(checker.size, checker.first, checker.second);
+        board.CreateCheckerBoard(checker.SquareSize(), checker.first, checker.second);
         canvas.SetFill(board);
         canvas.FillCanvas().Ignore();
 
