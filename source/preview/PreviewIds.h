@@ -104,6 +104,10 @@
 // The cursor over the panes, which pans them.
 #define IDC_EFFECT_PAN_CURSOR 11907
 
+// The locator: its window, which shows the whole picture, and the cursor over that picture.
+#define IDD_LOCATOR 11102
+#define IDC_LOCATOR_CURSOR 11908
+
 // Titles of the progress popup, and its text.
 #define IDS_EFFECT_RENDERING 11430
 #define IDS_EFFECT_PROOFING 11431

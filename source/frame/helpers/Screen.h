@@ -1,6 +1,7 @@
 // The mouse and the monitors, in screen coordinates.
 #pragma once
 
+#include "framework/Module.h"
 #include "framework/Wnd.h"
 
 inline CPoint GetCursorOnScreen()
@@ -8,6 +9,16 @@ inline CPoint GetCursorOnScreen()
     CPoint point;
     ::GetCursorPos(&point);
     return point;
+}
+
+/// Shows the cursor of that id, found through the resource chain; false when no module has it.
+inline bool ShowResourceCursor(UINT id)
+{
+    const HCURSOR cursor =
+        ::LoadCursorW(AfxFindResourceHandle(MAKEINTRESOURCEW(id), RT_GROUP_CURSOR), MAKEINTRESOURCEW(id));
+    if (cursor)
+        ::SetCursor(cursor);
+    return cursor != nullptr;
 }
 
 /// The work area of the monitor nearest to a screen point.

@@ -460,8 +460,7 @@ void CDlgWithZoomPreview::TakeSourceImage()
 
 void CDlgWithZoomPreview::MakeZoomControls()
 {
-    if (!GetDlgItem(IDC_EFFECT_LOCATOR))
-        m_bHasLocator = FALSE;
+    MakeLocator();
     if (GetDlgItem(IDC_EFFECT_ZOOM_PERCENT))
     {
         const XUIControlStyle style = IsSkinned() ? XUIControlStyle::Restyled : XUIControlStyle::Classic;

@@ -10,6 +10,7 @@
 #include "host/Preview.h"
 #include "host/Processing.h"
 #include "preview/caption/NonclientHandler.h"
+#include "preview/locator/LocatorDlg.h"
 #include "preview/zoom/ZoomStandard.h"
 #include "resources/collections/PresetCollection.h"
 #include "resources/picker/ResourceCombo.h"
@@ -94,6 +95,8 @@ public:
     /// Moves the visible part by an offset of image pixels, inside the image.
     void MovePreview(CPoint offset, bool redraw);
     void UpdatePreviewCenter();
+    /// The locator's window, which lasts as long as the dialog; null in a frame without a locator button.
+    CLocatorDlg* GetCurrentLocatorDlg() const { return m_pLocatorDlg.get(); }
     /// While moving, the effect pane shows the original.
     void Moving(bool moving) { m_bPreviewSuspended = moving; }
 
@@ -381,6 +384,9 @@ protected:
     CComQIPtr<IPreviewAnnotation> m_pOriginalAnnotation;
     CComQIPtr<IPreviewAnnotation> m_pEffectAnnotation;
     CClearContainer* m_pClearContainer = nullptr;
+    std::unique_ptr<CLocatorDlg> m_pLocatorDlg;
+    CLocatorBtnSys m_btnLocatorSys;
+    CLocatorBtn m_btnLocator;
 
 private:
     // The two logical timers that timer 42 drives.
@@ -424,6 +430,9 @@ private:
     CRowIterator OriginalView(const CRect& view) const;
     void InvalidatePanes();
     void ApplyPreviewMode(int mode);
+
+    /// The locator button in its placeholder's place, and the locator's window.
+    void MakeLocator();
 
     // Panning.
     void SetOverlayOrigin();

@@ -77,10 +77,3 @@ void CDlgWithZoomPreview::OnRandomizeParameters()
         // A failed randomize shows no message and leaves the parameters as far as the command got.
     }
 }
-
-void CDlgWithZoomPreview::OnLocator()
-{
-    // Only a frame with a locator button has a locator; without a source picture there is nothing to locate.
-    if (!m_bHasLocator || m_nImageWidth == 0 || m_nImageHeight == 0)
-        return;
-}

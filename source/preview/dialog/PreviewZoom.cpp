@@ -2,7 +2,7 @@
 // pan drag. The arithmetic is the zoom model's; this file applies it to the dialog.
 #include "frame/DragLoop.h"
 #include "frame/Trace.h"
-#include "framework/Module.h"
+#include "frame/helpers/Screen.h"
 #include "numedit/field/QNumEdit.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
@@ -278,14 +278,8 @@ BOOL CDlgWithZoomPreview::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
     CPoint cursor;
     ::GetCursorPos(&cursor);
     ScreenToClient(&cursor);
-    if (m_rcEffectPane.PtInRect(cursor) || (m_bShowOriginal && m_rcOriginalPane.PtInRect(cursor)))
-    {
-        if (HCURSOR pan = ::LoadCursorW(AfxFindResourceHandle(MAKEINTRESOURCEW(IDC_EFFECT_PAN_CURSOR), RT_GROUP_CURSOR),
-                                        MAKEINTRESOURCEW(IDC_EFFECT_PAN_CURSOR)))
-        {
-            ::SetCursor(pan);
-            return TRUE;
-        }
-    }
+    if ((m_rcEffectPane.PtInRect(cursor) || (m_bShowOriginal && m_rcOriginalPane.PtInRect(cursor))) &&
+        ShowResourceCursor(IDC_EFFECT_PAN_CURSOR))
+        return TRUE;
     return CScrollDialog<CDialogChild>::OnSetCursor(window, hitTest, message);
 }
