@@ -207,13 +207,10 @@ TEST_F(LocatorTest, AReleaseBeforeTheDragTakesHoldStillClosesTheLocator)
     CLocatedDialog& view = Open({1200, 800});
     const CRect before = view.GetCurrentBounds();
     user.MoveTo(LocatorButton());
-    // Both at once, so that the release is queued before the locator has painted and posted its drag.
-    INPUT clicks[2]{};
-    for (INPUT& click : clicks)
-        click.type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(2, clicks, sizeof(INPUT));
+    // A quick click: the press returns as soon as the locator waits to be shown, and the release comes before
+    // its first paint posts the press that starts the drag.
+    user.Press();
+    user.Release();
     EXPECT_TRUE(user.WaitUntil([&] { return !Locator().GetSafeHwnd(); }));
     ExpectClosed();
     EXPECT_EQ(view.GetCurrentBounds(), before);
