@@ -1,7 +1,9 @@
-"""Writes pictures drawn as rows of characters into 8-bit bitmap files, for the scripts that draw the library's
-pictures. Each character is a colour of the palette that the script gives, in the order of its keys."""
+"""Writes pictures drawn as rows of characters into 8-bit bitmap files, or into PNG files with an alpha channel, for
+the scripts that draw the library's pictures. Each character is a colour of the palette that the script gives, in the
+order of its keys; in a PNG, a colour of None is clear."""
 import pathlib
 import struct
+import zlib
 
 
 def bitmap(rows, colours):
@@ -20,3 +22,23 @@ def write_beside(script, pictures, colours):
     """Writes each picture, by name, as a bitmap in the folder of the script."""
     for name, picture in pictures.items():
         pathlib.Path(script).with_name(name + ".bmp").write_bytes(bitmap(picture, colours))
+
+
+def png(rows, colours):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    raw = b""
+    for row in rows:
+        raw += b"\0"
+        for key in row:
+            value = colours[key]
+            raw += bytes(4) if value is None else value.to_bytes(3, "big") + b"\xff"
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
+
+
+def write_png_beside(script, pictures, colours):
+    """Writes each picture, by name, as a PNG in the folder of the script."""
+    for name, picture in pictures.items():
+        pathlib.Path(script).with_name(name + ".png").write_bytes(png(picture, colours))

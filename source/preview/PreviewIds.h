@@ -93,12 +93,21 @@
 #define IDB_EFFECT_RANDOMIZE 11283
 #define IDB_EFFECT_DEFAULTS 11901
 #define IDB_EFFECT_PREVIEWS_HIDDEN 11915
+/// The selection shown as transparency over the checkerboard, and as a marquee.
 #define IDB_EFFECT_SELECTION_ONLY 11931
+#define IDB_EFFECT_SELECTION_MARQUEE 11929
+/// The resizable dialog's button of the host's own.
+#define IDB_EFFECT_USER_BUTTON 11927
 #define IDB_EFFECT_PREVIEWS_SHOWN 12049
 #define IDB_EFFECT_PRESETS 12050
 #define IDB_EFFECT_BEST_FIT 21012
 #define IDB_EFFECT_ZOOM_100 21015
-#define IDB_EFFECT_PREVIEW_MODE 24523 ///< and the next four, one for each preview mode
+/// One for each preview mode, in the modes' order.
+#define IDB_EFFECT_PREVIEW_MODE 24523
+#define IDB_EFFECT_PREVIEW_MODE_SIDE_BY_SIDE 24524
+#define IDB_EFFECT_PREVIEW_MODE_STACKED 24525
+#define IDB_EFFECT_PREVIEW_MODE_ORIGINAL 24526
+#define IDB_EFFECT_PREVIEW_MODE_SPLIT 24527
 #define IDB_EFFECT_LOCATOR 27007
 
 // The cursor over the panes, which pans them.

@@ -320,6 +320,7 @@ BOOL CDlgWithZoomPreview::OnInitDialog()
         TakeSourceImage();
         if (m_bHasPreview)
             MakeZoomControls();
+        SetButtonPictures();
         if (m_nPreviewMode != static_cast<int>(EPreviewMode::SideBySide) && GetDlgItem(IDC_EFFECT_PREVIEW_MODE))
             ApplyPreviewMode(m_nPreviewMode);
         if (!m_bPresetOnInit)
@@ -470,16 +471,7 @@ void CDlgWithZoomPreview::MakeZoomControls()
         m_pZoomEdit->SetFont(&m_Font);
         m_pZoomEdit->SetDValue(m_Zoom.GetZoom() * 100, true, false);
     }
-    if (GetDlgItem(IDC_EFFECT_ZOOM_100))
-    {
-        m_btn100.SubclassDlgItem(IDC_EFFECT_ZOOM_100, this);
-        m_btn100.SetSkinImage(nullptr, IDB_EFFECT_ZOOM_100);
-    }
-    if (GetDlgItem(IDC_EFFECT_BEST_FIT))
-    {
-        m_btnBestFit.SubclassDlgItem(IDC_EFFECT_BEST_FIT, this);
-        m_btnBestFit.SetSkinImage(nullptr, IDB_EFFECT_BEST_FIT);
-    }
+    BindZoomButtons();
     ChangeZoom(false);
 }
 
@@ -515,7 +507,8 @@ void CDlgWithZoomPreview::OnDestroy()
     for (CWnd* button : std::initializer_list<CWnd*>{
              &m_chkAutoProofSkinned, &m_btnPreviewsVisible, &m_btnDropSavePreset, &m_btnDropDefaults,
              &m_btnRandomizeSkinned, &m_btnSelectionOnly, &m_btnOK, &m_btnCancel, &m_btnHelp, &m_btnRandomize,
-             &m_btnSavePreset, &m_btnDefaults, &m_btnBestFit, &m_btn100, &m_chkAutoProof, &m_chkPreview})
+             &m_btnSavePreset, &m_btnDefaults, &m_btnBestFit, &m_btn100, &m_chkAutoProof, &m_chkPreview,
+             &m_btnBestFitSkinned, &m_btn100Skinned, &m_btnPreviewMode})
         if (button->GetSafeHwnd())
             button->UnsubclassWindow();
     if (m_pZoomEdit && m_pZoomEdit->GetSafeHwnd())

@@ -320,8 +320,8 @@ protected:
     CMFCButton m_btnRandomize;
     CMFCButton m_btnSavePreset;
     CMFCButton m_btnDefaults;
-    CXMFCButton m_btnBestFit;
-    CXMFCButton m_btn100;
+    CMFCButton m_btnBestFit;
+    CMFCButton m_btn100;
     CButton m_chkAutoProof;
     int m_nVisibleHeight = 0;
     int m_nVisibleWidth = 0;
@@ -351,6 +351,7 @@ protected:
     CXMFCButton m_btnReset;
     /// The menu of the preview-mode button 11256; the result is 24304 plus the mode.
     CMenu m_menuPreviewMode;
+    CMFCButton m_btnPreviewMode;
     UINT m_nPreviewModeResult = 0;
     CXUICheckBoxButton m_chkPreview;
     /// The menu of the on-screen-control button 24302: 24530 off, 24531 on the original, 24532 on the effect.
@@ -433,6 +434,11 @@ private:
 
     /// The locator button in its placeholder's place, and the locator's window.
     void MakeLocator();
+    void BindZoomButtons();
+    /// The pictures of the buttons that the layout shows them on, once the presets box exists.
+    void SetButtonPictures();
+    /// The preview-mode button shows the mode that is chosen.
+    void ShowPreviewModePicture();
 
     // Panning.
     void SetOverlayOrigin();

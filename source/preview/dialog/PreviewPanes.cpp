@@ -360,6 +360,7 @@ void CDlgWithZoomPreview::ApplyPreviewMode(int mode)
         m_rcOriginal = m_rcOriginalPane;
         m_rcEffect = m_rcEffectPane;
     }
+    ShowPreviewModePicture();
     if (m_Zoom.GetZoom() == m_Zoom.GetFitZoom())
         m_Zoom.SetZoom(RecalculateBestZoom());
     ChangeZoom(true);

@@ -77,6 +77,8 @@ void CDlgWithZoomPreview::SetUpPresetsBox()
     if (IsSkinned())
         m_cboPresets.m_bSkinBackground = FALSE;
     m_cboPresets.SubclassDlgItem(IDC_EFFECT_PRESETS, this);
+    // The box comes after the dialog's font was handed round, and draws its caption in it.
+    m_cboPresets.SetFont(&m_Font);
     // The default entry is found by its text: with no last-used entry it is the first one.
     const int initial = m_bInitialPresetToDefault ? FindPresetEntry(LoadControlsString(IDS_PRESET_DEFAULT)) : 0;
     m_cboPresets.SetCurSel(initial);
