@@ -233,7 +233,8 @@ bool CLocatorDlg::DragFrame(CPoint start)
             return EDragVerdict::Usual;
         }
     };
-    return RunDragLoop(*this, [&](CPoint at) { MoveFrame(dc, at); }, otherButtons) != EDragEnd::WindowGone;
+    return RunDragLoop(
+               *this, [&](CPoint at) { MoveFrame(dc, at); }, otherButtons) != EDragEnd::WindowGone;
 }
 
 BOOL CLocatorDlg::OnSetCursor(CWnd* window, UINT hitTest, UINT message)

@@ -48,9 +48,9 @@ CRect LocatorFrameAt(CPoint point, CSize frameSize, const CRect& picture)
 
 CRect LocatorFrameInImage(const CRect& frame, const CRect& onPicture, CSize image, CSize picture)
 {
-    CRect result(CPoint(ScaleRounded(onPicture.left, image.cx, picture.cx),
-                        ScaleRounded(onPicture.top, image.cy, picture.cy)),
-                 frame.Size());
+    CRect result(
+        CPoint(ScaleRounded(onPicture.left, image.cx, picture.cx), ScaleRounded(onPicture.top, image.cy, picture.cy)),
+        frame.Size());
     if (result.Height() > image.cy)
         result.top = 0, result.bottom = image.cy;
     if (result.Width() > image.cx)
