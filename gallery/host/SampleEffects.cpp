@@ -344,7 +344,7 @@ CErrorAutoThrow CSampleEffect::GetSourceImage(ICommandExecutionContext*, CRect* 
     if (image)
         *image = m_document->Original();
     if (selection)
-        selection->Detach();
+        *selection = this->selection;
     return kTeskSuccess;
 }
 

@@ -93,7 +93,7 @@ public:
     // ICommandPreview
     CErrorAutoThrow GetSourceImage(ICommandExecutionContext* context, CRect* bounds, CRowIterator* image,
                                    CRowIterator* selection) override;
-    bool HasSelection() override { return false; }
+    bool HasSelection() override { return selection.IsAttached(); }
     CErrorAutoThrow RenderTile(ICommandExecutionContext* context, CStatusControl* status, const CRect* area,
                                CRowIterator* tile, CRowIterator* selection, CRowIterator* mask, bool sampleMerged,
                                bool autoProof) override;
@@ -112,6 +112,8 @@ public:
 
     /// The features that the command reports (command_feature).
     std::vector<int> features;
+    /// The document's selection as a grey mask of the picture's size, 255 where selected; none when empty.
+    CRowIterator selection;
     /// Where the presets are kept, ending with a backslash; empty for none.
     CString presetFolder;
     /// The names that presets were loaded, saved and deleted under, in order, each after its action's letter.

@@ -8,6 +8,8 @@
 #include "preview/locator/LocatorGeometry.h"
 #include "tests/support/ControlTest.h"
 
+#include <set>
+
 namespace
 {
 TEST(LocatorGeometry, ThePicturesLongerSideFillsTheWindow)
@@ -245,6 +247,36 @@ TEST_F(LocatorTest, WithoutPreferencesTheCheckerboardIsWhiteAndLightGreyInSmallS
     EXPECT_EQ(PixelAt(locator, corner + CSize(3, 3)), RGB(255, 255, 255));
     EXPECT_EQ(PixelAt(locator, corner + CSize(4, 0)), RGB(0xCC, 0xCC, 0xCC));
     EXPECT_EQ(PixelAt(locator, corner + CSize(4, 4)), RGB(255, 255, 255));
+    user.Release();
+    ExpectClosed();
+}
+
+TEST_F(LocatorTest, WhatLiesOutsideTheSelectionShowsTheCheckerboard)
+{
+    // The left half of the picture is selected.
+    CRowIterator selection;
+    ASSERT_EQ(selection.Create(1200, 800, EQPixelFormat::Grey8), kTeskSuccess);
+    for (int y = 0; y < 800; ++y)
+        std::fill_n(selection.GetRow(y), 600, BYTE{255});
+    document = CSampleDocument::Make(MakeSamplePicture(1200, 800));
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+    effect->selection = selection;
+    context = CSampleEffectContext::Make(document);
+    dialog = std::make_unique<CLocatedDialog>(context, effect);
+    ASSERT_TRUE(dialog->Create(IDD_EFFECT_PLAIN, &parent));
+    dialog->ShowWindow(SW_SHOW);
+    dialog->SetZoomLevel(1.0);
+    user.Settle();
+
+    CLocatorDlg& locator = HoldLocatorButton();
+    const CRect picture = locator.GetPictureRect();
+    const std::set<COLORREF> checker = {RGB(255, 255, 255), RGB(0xCC, 0xCC, 0xCC)};
+    // The selected sky is the picture's; beside it, unselected, squares of both colours of the board.
+    EXPECT_FALSE(checker.contains(PixelAt(locator, picture.TopLeft() + CSize(2, 2))));
+    const CPoint right(picture.right - 2, picture.top + 1);
+    EXPECT_TRUE(checker.contains(PixelAt(locator, right)));
+    EXPECT_TRUE(checker.contains(PixelAt(locator, right - CSize(4, 0))));
+    EXPECT_NE(PixelAt(locator, right), PixelAt(locator, right - CSize(4, 0)));
     user.Release();
     ExpectClosed();
 }

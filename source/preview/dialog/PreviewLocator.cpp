@@ -37,6 +37,9 @@ void CDlgWithZoomPreview::OnLocator()
     CLocatorDlg& locator = *m_pLocatorDlg;
     locator.m_itImage.Detach();
     locator.m_itImage = m_itOriginal;
+    locator.m_itMask.Detach();
+    if (m_itSelection.IsAttached() && m_itSelection.GetSize() == m_itOriginal.GetSize())
+        locator.m_itMask = m_itSelection;
     locator.m_rcImage = CRect(0, 0, m_nImageWidth, m_nImageHeight);
     locator.m_rcFrame = m_rcCurrentBounds;
     const CWindowWatch watch(*this);
@@ -44,6 +47,7 @@ void CDlgWithZoomPreview::OnLocator()
     if (watch.IsGone() || result != IDOK)
         return;
     locator.m_itImage.Detach();
+    locator.m_itMask.Detach();
     m_rcCurrentBounds = locator.m_rcFrame;
     UpdatePreviewCenter();
     GetResampledTile(false);

@@ -6,11 +6,14 @@
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 #include "gdi/Convert.h"
+#include "gdi/Pixels.h"
 #include "gdi/canvas/QDC.h"
 #include "preview/PreviewChecker.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
 #include "preview/locator/LocatorGeometry.h"
+
+#include <vector>
 
 namespace
 {
@@ -22,12 +25,32 @@ constexpr int kCheckerStepsSmaller = 1;
 constexpr int kRingRadius = 6;
 constexpr int kDotRadius = 2;
 constexpr int kRingPen = 2;
+constexpr int kOpaqueAlpha = 255;
 
 /// Whether the left button is down as the message being handled found it.
 bool IsLeftButtonDown()
 {
     constexpr SHORT kDown = static_cast<SHORT>(0x8000);
     return (::GetKeyState(::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & kDown) != 0;
+}
+
+/// The picture with a mask of its size as its transparency; the picture as it is when there is no memory for that.
+CRowIterator WithMask(const CRowIterator& picture, const CRowIterator& mask)
+{
+    CRowIterator masked;
+    const int width = picture.GetWidth();
+    if (masked.Create(width, picture.GetHeight(), EQPixelFormat::Rgba32).Failed())
+        return picture;
+    std::vector<SRgba8> colours(width), coverage(width);
+    for (int y = 0; y < picture.GetHeight(); ++y)
+    {
+        ReadPixels(picture, 0, y, colours);
+        ReadPixels(mask, 0, y, coverage);
+        for (int x = 0; x < width; ++x)
+            colours[x].alpha = static_cast<BYTE>(colours[x].alpha * coverage[x].red / kOpaqueAlpha);
+        WritePixels(masked, 0, y, colours);
+    }
+    return masked;
 }
 
 /// The press that opens the locator: the button lets go of the mouse at once, shows itself released, and has its
@@ -98,10 +121,14 @@ BOOL CLocatorDlg::OnInitDialog()
     m_rcStartFrame = m_rcFrame;
     m_rcScreenFrame = LocatorFrameOnPicture(m_rcFrame, image, picture);
 
-    // The picture is scaled once per run, not on every paint.
+    // The picture is scaled once per run, not on every paint, and the selection after scaling.
     m_itShown.Detach();
     if (m_itImage.IsAttached() && LinearResample(nullptr, m_itImage, m_itShown, picture.cx, picture.cy).Failed())
         m_itShown.Detach();
+    CRowIterator mask;
+    if (m_itShown.IsAttached() && m_itMask.IsAttached() &&
+        LinearResample(nullptr, m_itMask, mask, picture.cx, picture.cy).Succeeded())
+        m_itShown = WithMask(m_itShown, mask);
 
     PlaceUnderCursor(picture);
     // The cursor waits on the frame's centre, where the drag takes hold of it.

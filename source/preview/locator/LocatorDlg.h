@@ -37,6 +37,9 @@ public:
     CRect m_rcFrame;
     CRect m_rcImage;
     CRowIterator m_itImage;
+    /// The selection, a grey mask of the image's size that is 255 where selected; the rest of the picture shows the
+    /// checkerboard. Empty without a selection.
+    CRowIterator m_itMask;
 
 protected:
     BOOL OnInitDialog() override;
