@@ -204,6 +204,17 @@ TEST_F(LocatorTest, ARepaintMidDragDoesNotEndIt)
     ExpectClosed();
 }
 
+TEST_F(LocatorTest, TheDialogMayGoWhileTheLocatorIsHeld)
+{
+    Open({1200, 800});
+    HoldLocatorButton();
+    dialog.reset();
+    user.Settle();
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_FALSE(user.IsInNestedLoop());
+    user.Release();
+}
+
 TEST_F(LocatorTest, AReleaseBeforeTheDragTakesHoldStillClosesTheLocator)
 {
     CLocatedDialog& view = Open({1200, 800});
