@@ -8,6 +8,7 @@
 #include "preview/locator/LocatorGeometry.h"
 #include "tests/support/ControlTest.h"
 
+#include <cmath>
 #include <set>
 
 namespace
@@ -106,6 +107,14 @@ protected:
         CPoint centre = locator.GetFrameOnPicture().CenterPoint();
         locator.ClientToScreen(&centre);
         return centre;
+    }
+
+    /// Where a point of the 1200 x 800 image lies on the locator's picture, halves rounded to even.
+    static CPoint PointOnPicture(const CLocatorDlg& locator, CPoint image)
+    {
+        const CRect picture = locator.GetPictureRect();
+        return picture.TopLeft() + CSize(static_cast<int>(std::lrint(image.x * picture.Width() / 1200.0)),
+                                         static_cast<int>(std::lrint(image.y * picture.Height() / 800.0)));
     }
 
     void ExpectClosed()
@@ -258,6 +267,34 @@ TEST_F(LocatorTest, WithoutPreferencesTheCheckerboardIsWhiteAndLightGreyInSmallS
     EXPECT_EQ(PixelAt(locator, corner + CSize(3, 3)), RGB(255, 255, 255));
     EXPECT_EQ(PixelAt(locator, corner + CSize(4, 0)), RGB(0xCC, 0xCC, 0xCC));
     EXPECT_EQ(PixelAt(locator, corner + CSize(4, 4)), RGB(255, 255, 255));
+    user.Release();
+    ExpectClosed();
+}
+
+TEST_F(LocatorTest, AnnotationPointsAreBlackRingsWithAWhiteCentreFromRunToRun)
+{
+    CRowIterator clear;
+    ASSERT_EQ(clear.Create(1200, 800, EQPixelFormat::Rgba32), kTeskSuccess);
+    Open(clear);
+    EXPECT_TRUE(Locator().AddAnnotationPoint(CQPoint(150, 700)));
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        CLocatorDlg& locator = HoldLocatorButton();
+        const CPoint at = PointOnPicture(locator, {150, 700});
+        EXPECT_EQ(PixelAt(locator, at + CSize(5, 0)), RGB(0, 0, 0));
+        EXPECT_EQ(PixelAt(locator, at + CSize(-5, 0)), RGB(0, 0, 0));
+        EXPECT_EQ(PixelAt(locator, at + CSize(0, -5)), RGB(0, 0, 0));
+        EXPECT_EQ(PixelAt(locator, at), RGB(0, 0, 0));
+        EXPECT_EQ(PixelAt(locator, at + CSize(3, 0)), RGB(255, 255, 255));
+        EXPECT_EQ(PixelAt(locator, at + CSize(-3, 0)), RGB(255, 255, 255));
+        user.Release();
+        ExpectClosed();
+    }
+    Locator().ClearAnnotationPoints();
+    CLocatorDlg& locator = HoldLocatorButton();
+    const CPoint at = PointOnPicture(locator, {150, 700});
+    EXPECT_NE(PixelAt(locator, at + CSize(5, 0)), RGB(0, 0, 0));
     user.Release();
     ExpectClosed();
 }
