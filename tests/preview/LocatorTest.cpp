@@ -161,6 +161,20 @@ TEST_F(LocatorTest, DraggingTheFrameShowsThePartChosenInBothPanes)
     EXPECT_EQ(PixelAt(view, view.OriginalImage().TopLeft()), RGB(pixel[2], pixel[1], pixel[0]));
 }
 
+TEST_F(LocatorTest, ABottomLimitAboveTheCursorOpensTheWindowHigher)
+{
+    Open({1200, 800});
+    CPoint button = LocatorButton().GetClientRect().CenterPoint();
+    LocatorButton().ClientToScreen(&button);
+    const int limit = button.y - 40;
+    Locator().SetYboundary(0, limit);
+    CLocatorDlg& locator = HoldLocatorButton();
+    EXPECT_EQ(locator.GetWindowRect().bottom, limit);
+    EXPECT_EQ(GetCursorOnScreen(), FrameCentre(locator));
+    user.Release();
+    ExpectClosed();
+}
+
 TEST_F(LocatorTest, EveryWayOfEndingTheDragLeavesNothingBehind)
 {
     const auto moveFrame = [this] { user.MoveToScreen(FrameCentre(Locator()) + CSize(-40, -30)); };
