@@ -82,6 +82,13 @@ struct IVelaCommand : IUnknown
 };
 VELA_INTERFACE_ID(IVelaCommand, 0x5B84C6F9, 0x08E1, 0x4273, 0x9D, 0x5C, 0xF7, 0x33, 0xA0, 0x62, 0x1B, 0xE4)
 
+/// A command that also works as a tool, without a dialog: it hears of each change of its parameters at once.
+struct ICommandToolMode : IUnknown
+{
+    virtual CErrorAutoThrow ParametersChanged(ICommandExecutionContext* context) = 0;
+};
+VELA_INTERFACE_ID(ICommandToolMode, 0x5A3246AE, 0x9D88, 0x42F9, 0xBF, 0xFE, 0x88, 0xFB, 0xA2, 0x1E, 0x9D, 0x5F)
+
 struct IEventSink : IUnknown
 {
     using Callback = void (*)(ICommandExecutionContext* context, int event, void* user);

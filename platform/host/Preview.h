@@ -63,6 +63,9 @@ VELA_INTERFACE_ID(IViewPicture, 0xD26CB777, 0x6018, 0x4C74, 0xB1, 0x3A, 0x4E, 0x
 
 struct IHostView : IUnknown
 {
+    /// How the view shows an effect's proof: 0 while it shows none. An editor without proofs in its views need not
+    /// answer.
+    virtual int GetPreviewState() { return 0; }
 };
 VELA_INTERFACE_ID(IHostView, 0x3F6E0A92, 0x8C41, 0x4D17, 0xA5, 0x2B, 0x71, 0xD9, 0x04, 0xE6, 0x3C, 0x58)
 

@@ -45,6 +45,18 @@
 // Frame templates of the effect dialogs. The plain one has no presets box.
 #define IDD_EFFECT_PLAIN 11104
 #define IDD_EFFECT_SKINNED 12062
+// The other frames that a control pane's resizable dialog can take.
+/// The one frame whose dialog shows at once, before it has laid itself out.
+#define IDD_EFFECT_SHOWN 11928
+#define IDD_EFFECT_COMPACT 11930
+/// A frame whose dialog opens maximised.
+#define IDD_EFFECT_MAXIMISED 12054
+#define IDD_EFFECT_WITH_RESET 12057
+/// The pane beside the previews rather than below them.
+#define IDD_EFFECT_BESIDE 12058
+#define IDD_EFFECT_BESIDE_WIDE 12060
+/// The pane across the whole width, for a sheet of pages.
+#define IDD_EFFECT_SHEET 12061
 
 // Controls of the frame templates.
 #define IDC_EFFECT_ZOOM_PERCENT 952
@@ -76,6 +88,10 @@
 #define IDC_EFFECT_HELP 57670
 /// The part of a frame template that the host's own controls of the effect take.
 #define IDC_EFFECT_HOST_AREA 12029
+/// The placeholder of a resizable dialog's control pane.
+#define IDC_EFFECT_PANE_AREA 11248
+/// The resizable dialog's use-wizard button, which ends it as cancelled.
+#define IDC_EFFECT_USE_WIZARD 3
 
 // The menus of the preview-mode and on-screen-control buttons: the first and the second sub-menu of one menu.
 #define IDM_EFFECT_PREVIEW 24303

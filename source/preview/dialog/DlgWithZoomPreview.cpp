@@ -321,8 +321,8 @@ BOOL CDlgWithZoomPreview::OnInitDialog()
         if (m_bHasPreview)
             MakeZoomControls();
         SetButtonPictures();
-        if (m_nPreviewMode != static_cast<int>(EPreviewMode::SideBySide) && GetDlgItem(IDC_EFFECT_PREVIEW_MODE))
-            ApplyPreviewMode(m_nPreviewMode);
+        if (!m_bDeferStoredPreviewMode)
+            ApplyStoredPreviewMode();
         if (!m_bPresetOnInit)
         {
             m_pPresetRepository.Release();
@@ -341,6 +341,12 @@ BOOL CDlgWithZoomPreview::OnInitDialog()
         EndDialog(IDCANCEL);
         return FALSE;
     }
+}
+
+void CDlgWithZoomPreview::ApplyStoredPreviewMode()
+{
+    if (m_nPreviewMode != static_cast<int>(EPreviewMode::SideBySide) && GetDlgItem(IDC_EFFECT_PREVIEW_MODE))
+        ApplyPreviewMode(m_nPreviewMode);
 }
 
 void CDlgWithZoomPreview::BindPreviewControls()

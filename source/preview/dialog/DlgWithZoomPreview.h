@@ -244,6 +244,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     bool IsSkinned() const;
+    /// Puts the panes as the preview mode read from the dialog state has them, unless that is side by side.
+    void ApplyStoredPreviewMode();
+    /// A derived dialog that records where the panes start calls ApplyStoredPreviewMode itself, afterwards.
+    bool m_bDeferStoredPreviewMode = false;
     /// The preview mode's rectangle that the zoom fits into.
     CRect GetPreviewDisplayRect() const;
 
