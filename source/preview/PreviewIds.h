@@ -45,18 +45,6 @@
 // Frame templates of the effect dialogs. The plain one has no presets box.
 #define IDD_EFFECT_PLAIN 11104
 #define IDD_EFFECT_SKINNED 12062
-// The other frames that a control pane's resizable dialog can take.
-/// The one frame whose dialog shows at once, before it has laid itself out.
-#define IDD_EFFECT_SHOWN 11928
-#define IDD_EFFECT_COMPACT 11930
-/// A frame whose dialog opens maximised.
-#define IDD_EFFECT_MAXIMISED 12054
-#define IDD_EFFECT_WITH_RESET 12057
-/// The pane beside the previews rather than below them.
-#define IDD_EFFECT_BESIDE 12058
-#define IDD_EFFECT_BESIDE_WIDE 12060
-/// The pane across the whole width, for a sheet of pages.
-#define IDD_EFFECT_SHEET 12061
 
 // Controls of the frame templates.
 #define IDC_EFFECT_ZOOM_PERCENT 952
@@ -88,10 +76,6 @@
 #define IDC_EFFECT_HELP 57670
 /// The part of a frame template that the host's own controls of the effect take.
 #define IDC_EFFECT_HOST_AREA 12029
-/// The placeholder of a resizable dialog's control pane.
-#define IDC_EFFECT_PANE_AREA 11248
-/// The resizable dialog's use-wizard button, which ends it as cancelled.
-#define IDC_EFFECT_USE_WIZARD 3
 
 // The menus of the preview-mode and on-screen-control buttons: the first and the second sub-menu of one menu.
 #define IDM_EFFECT_PREVIEW 24303
@@ -156,3 +140,23 @@
 #define IDS_CAPTION_TIP_MAXIMISE 120
 #define IDS_CAPTION_TIP_MINIMISE 121
 #define IDS_CAPTION_TIP_RESTORE 122
+
+// The frames of the resizable effect dialog, which holds the host's control pane in its placeholder. The pane lies
+// below the previews in the compact frame and the three after it, beside them in the two that follow, and under them
+// across the whole width in the sheet frame.
+#define IDD_EFFECT_COMPACT 11928
+#define IDD_EFFECT_BELOW 11930
+#define IDD_EFFECT_BELOW_MAXIMISED 12054
+#define IDD_EFFECT_BELOW_APPLY 12057
+#define IDD_EFFECT_BESIDE 12058
+#define IDD_EFFECT_BESIDE_APPLY 12060
+#define IDD_EFFECT_SHEET 12061
+
+// Controls of the resizable frames.
+#define IDC_EFFECT_USE_WIZARD 3
+#define IDC_EFFECT_PANE_AREA 11248
+/// The label of the presets box in the resizable frames; the fixed frames use that id for the host's area.
+#define IDC_EFFECT_PANE_PRESETS_LABEL 12029
+/// Upright rules in the zoom row: one after the zoom's buttons, one before the preview layout button.
+#define IDC_EFFECT_ZOOM_RULE 24528
+#define IDC_EFFECT_LAYOUT_RULE 24315

@@ -29,9 +29,9 @@ constexpr int kSkinPaneText = SkinColour::kEffectDialogFaceText;
 constexpr int kSkinToolLabel = 18;
 
 /// The frame template of each EDialogTemplate value.
-constexpr std::array<UINT, 9> kFrameTemplates = {IDD_EFFECT_PLAIN,       IDD_EFFECT_SHOWN,      IDD_EFFECT_COMPACT,
-                                                 IDD_EFFECT_MAXIMISED,   IDD_EFFECT_WITH_RESET, IDD_EFFECT_BESIDE,
-                                                 IDD_EFFECT_BESIDE_WIDE, IDD_EFFECT_SHEET,      IDD_EFFECT_SKINNED};
+constexpr std::array<UINT, 9> kFrameTemplates = {
+    IDD_EFFECT_PLAIN,  IDD_EFFECT_COMPACT,      IDD_EFFECT_BELOW, IDD_EFFECT_BELOW_MAXIMISED, IDD_EFFECT_BELOW_APPLY,
+    IDD_EFFECT_BESIDE, IDD_EFFECT_BESIDE_APPLY, IDD_EFFECT_SHEET, IDD_EFFECT_SKINNED};
 
 bool IsKeyDown(int key)
 {

@@ -26,8 +26,8 @@ namespace
 constexpr UINT WM_USER_INIT_COMPLETE = WM_USER + 1;
 
 /// The templates whose button row is centred under the dialog.
-constexpr int kCentredRowTemplates[] = {IDD_EFFECT_PLAIN,      IDD_EFFECT_COMPACT, IDD_EFFECT_MAXIMISED,
-                                        IDD_EFFECT_WITH_RESET, IDD_EFFECT_BESIDE,  IDD_EFFECT_BESIDE_WIDE,
+constexpr int kCentredRowTemplates[] = {IDD_EFFECT_PLAIN,       IDD_EFFECT_BELOW,  IDD_EFFECT_BELOW_MAXIMISED,
+                                        IDD_EFFECT_BELOW_APPLY, IDD_EFFECT_BESIDE, IDD_EFFECT_BESIDE_APPLY,
                                         IDD_EFFECT_SHEET};
 constexpr int kButtonRow[] = {IDOK, IDCANCEL, IDC_EFFECT_HELP, IDC_EFFECT_RESET, IDC_EFFECT_APPLY};
 
