@@ -403,6 +403,11 @@ CErrorAutoThrow CSampleEffectContext::GetServices(IApplicationServices** service
     return HandOut<IApplicationServices>(hasServices ? this : nullptr, services);
 }
 
+CErrorAutoThrow CSampleEffectContext::GetFinalizeService(IFinalizeService** service)
+{
+    return HandOut<IFinalizeService>(finalize.p, service);
+}
+
 CErrorAutoThrow CSampleEffectContext::GetDocument(IHostDocument** document)
 {
     return HandOut<IHostDocument>(hasDocument ? m_document.p : nullptr, document);

@@ -187,6 +187,7 @@ public:
     CErrorAutoThrow GetTranslationService(ITranslationService** service) override;
     CErrorAutoThrow GetProcessingService(IProcessingService** service) override;
     CErrorAutoThrow GetFactories(IObjectFactory** factory) override;
+    CErrorAutoThrow GetFinalizeService(IFinalizeService** service) override;
 
     /// Without services the library's dialogs give up their initialisation.
     bool hasServices = true;
@@ -194,6 +195,8 @@ public:
     bool hasDocument = true;
     /// The services' processing service, when set.
     CComPtr<IProcessingService> processing;
+    /// What finishes the editor's pending work on the document, when set.
+    CComPtr<IFinalizeService> finalize;
 
 private:
     CSampleEffectContext() = default;

@@ -32,6 +32,8 @@ public:
     bool MatchDataToPreset() { return RepositoryMatchesPreset(); }
     /// What the host reads after the dialog has ended: the user pressed the use-wizard button.
     bool GetUseWizard() const { return m_bUseWizard; }
+    /// The effect pane shows the original in place of the effect.
+    bool IsPreviewSuspended() const { return m_bPreviewSuspended; }
 
     void OK() { OnOK(); }
     void Cancel() { OnCancel(); }

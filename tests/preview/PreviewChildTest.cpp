@@ -1,0 +1,492 @@
+#include "preview/child/PreviewChild.h"
+#include "framework/DataExchange.h"
+#include "gallery/host/SampleEffects.h"
+#include "gallery/host/SamplePicture.h"
+#include "host/ParameterIds.h"
+#include "preview/PreviewIds.h"
+#include "preview/dialog/PreviewState.h"
+#include "tests/preview/PreviewChildIds.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/UiaClient.h"
+
+#include <cstdio>
+
+namespace
+{
+template <class... Args>
+std::string Printed(const char* format, Args... args)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, args...);
+    return text;
+}
+
+/// A host's control pane that writes down what the dialog tells it.
+class CTestPane : public CPreviewChild
+{
+public:
+    CTestPane(UINT templateId, ICommandExecutionContext* context, IVelaCommand* command, CWnd* parent)
+        : CPreviewChild(templateId, context, command, parent, kDialogTemplate11104)
+    {
+    }
+
+    using CPreviewChild::RestoreParameters;
+
+    bool allowOK = true;
+    /// The mouse messages that the pane claims.
+    bool claimsMouse = false;
+    int value = 3;
+    std::string calls;
+
+    int ScrollPos() const { return m_nScrollPos; }
+    CSKScrollBar& ScrollBar() { return m_scrollBar; }
+
+    void OnOK() override
+    {
+        calls += "ok ";
+        CPreviewChild::OnOK();
+    }
+    void OnCancel() override
+    {
+        calls += "cancel ";
+        CPreviewChild::OnCancel();
+    }
+    bool AllowOK() override
+    {
+        calls += "allow ";
+        return allowOK;
+    }
+    void OnApply() override { calls += "apply "; }
+    void OnResetSC() override { calls += "reset "; }
+    void OnHideMask(bool hidden) override { calls += hidden ? "mask(hidden) " : "mask(shown) "; }
+    void RestoreParameters(bool) override { calls += "restored "; }
+    void Randomized() override { calls += "randomized "; }
+    void ResetedFactoryDefaults() override { calls += "defaults "; }
+    void PreviewComplete() override { calls += "rendered "; }
+    bool ChildMouseButMsg(bool leftDown, bool leftUp, bool rightDown, bool rightUp, UINT flags, CPoint point) override
+    {
+        calls += Printed("button(%d%d%d%d %u %ld,%ld) ", leftDown, leftUp, rightDown, rightUp, flags, point.x, point.y);
+        return claimsMouse;
+    }
+    bool ChildMouseMove(UINT flags, CPoint point) override
+    {
+        calls += Printed("move(%u %ld,%ld) ", flags, point.x, point.y);
+        return claimsMouse;
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override
+    {
+        CPreviewChild::DoDataExchange(exchange);
+        if (GetDlgItem(IDC_TEST_PANE_VALUE))
+            DDX_Text(exchange, IDC_TEST_PANE_VALUE, value);
+    }
+};
+
+/// What finishes the editor's pending work, counted.
+class CCountingFinalizer final : public THostObject<IFinalizeService, IFinalizeTarget>
+{
+public:
+    CErrorAutoThrow GetTarget(IFinalizeTarget** target) override
+    {
+        *target = this;
+        AddRef();
+        return kTeskSuccess;
+    }
+    CErrorAutoThrow Finalize() override
+    {
+        ++finalized;
+        return kTeskSuccess;
+    }
+
+    int finalized = 0;
+};
+
+/// A command that also works as a tool.
+class CToolCommand final : public THostObject<IVelaCommand, ICommandToolMode>
+{
+public:
+    CToolCommand() : m_parameters(CSampleRepository::Make()) {}
+
+    CErrorAutoThrow GetPresetList(ICommandExecutionContext*, CStringArray&, int, EFileLocationsType, CStringArray&,
+                                  std::vector<SResourceFolder>&) override
+    {
+        return kTeskSuccess;
+    }
+    CErrorAutoThrow SavePreset(ICommandExecutionContext*, const CString&, CString&, int, EFileLocationsType,
+                               bool) override
+    {
+        return kTeskBadArgument;
+    }
+    CErrorAutoThrow Initialize(ICommandExecutionContext*) override { return kTeskSuccess; }
+    CErrorAutoThrow GetPresetPath(ICommandExecutionContext*, const CString&, CString&, int, EFileLocationsType,
+                                  bool) override
+    {
+        return kTeskBadArgument;
+    }
+    CErrorAutoThrow GetParameterRepository(IParameterRepository** repository, bool) override
+    {
+        *repository = m_parameters;
+        m_parameters->AddRef();
+        return kTeskSuccess;
+    }
+    CErrorAutoThrow SetParameterRepository(IParameterRepository*) override { return kTeskSuccess; }
+    CErrorAutoThrow ParametersChanged(ICommandExecutionContext*) override
+    {
+        ++changes;
+        return kTeskSuccess;
+    }
+
+    int changes = 0;
+
+private:
+    CComPtr<CSampleRepository> m_parameters;
+};
+
+class PreviewChildTest : public CControlTest
+{
+protected:
+    PreviewChildTest()
+    {
+        document = CSampleDocument::Make(MakeSamplePicture(640, 400));
+        effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+        effect->features = {command_feature::kAutoProof, command_feature::kKeepsPreviewsVisible};
+        context = CSampleEffectContext::Make(document);
+    }
+
+    std::unique_ptr<CTestPane> MakePane(UINT templateId = IDD_TEST_PANE)
+    {
+        return std::make_unique<CTestPane>(templateId, context, effect, &parent);
+    }
+
+    /// Runs the pane as the host does, until its dialog shows.
+    void Run(CTestPane& pane)
+    {
+        user.Start([&] { answer = pane.DoModal(); });
+        user.Settle();
+    }
+
+    CComPtr<CSampleDocument> document;
+    CComPtr<CSampleEffect> effect;
+    CComPtr<CSampleEffectContext> context;
+    std::optional<INT_PTR> answer;
+};
+
+TEST_F(PreviewChildTest, ThePaneRunsInsideTheDialogItMadeAndEndsAsItsButtonsSay)
+{
+    const struct
+    {
+        const wchar_t* name;
+        std::function<void(CUser&, CResizingDlgWithZoomPreview&)> end;
+        INT_PTR answer;
+        const char* calls;
+        int value;
+    } cases[] = {
+        {L"OK", [](CUser& user, auto& dialog) { user.Click(*dialog.GetDlgItem(IDOK)); }, IDOK, "ok allow ", 35},
+        {L"Enter", [](CUser& user, auto&) { user.Type(L"{Enter}"); }, IDOK, "ok allow ", 35},
+        {L"Cancel", [](CUser& user, auto& dialog) { user.Click(*dialog.GetDlgItem(IDCANCEL)); }, IDCANCEL, "cancel ",
+         3},
+        {L"Escape", [](CUser& user, auto&) { user.Type(L"{Esc}"); }, IDCANCEL, "cancel ", 3},
+    };
+    for (const auto& ending : cases)
+    {
+        SCOPED_TRACE(ending.name);
+        answer.reset();
+        auto pane = MakePane();
+        CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+        Run(*pane);
+        ASSERT_TRUE(dialog.IsWindowVisible());
+        EXPECT_EQ(pane->GetParent(), &dialog);
+        EXPECT_TRUE(pane->IsWindowVisible());
+        EXPECT_EQ(dialog.GetChild(), pane.get());
+        EXPECT_EQ(dialog.GetWindowText(), L"Ripple");
+        EXPECT_FALSE(parent.IsWindowEnabled());
+
+        pane->GetDlgItem(IDC_TEST_PANE_VALUE)->SetFocus();
+        user.Type(L"{End}5");
+        ending.end(user, dialog);
+        EXPECT_EQ(answer, ending.answer);
+        EXPECT_EQ(pane->calls, ending.calls);
+        EXPECT_EQ(pane->value, ending.value);
+        EXPECT_EQ(dialog.m_hWnd, nullptr);
+        EXPECT_EQ(pane->m_hWnd, nullptr);
+        EXPECT_TRUE(parent.IsWindowEnabled());
+    }
+}
+
+TEST_F(PreviewChildTest, ARefusedOkLeavesTheDialogOpenAndThePanesLoopRunning)
+{
+    auto pane = MakePane();
+    pane->allowOK = false;
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    Run(*pane);
+    pane->GetDlgItem(IDC_TEST_PANE_VALUE)->SetFocus();
+    user.Type(L"{End}8");
+    user.Click(*dialog.GetDlgItem(IDOK));
+    EXPECT_EQ(pane->calls, "ok allow ");
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_TRUE(pane->IsWindowVisible());
+    EXPECT_FALSE(parent.IsWindowEnabled());
+
+    // The pane's values were taken, and it goes on to take the next ones.
+    EXPECT_EQ(pane->value, 38);
+    pane->allowOK = true;
+    pane->GetDlgItem(IDC_TEST_PANE_VALUE)->SetFocus();
+    user.Type(L"{End}1");
+    user.Click(*dialog.GetDlgItem(IDOK));
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(pane->value, 381);
+}
+
+TEST_F(PreviewChildTest, ADialogThatCannotInitialiseLeavesNoPaneAndNoException)
+{
+    context->hasServices = false;
+    int exceptions = 0;
+    app.onException = [&](std::exception_ptr) { ++exceptions; };
+    auto pane = MakePane();
+    Run(*pane);
+    EXPECT_EQ(answer, -1);
+    EXPECT_EQ(exceptions, 0);
+    EXPECT_EQ(pane->m_hWnd, nullptr);
+    EXPECT_EQ(pane->GetDialog().m_hWnd, nullptr);
+    EXPECT_TRUE(parent.IsWindowEnabled());
+}
+
+TEST_F(PreviewChildTest, TheDialogHandsItsButtonsAndTheMouseToThePane)
+{
+    auto pane = MakePane();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    Run(*pane);
+    const struct
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        const char* calls;
+    } cases[] = {
+        {WM_COMMAND, IDC_EFFECT_APPLY, 0, "apply "},
+        {WM_COMMAND, IDC_EFFECT_RESET, 0, "reset "},
+        {WM_COMMAND, IDC_EFFECT_HIDE_MASK, 0, "mask(shown) "},
+        {WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(4, 5), "button(0100 4 4,5) "},
+        {WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(6, 7), "button(0010 2 6,7) "},
+        {WM_RBUTTONUP, 0, MAKELPARAM(8, 9), "button(0001 0 8,9) "},
+        {WM_MOUSEMOVE, MK_CONTROL, MAKELPARAM(2, 3), "move(8 2,3) "},
+    };
+    for (const auto& message : cases)
+    {
+        SCOPED_TRACE(message.calls);
+        pane->calls.clear();
+        dialog.SendMessage(message.message, message.wParam, message.lParam);
+        EXPECT_EQ(pane->calls, message.calls);
+    }
+
+    // A press that the pane claims is not the dialog's to pan.
+    pane->claimsMouse = true;
+    pane->calls.clear();
+    const CPoint inEffect = dialog.GetCurrentWinRectEffect().CenterPoint();
+    const CRect bounds = dialog.GetCurrentBounds();
+    dialog.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inEffect.x, inEffect.y));
+    EXPECT_EQ(pane->calls, Printed("button(1000 1 %ld,%ld) ", inEffect.x, inEffect.y));
+    EXPECT_EQ(dialog.GetCurrentBounds(), bounds);
+    user.Type(L"{Esc}");
+}
+
+TEST_F(PreviewChildTest, RestoringTheParametersGivesThePaneTheCommandsNewRepository)
+{
+    auto pane = MakePane();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    Run(*pane);
+    const struct
+    {
+        std::function<void()> act;
+        const char* calls;
+    } cases[] = {
+        {[&] { dialog.RestoreParameters(); }, "restored "},
+        {[&] { dialog.Randomized(); }, "randomized "},
+        {[&] { dialog.ResetedFactoryDefaults(); }, "defaults "},
+    };
+    for (const auto& step : cases)
+    {
+        SCOPED_TRACE(step.calls);
+        CComPtr<IParameterRepository> replacement;
+        effect->Parameters().Clone(&replacement);
+        effect->SetParameterRepository(replacement);
+        pane->calls.clear();
+        step.act();
+        EXPECT_EQ(pane->calls, step.calls);
+        CComPtr<IParameterRepository> held;
+        pane->GetParameterRepository(held);
+        EXPECT_EQ(held, replacement);
+    }
+    user.Type(L"{Esc}");
+}
+
+TEST_F(PreviewChildTest, AfterAMoveTheEffectIsSuspendedOnlyWhileThePreviewBoxIsUnticked)
+{
+    auto pane = MakePane();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    Run(*pane);
+    CWnd& box = *dialog.GetDlgItem(IDC_EFFECT_PREVIEW_CHECK);
+    ASSERT_EQ(::IsDlgButtonChecked(dialog.m_hWnd, IDC_EFFECT_PREVIEW_CHECK), BST_CHECKED);
+    for (bool ticked : {false, true})
+    {
+        SCOPED_TRACE(ticked);
+        box.SendMessage(BM_CLICK);
+        ASSERT_EQ(::IsDlgButtonChecked(dialog.m_hWnd, IDC_EFFECT_PREVIEW_CHECK) == BST_CHECKED, ticked);
+        dialog.SendMessage(WM_ENTERSIZEMOVE);
+        dialog.SendMessage(WM_EXITSIZEMOVE);
+        EXPECT_EQ(dialog.IsPreviewSuspended(), !ticked);
+    }
+    user.Type(L"{Esc}");
+}
+
+TEST_F(PreviewChildTest, ATallPaneScrollsByTheWheelAndNeverAboveItsTop)
+{
+    auto pane = MakePane(IDD_TEST_TALL_PANE);
+    Run(*pane);
+    pane->EnableScrollbars(true);
+    const int full = pane->GetInitialSize().cy;
+    CWnd& bottom = *pane->GetDlgItem(IDC_TEST_PANE_BOTTOM);
+    const int bottomTop = bottom.GetRectInParent().top;
+    const int width = pane->GetClientRect().Width();
+
+    // A pane as tall as its content needs no bar; a pixel less does.
+    pane->MoveWindow(CRect(0, 0, width, full));
+    EXPECT_FALSE(pane->ScrollBar().IsWindowVisible());
+    pane->MoveWindow(CRect(0, 0, width, full - 1));
+    EXPECT_TRUE(pane->ScrollBar().IsWindowVisible());
+
+    pane->MoveWindow(CRect(0, 0, width, full / 2));
+    user.MoveTo(*pane);
+    pane->GetDlgItem(IDC_TEST_PANE_VALUE)->SetFocus();
+    const struct
+    {
+        int notches;
+        int position;
+    } steps[] = {{-1, 120}, {-1, 240}, {2, 0}, {1, 0}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.notches);
+        user.Wheel(step.notches * WHEEL_DELTA);
+        EXPECT_EQ(pane->ScrollPos(), step.position);
+        EXPECT_EQ(bottom.GetRectInParent().top, bottomTop - step.position);
+    }
+
+    // Scrolled down, then made taller than its content: the controls go back to their places, not below.
+    user.Wheel(-WHEEL_DELTA);
+    pane->MoveWindow(CRect(0, 0, width, full + 50));
+    EXPECT_EQ(pane->ScrollPos(), 0);
+    EXPECT_EQ(bottom.GetRectInParent().top, bottomTop);
+
+    // A collapsed group box shortens the range by its change of height.
+    pane->MoveWindow(CRect(0, 0, width, full / 2));
+    pane->SendMessage(0x7E9, 0, -100);
+    SCROLLINFO info = MakeScrollInfo(SIF_RANGE);
+    pane->ScrollBar().GetScrollInfo(&info);
+    EXPECT_EQ(info.nMax, full - 100);
+    user.Type(L"{Esc}");
+}
+
+TEST_F(PreviewChildTest, InToolModeThereIsNoDialogAndChangesGoToTheCommand)
+{
+    const CComPtr<CToolCommand> tool(new CToolCommand);
+    const CComPtr<CCountingFinalizer> finalizer(new CCountingFinalizer);
+    context->finalize = static_cast<IFinalizeService*>(finalizer.p);
+    CTestPane pane(IDD_TEST_PANE, context, tool, &parent);
+    pane.SetToolMode(true);
+    Run(pane);
+    ASSERT_NE(pane.m_hWnd, nullptr);
+    EXPECT_EQ(pane.GetDialog().m_hWnd, nullptr);
+
+    pane.PreviewChildDataUpdated(false);
+    pane.PreviewChildDataUpdated(true);
+    EXPECT_EQ(tool->changes, 2);
+    EXPECT_EQ(finalizer->finalized, 1);
+    pane.SetUpdatingControls(true);
+    pane.PreviewChildDataUpdated(true);
+    EXPECT_EQ(tool->changes, 2);
+
+    // Its end finishes the editor's pending work once more.
+    pane.OnCancel();
+    user.Settle();
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(finalizer->finalized, 2);
+}
+
+TEST_F(PreviewChildTest, ClientsSeeThePaneAsAPane)
+{
+    CUiaClient client;
+    auto pane = MakePane();
+    Run(*pane);
+    const auto element = client.ElementOf(*pane);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(client.Property(element, UIA_ControlTypePropertyId), "50033");
+    user.Type(L"{Esc}");
+}
+
+TEST_F(PreviewChildTest, APaneLoadsItsTemplateWithTheListsStrings)
+{
+    auto missing = MakePane(IDD_TEST_MISSING_PANE);
+    EXPECT_EQ(missing->LoadTemplate(), -1);
+
+    auto pane = MakePane(IDD_TEST_LISTED_PANE);
+    ASSERT_EQ(pane->LoadTemplate(), 0);
+    Run(*pane);
+    CWnd& list = *pane->GetDlgItem(IDC_TEST_PANE_LIST);
+    ASSERT_EQ(list.SendMessage(LB_GETCOUNT), 2);
+    wchar_t text[16] = {};
+    list.SendMessage(LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, L"Storm");
+    user.Type(L"{Esc}");
+    EXPECT_EQ(answer, IDCANCEL);
+}
+
+/// A pane whose button has a tip longer than the notification can hold.
+class CTippedPane : public CPreviewChildWithTooltip
+{
+public:
+    using CPreviewChildWithTooltip::CPreviewChildWithTooltip;
+
+    std::vector<UINT> asked;
+
+private:
+    BOOL GetToolTipText(UINT controlId, CString& text) override
+    {
+        asked.push_back(controlId);
+        text = controlId == IDC_TEST_PANE_BUTTON ? CString(L'w', 100) : CString(L"Value");
+        return TRUE;
+    }
+};
+
+TEST_F(PreviewChildTest, ALongTipIsCutToTheNotificationsBuffer)
+{
+    CTippedPane pane(IDD_TEST_PANE, context, effect, &parent, kDialogTemplate11104);
+    user.Start([&] { answer = pane.DoModal(); });
+    const struct
+    {
+        HWND tool;
+        UINT flags;
+        const wchar_t* text; ///< null for the cut one
+    } cases[] = {
+        {pane.GetDlgItem(IDC_TEST_PANE_BUTTON)->m_hWnd, TTF_IDISHWND, nullptr},
+        {pane.GetDlgItem(IDC_TEST_PANE_VALUE)->m_hWnd, TTF_IDISHWND, L"Value"},
+        {pane.GetDialog().m_hWnd, TTF_IDISHWND, L""}, // a window without a control id
+        {nullptr, 0, L""},
+    };
+    const CString cut = CString(L'w', 76) + L"...";
+    for (const auto& tool : cases)
+    {
+        NMTTDISPINFOW info{};
+        info.hdr.hwndFrom = pane.m_hWnd;
+        info.hdr.idFrom = reinterpret_cast<UINT_PTR>(tool.tool);
+        info.hdr.code = TTN_NEEDTEXTW;
+        info.uFlags = tool.flags;
+        pane.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+        EXPECT_STREQ(info.szText, tool.text ? tool.text : cut.GetString());
+    }
+    EXPECT_EQ(pane.asked, (std::vector<UINT>{IDC_TEST_PANE_BUTTON, IDC_TEST_PANE_VALUE}));
+    user.Type(L"{Esc}");
+    EXPECT_EQ(answer, IDCANCEL);
+}
+} // namespace
