@@ -37,6 +37,7 @@ public:
     bool claimsMouse = false;
     int value = 3;
     std::string calls;
+    int rendered = 0;
 
     int ScrollPos() const { return m_nScrollPos; }
     CSKScrollBar& ScrollBar() { return m_scrollBar; }
@@ -62,7 +63,7 @@ public:
     void RestoreParameters(bool) override { calls += "restored "; }
     void Randomized() override { calls += "randomized "; }
     void ResetedFactoryDefaults() override { calls += "defaults "; }
-    void PreviewComplete() override { calls += "rendered "; }
+    void PreviewComplete() override { ++rendered; }
     bool ChildMouseButMsg(bool leftDown, bool leftUp, bool rightDown, bool rightUp, UINT flags, CPoint point) override
     {
         calls += Printed("button(%d%d%d%d %u %ld,%ld) ", leftDown, leftUp, rightDown, rightUp, flags, point.x, point.y);
@@ -258,6 +259,8 @@ TEST_F(PreviewChildTest, TheDialogHandsItsButtonsAndTheMouseToThePane)
     auto pane = MakePane();
     CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
     Run(*pane);
+    // Each render of the effect pane is the pane's to draw over.
+    EXPECT_TRUE(user.WaitUntil([&] { return pane->rendered > 0; }));
     const struct
     {
         UINT message;
@@ -488,5 +491,74 @@ TEST_F(PreviewChildTest, ALongTipIsCutToTheNotificationsBuffer)
     EXPECT_EQ(pane.asked, (std::vector<UINT>{IDC_TEST_PANE_BUTTON, IDC_TEST_PANE_VALUE}));
     user.Type(L"{Esc}");
     EXPECT_EQ(answer, IDCANCEL);
+}
+} // namespace
+
+namespace
+{
+TEST_F(PreviewChildTest, OkDuringABackgroundProofCommitsItAndEndsAsCancelled)
+{
+    const CComPtr<CSampleProcessing> processing = CSampleProcessing::Make(document);
+    context->processing = processing.p;
+    auto pane = MakePane();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    auto* job = new CProcessingJob;
+    job->m_pService = processing;
+    job->m_nJobID = 7;
+    job->m_strJobName = L"Blur";
+    job->m_pInvalidationSource = static_cast<IInvalidation*>(document);
+    dialog.SetProcessingJob(job);
+    Run(*pane);
+
+    dialog.GetDlgItem(IDC_EFFECT_AUTO_PROOF)->SendMessage(BM_CLICK);
+    dialog.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE)->SendMessage(BM_CLICK);
+    ASSERT_EQ(processing->started, 1);
+    ASSERT_TRUE(user.WaitUntil([&] { return processing->completed == 1; }));
+    dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    user.Settle();
+    // The document has the effect already: the host must not run it once more.
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(pane->calls, "cancel ");
+    const CSampleRepository& state = effect->Parameters().Sub(dialog_state::kRepository);
+    EXPECT_EQ(state.Peek(dialog_state::kPreviewsVisible), CSampleRepository::Data(false));
+    EXPECT_EQ(state.Peek(dialog_state::kAutoProof), CSampleRepository::Data(true));
+}
+
+TEST_F(PreviewChildTest, TheUseWizardButtonCancelsAndTheSelectionButtonKeepsItsChoice)
+{
+    effect->features.push_back(command_feature::kShowSelectionOnly);
+    auto pane = MakePane();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    Run(*pane);
+    CSampleRepository& state = effect->Parameters().Sub(dialog_state::kRepository);
+    for (bool shown : {false, true})
+    {
+        dialog.SendMessage(WM_COMMAND, IDC_EFFECT_SELECTION_ONLY);
+        EXPECT_EQ(state.Peek(dialog_state::kMarqueeShown), CSampleRepository::Data(shown));
+    }
+    // Restoring the parameters, which replaces the state, keeps the choice.
+    dialog.SendMessage(WM_COMMAND, IDC_EFFECT_SELECTION_ONLY);
+    state.Define(dialog_state::kMarqueeShown, true);
+    dialog.RestoreParameters();
+    EXPECT_EQ(state.Peek(dialog_state::kMarqueeShown), CSampleRepository::Data(false));
+
+    dialog.SendMessage(WM_COMMAND, IDC_EFFECT_USE_WIZARD);
+    user.Settle();
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(pane->calls, "restored cancel ");
+    EXPECT_TRUE(dialog.GetUseWizard());
+}
+
+TEST_F(PreviewChildTest, AStoredPreviewModeIsTheOneTheDialogOpensWith)
+{
+    effect->Parameters()
+        .Sub(dialog_state::kRepository)
+        .Define(dialog_state::kPreviewModeCommand, ID_PREVIEW_MODE_STACKED);
+    auto pane = MakePane();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    Run(*pane);
+    EXPECT_EQ(dialog.GetPreviewMode(), 2);
+    EXPECT_GE(dialog.GetCurrentWinRectEffect().top, dialog.GetCurrentWinRectOrig().bottom);
+    user.Type(L"{Esc}");
 }
 } // namespace
