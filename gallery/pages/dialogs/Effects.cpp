@@ -1,6 +1,7 @@
 #include "framework/DeviceContext.h"
 #include "gallery/Page.h"
 #include "gallery/host/SampleEffects.h"
+#include "gallery/host/SampleLevelsPane.h"
 #include "gallery/host/SamplePicture.h"
 #include "gallery/pages/dialogs/EffectsIds.h"
 #include "gdi/Convert.h"
@@ -244,6 +245,31 @@ private:
         Log(CString::Formatted(L"%s, %d renders of the preview", result == IDOK ? L"OK" : L"Cancel", dialog.Renders()));
     }
 
+    /// The editor applies the effect with the chosen parameters, or shows the picture as it was.
+    void ShowResult(CSampleEffect& effect, bool apply)
+    {
+        CSampleDocument& document = Document();
+        CRowIterator applied;
+        if (apply &&
+            effect.Render(nullptr, document.Original(), document.Original().GetRect(), applied) == kTeskSuccess)
+            document.Show(applied);
+        else
+            document.ShowOriginal();
+        ShowDocument();
+    }
+
+    /// The levels effect with the editor's own control pane, in the resizable dialog that the pane makes.
+    afx_msg void OnResizable()
+    {
+        const CComPtr<CSampleEffect> effect = MakeEffect(CSampleEffect::EKind::Levels);
+        effect->features.push_back(command_feature::kKeepsPreviewsVisible);
+        const CComPtr<CSampleEffectContext> context = CSampleEffectContext::Make(&Document());
+        CSampleLevelsPane pane(effect, context, this, kDialogTemplate11104);
+        const INT_PTR result = pane.DoModal();
+        ShowResult(*effect, result == IDOK);
+        Log(result == IDOK ? L"OK from the control pane" : L"Cancel from the control pane");
+    }
+
     afx_msg void OnBlur() { RunEffect(CSampleEffect::EKind::Blur); }
     afx_msg void OnLevels() { RunEffect(CSampleEffect::EKind::Levels); }
 
@@ -276,6 +302,7 @@ BEGIN_MESSAGE_MAP(CEffectsPage, CGalleryPage)
     ON_WM_PAINT()
     ON_BN_CLICKED(IDC_EFFECTS_BLUR, &CEffectsPage::OnBlur)
     ON_BN_CLICKED(IDC_EFFECTS_LEVELS, &CEffectsPage::OnLevels)
+    ON_BN_CLICKED(IDC_EFFECTS_RESIZABLE, &CEffectsPage::OnResizable)
 END_MESSAGE_MAP()
 
 const TPageEntry<CEffectsPage> kEntry(

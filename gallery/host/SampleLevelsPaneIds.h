@@ -1,0 +1,11 @@
+// The template of the sample editor's levels pane, and its controls.
+#pragma once
+
+#define IDD_SAMPLE_LEVELS_PANE 2301
+#define IDC_SAMPLE_LEVELS_BLACK 2311
+#define IDC_SAMPLE_LEVELS_WHITE 2312
+#define IDC_SAMPLE_LEVELS_GAMMA 2313
+#define IDC_SAMPLE_LEVELS_BLACK_LABEL 2321
+#define IDC_SAMPLE_LEVELS_WHITE_LABEL 2322
+#define IDC_SAMPLE_LEVELS_GAMMA_LABEL 2323
+#define IDC_SAMPLE_LEVELS_GROUP 2330
