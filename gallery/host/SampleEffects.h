@@ -35,10 +35,13 @@ public:
     bool IsProofed() const { return m_shown.GetRow(0) != m_original.GetRow(0); }
 
     CErrorAutoThrow GetView(IHostView** view) override;
+    int GetPreviewState() override { return previewState; }
     CErrorAutoThrow Invalidate() override;
     CErrorAutoThrow InvalidateArea(const RECT* area, IUnknown* source, int kind, int flags, void* reserved) override;
 
     int invalidations = 0;
+    /// What the view says of its proof: 0 while it shows none.
+    int previewState = 0;
     /// Told of every repaint, so that a window can show the document.
     std::function<void()> onInvalidate;
 

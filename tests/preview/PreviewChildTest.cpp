@@ -25,8 +25,9 @@ std::string Printed(const char* format, Args... args)
 class CTestPane : public CPreviewChild
 {
 public:
-    CTestPane(UINT templateId, ICommandExecutionContext* context, IVelaCommand* command, CWnd* parent)
-        : CPreviewChild(templateId, context, command, parent, kDialogTemplate11104)
+    CTestPane(UINT templateId, ICommandExecutionContext* context, IVelaCommand* command, CWnd* parent,
+              EDialogTemplate frame = kDialogTemplate11104)
+        : CPreviewChild(templateId, context, command, parent, frame)
     {
     }
 
@@ -155,9 +156,9 @@ protected:
         context = CSampleEffectContext::Make(document);
     }
 
-    std::unique_ptr<CTestPane> MakePane(UINT templateId = IDD_TEST_PANE)
+    std::unique_ptr<CTestPane> MakePane(UINT templateId = IDD_TEST_PANE, EDialogTemplate frame = kDialogTemplate11104)
     {
-        return std::make_unique<CTestPane>(templateId, context, effect, &parent);
+        return std::make_unique<CTestPane>(templateId, context, effect, &parent, frame);
     }
 
     /// Runs the pane as the host does, until its dialog shows.
@@ -560,5 +561,101 @@ TEST_F(PreviewChildTest, AStoredPreviewModeIsTheOneTheDialogOpensWith)
     EXPECT_EQ(dialog.GetPreviewMode(), 2);
     EXPECT_GE(dialog.GetCurrentWinRectEffect().top, dialog.GetCurrentWinRectOrig().bottom);
     user.Type(L"{Esc}");
+}
+} // namespace
+
+namespace
+{
+TEST_F(PreviewChildTest, FunctionKeysAndChordsAreLeftToTheHostsAccelerators)
+{
+    auto pane = MakePane();
+    Run(*pane);
+    CWnd& field = *pane->GetDlgItem(IDC_TEST_PANE_VALUE);
+    field.SetFocus();
+    const auto translated = [&](WPARAM key) {
+        MSG message{field.m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
+        return static_cast<CWnd&>(*pane).PreTranslateMessage(&message) != FALSE;
+    };
+    EXPECT_TRUE(translated(VK_TAB));
+    EXPECT_FALSE(translated(VK_F1));
+    EXPECT_FALSE(translated(VK_F12));
+    for (WORD modifier : {VK_CONTROL, VK_MENU, VK_SHIFT})
+    {
+        SCOPED_TRACE(modifier);
+        user.HoldKey(modifier);
+        user.Settle();
+        EXPECT_FALSE(translated(VK_TAB));
+        user.ReleaseKey(modifier);
+        user.Settle();
+    }
+    EXPECT_TRUE(translated(VK_TAB));
+    user.Type(L"{Esc}");
+}
+
+TEST_F(PreviewChildTest, ThePreviewStateOfTheViewDecidesWhetherTheDialogStartsProofing)
+{
+    effect->Parameters().Sub(dialog_state::kRepository).Define(dialog_state::kAutoProof, true);
+    for (int state : {0, 1})
+    {
+        SCOPED_TRACE(state);
+        document->previewState = state;
+        answer.reset();
+        auto pane = MakePane();
+        Run(*pane);
+        EXPECT_EQ(::IsDlgButtonChecked(pane->GetDialog().m_hWnd, IDC_EFFECT_AUTO_PROOF),
+                  state == 0 ? BST_UNCHECKED : BST_CHECKED);
+        user.Type(L"{Esc}");
+        EXPECT_EQ(answer, IDCANCEL);
+    }
+}
+
+TEST_F(PreviewChildTest, TheSizingCornerAndTheSmallestSizeFollowThePreviews)
+{
+    auto pane = MakePane();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    Run(*pane);
+    dialog.ModifyStyle(0, WS_THICKFRAME);
+    const CRect window = dialog.GetWindowRect();
+    EXPECT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(window.right - 1, window.bottom - 1)), HTBOTTOMRIGHT);
+    EXPECT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(window.right - 14, window.bottom - 14)), HTBOTTOMRIGHT);
+    // Inside the client area the system sees no frame: only the corner's square sizes the window.
+    EXPECT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(window.right - 15, window.bottom - 15)), HTCLIENT);
+
+    MINMAXINFO shown{};
+    dialog.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&shown));
+    dialog.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE)->SendMessage(BM_CLICK);
+    MINMAXINFO folded{};
+    dialog.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&folded));
+    // With the previews the dialog is at least as large as its template; without them it may be shorter.
+    EXPECT_EQ(shown.ptMinTrackSize.x, window.Width());
+    EXPECT_GE(shown.ptMinTrackSize.y, window.Height());
+    EXPECT_LT(folded.ptMinTrackSize.y, shown.ptMinTrackSize.y);
+    user.Type(L"{Esc}");
+}
+
+TEST_F(PreviewChildTest, TheSkinnedDialogKeepsItsParentOnItsOwnRectangle)
+{
+    auto pane = MakePane(IDD_TEST_PANE, kDialogTemplate12062);
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    const CRect start = parent.GetWindowRect();
+    Run(*pane);
+    ASSERT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(dialog.GetWindowRect(), start);
+
+    CRect moved = dialog.GetWindowRect();
+    moved.OffsetRect(30, 20);
+    dialog.MoveWindow(moved);
+    EXPECT_EQ(parent.GetWindowRect(), moved);
+
+    dialog.SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
+    EXPECT_TRUE(parent.IsZoomed());
+    EXPECT_TRUE(dialog.IsZoomed());
+    dialog.SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    EXPECT_FALSE(parent.IsZoomed());
+    EXPECT_FALSE(dialog.IsZoomed());
+    EXPECT_EQ(dialog.GetWindowRect(), parent.GetWindowRect());
+    user.Type(L"{Esc}");
+    EXPECT_EQ(answer, IDCANCEL);
+    parent.MoveWindow(start);
 }
 } // namespace
