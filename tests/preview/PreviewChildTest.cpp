@@ -659,3 +659,22 @@ TEST_F(PreviewChildTest, TheSkinnedDialogKeepsItsParentOnItsOwnRectangle)
     parent.MoveWindow(start);
 }
 } // namespace
+
+namespace
+{
+TEST_F(PreviewChildTest, WithSnapToTheDefaultButtonTheCursorStartsOnOk)
+{
+    BOOL before = FALSE;
+    ::SystemParametersInfo(SPI_GETSNAPTODEFBUTTON, 0, &before, 0);
+    ASSERT_TRUE(::SystemParametersInfo(SPI_SETSNAPTODEFBUTTON, TRUE, nullptr, 0));
+    const TScopeExit restore([&] { ::SystemParametersInfo(SPI_SETSNAPTODEFBUTTON, before, nullptr, 0); });
+    user.MoveToScreen(CPoint(1, 1));
+    auto pane = MakePane();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    Run(*pane);
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    EXPECT_EQ(cursor, dialog.GetDlgItem(IDOK)->GetWindowRect().CenterPoint());
+    user.Type(L"{Esc}");
+}
+} // namespace
