@@ -353,10 +353,11 @@ TEST_F(PreviewChildTest, ATallPaneScrollsByTheWheelAndNeverAboveItsTop)
     const int full = pane->GetInitialSize().cy;
     CWnd& bottom = *pane->GetDlgItem(IDC_TEST_PANE_BOTTOM);
     const int bottomTop = bottom.GetRectInParent().top;
-    const int width = pane->GetClientRect().Width();
+    const int width = pane->GetInitialSize().cx;
 
     // A pane as tall as its content needs no bar; a pixel less does.
     pane->MoveWindow(CRect(0, 0, width, full));
+    pane->UpdateScrollbars(false, true);
     EXPECT_FALSE(pane->ScrollBar().IsWindowVisible());
     pane->MoveWindow(CRect(0, 0, width, full - 1));
     EXPECT_TRUE(pane->ScrollBar().IsWindowVisible());

@@ -1,4 +1,5 @@
 #include "framework/DeviceContext.h"
+#include "framework/Module.h"
 #include "gallery/Page.h"
 #include "gallery/host/SampleEffects.h"
 #include "gallery/host/SampleLevelsPane.h"
@@ -258,13 +259,20 @@ private:
         ShowDocument();
     }
 
+    /// The frame with the pane beside the previews, or the plain one in a library that lacks it.
+    static EDialogTemplate PaneFrame()
+    {
+        const wchar_t* beside = MAKEINTRESOURCE(IDD_EFFECT_BESIDE);
+        return AfxLoadResource(beside, RT_DIALOG).empty() ? kDialogTemplate11104 : kDialogTemplate12058;
+    }
+
     /// The levels effect with the editor's own control pane, in the resizable dialog that the pane makes.
     afx_msg void OnResizable()
     {
         const CComPtr<CSampleEffect> effect = MakeEffect(CSampleEffect::EKind::Levels);
         effect->features.push_back(command_feature::kKeepsPreviewsVisible);
         const CComPtr<CSampleEffectContext> context = CSampleEffectContext::Make(&Document());
-        CSampleLevelsPane pane(effect, context, this, kDialogTemplate11104);
+        CSampleLevelsPane pane(effect, context, this, PaneFrame());
         const INT_PTR result = pane.DoModal();
         ShowResult(*effect, result == IDOK);
         Log(result == IDOK ? L"OK from the control pane" : L"Cancel from the control pane");

@@ -141,8 +141,10 @@ void CPreviewChild::AdoptIntoDialog()
     // The pane becomes a part of the dialog: Tab goes through both, Enter and Escape press the dialog's buttons,
     // and the pane's modal loop goes on.
     BecomeControlOf(m_dlgResizing);
-    if (const CWnd* area = m_dlgResizing.GetDlgItem(IDC_EFFECT_PANE_AREA))
-        SetWindowPos(area->m_hWnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The caption of the pane's template goes with its frame, and the pane follows its placeholder in the tab order.
+    const CWnd* area = m_dlgResizing.GetDlgItem(IDC_EFFECT_PANE_AREA);
+    SetWindowPos(area ? area->m_hWnd : nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED | (area ? 0 : SWP_NOZORDER));
     m_dlgResizing.SetChild(this);
 }
 
