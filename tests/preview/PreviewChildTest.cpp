@@ -8,6 +8,7 @@
 #include "tests/preview/PreviewChildIds.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/UiaClient.h"
+#include "xui/Colours.h"
 
 #include <cstdio>
 
@@ -61,7 +62,8 @@ public:
     void OnApply() override { calls += "apply "; }
     void OnResetSC() override { calls += "reset "; }
     void OnHideMask(bool hidden) override { calls += hidden ? "mask(hidden) " : "mask(shown) "; }
-    void RestoreParameters(bool) override { calls += "restored "; }
+    void RestoreParameters(bool resetControls) override { calls += resetControls ? "restored " : "kept "; }
+    void ChildOnDocumentChanged(ICommandExecutionContext*) override { calls += "document "; }
     void Randomized() override { calls += "randomized "; }
     void ResetedFactoryDefaults() override { calls += "defaults "; }
     void PreviewComplete() override { ++rendered; }
@@ -241,18 +243,32 @@ TEST_F(PreviewChildTest, ARefusedOkLeavesTheDialogOpenAndThePanesLoopRunning)
     EXPECT_EQ(pane->value, 381);
 }
 
-TEST_F(PreviewChildTest, ADialogThatCannotInitialiseLeavesNoPaneAndNoException)
+TEST_F(PreviewChildTest, ADialogThatCannotBeMadeLeavesNoPaneAndNoException)
 {
-    context->hasServices = false;
     int exceptions = 0;
     app.onException = [&](std::exception_ptr) { ++exceptions; };
-    auto pane = MakePane();
-    Run(*pane);
-    EXPECT_EQ(answer, -1);
+    const struct
+    {
+        const char* name;
+        bool services;
+        EDialogTemplate frame;
+    } cases[] = {
+        {"initialisation fails", false, kDialogTemplate11104},
+        {"no such frame", true, static_cast<EDialogTemplate>(9)},
+    };
+    for (const auto& failing : cases)
+    {
+        SCOPED_TRACE(failing.name);
+        answer.reset();
+        context->hasServices = failing.services;
+        auto pane = MakePane(IDD_TEST_PANE, failing.frame);
+        Run(*pane);
+        EXPECT_EQ(answer, -1);
+        EXPECT_EQ(pane->m_hWnd, nullptr);
+        EXPECT_EQ(pane->GetDialog().m_hWnd, nullptr);
+        EXPECT_TRUE(parent.IsWindowEnabled());
+    }
     EXPECT_EQ(exceptions, 0);
-    EXPECT_EQ(pane->m_hWnd, nullptr);
-    EXPECT_EQ(pane->GetDialog().m_hWnd, nullptr);
-    EXPECT_TRUE(parent.IsWindowEnabled());
 }
 
 TEST_F(PreviewChildTest, TheDialogHandsItsButtonsAndTheMouseToThePane)
@@ -655,7 +671,14 @@ TEST_F(PreviewChildTest, TheSkinnedDialogKeepsItsParentOnItsOwnRectangle)
     EXPECT_FALSE(parent.IsZoomed());
     EXPECT_FALSE(dialog.IsZoomed());
     EXPECT_EQ(dialog.GetWindowRect(), parent.GetWindowRect());
-    user.Type(L"{Esc}");
+    dialog.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_TRUE(::IsIconic(parent.m_hWnd));
+    dialog.SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    EXPECT_FALSE(::IsIconic(parent.m_hWnd));
+    EXPECT_EQ(dialog.GetWindowRect(), parent.GetWindowRect());
+    ASSERT_TRUE(dialog.IsWindowVisible());
+    dialog.SendMessage(WM_COMMAND, IDCANCEL);
+    user.Settle();
     EXPECT_EQ(answer, IDCANCEL);
     parent.MoveWindow(start);
 }
@@ -676,6 +699,67 @@ TEST_F(PreviewChildTest, WithSnapToTheDefaultButtonTheCursorStartsOnOk)
     CPoint cursor;
     ::GetCursorPos(&cursor);
     EXPECT_EQ(cursor, dialog.GetDlgItem(IDOK)->GetWindowRect().CenterPoint());
+    user.Type(L"{Esc}");
+}
+} // namespace
+
+namespace
+{
+TEST_F(PreviewChildTest, PanKeysMoveThePreviewFromTheDialogsControlsButNotFromThePanes)
+{
+    auto pane = MakePane();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    Run(*pane);
+    ASSERT_EQ(dialog.GetZoomLevel(), 1.0);
+    dialog.MovePreview(CPoint(50, 50), true);
+    const struct
+    {
+        const wchar_t* key;
+        CSize step;
+    } keys[] = {{L"{End}", {10, 0}}, {L"{Home}", {-10, 0}}, {L"{PageDown}", {0, 10}}, {L"{PageUp}", {0, -10}}};
+    for (const auto& key : keys)
+    {
+        SCOPED_TRACE(key.key);
+        const CPoint start = dialog.GetCurrentBounds().TopLeft();
+        dialog.GetDlgItem(IDC_EFFECT_DEFAULTS)->SetFocus();
+        user.Type(key.key);
+        EXPECT_EQ(dialog.GetCurrentBounds().TopLeft(), start + key.step);
+        pane->GetDlgItem(IDC_TEST_PANE_VALUE)->SetFocus();
+        user.Type(key.key);
+        EXPECT_EQ(dialog.GetCurrentBounds().TopLeft(), start + key.step);
+    }
+    user.Type(L"{Esc}");
+}
+
+TEST_F(PreviewChildTest, ThePaneTakesTheColoursOfItsFrame)
+{
+    const struct
+    {
+        EDialogTemplate frame;
+        COLORREF face;
+    } cases[] = {
+        {kDialogTemplate11104, ::GetSysColor(COLOR_BTNFACE)},
+        {kDialogTemplate12062, XUIGetColor(SkinColour::kEffectDialogFace)},
+    };
+    for (const auto& frame : cases)
+    {
+        SCOPED_TRACE(frame.frame);
+        answer.reset();
+        auto pane = MakePane(IDD_TEST_PANE, frame.frame);
+        Run(*pane);
+        const CRect value = pane->GetDlgItem(IDC_TEST_PANE_VALUE)->GetRectInParent();
+        EXPECT_EQ(PixelAt(*pane, CPoint(value.left + 2, value.bottom + 4)), frame.face);
+        user.Type(L"{Esc}");
+        EXPECT_EQ(answer, IDCANCEL);
+    }
+}
+
+TEST_F(PreviewChildTest, ANewDocumentRestoresThePanesParametersWithoutResettingItsControls)
+{
+    auto pane = MakePane();
+    Run(*pane);
+    pane->OnDocumentChanged(context);
+    EXPECT_EQ(pane->calls, "kept document ");
     user.Type(L"{Esc}");
 }
 } // namespace
