@@ -235,6 +235,16 @@ TEST_F(PreviewChildTest, ARefusedOkLeavesTheDialogOpenAndThePanesLoopRunning)
 
     // The pane's values were taken, and it goes on to take the next ones.
     EXPECT_EQ(pane->value, 38);
+
+    // A value that does not validate is not asked about and leaves the dialog open as well.
+    pane->calls.clear();
+    pane->GetDlgItem(IDC_TEST_PANE_VALUE)->SetWindowText(L"wave");
+    user.Click(*dialog.GetDlgItem(IDOK));
+    EXPECT_EQ(pane->calls, "ok ");
+    EXPECT_EQ(app.messageBoxes.size(), 1u);
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    pane->GetDlgItem(IDC_TEST_PANE_VALUE)->SetWindowText(L"38");
     pane->allowOK = true;
     pane->GetDlgItem(IDC_TEST_PANE_VALUE)->SetFocus();
     user.Type(L"{End}1");

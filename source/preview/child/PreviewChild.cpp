@@ -258,7 +258,9 @@ void CPreviewChild::OnDocumentChanged(ICommandExecutionContext* context)
 
 void CPreviewChild::OnOK()
 {
-    CDialogEx::OnOK();
+    m_bValuesTaken = UpdateData(TRUE) != FALSE;
+    if (m_bValuesTaken)
+        EndDialog(IDOK);
 }
 
 void CPreviewChild::OnCancel()

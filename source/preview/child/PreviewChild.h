@@ -109,6 +109,8 @@ public:
     /// The effect dialog's OK and Cancel end the pane's modal loop through these, with IDOK and IDCANCEL.
     void OnOK() override;
     void OnCancel() override;
+    /// The last OnOK took the pane's values and ended it with IDOK; false when a value did not validate.
+    bool HasTakenItsValues() const { return m_bValuesTaken; }
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -162,8 +164,7 @@ protected:
 private:
     /// The template id of a frame template; 0 for a value outside the table.
     static UINT FrameTemplateId(EDialogTemplate frame);
-    /// The pane's template resource, kept for a modal run.
-    const DLGTEMPLATE* m_loadedTemplate = nullptr;
+    bool m_bValuesTaken = true;
 };
 
 /// A pane whose controls have tips: the derived class gives the texts through GetToolTipText.

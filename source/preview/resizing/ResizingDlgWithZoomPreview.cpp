@@ -374,7 +374,10 @@ void CResizingDlgWithZoomPreview::OnOK()
     if (!m_pChild)
         return;
     // The pane, and a sheet's pages, take their values first; a pane that then refuses them goes on with its loop.
+    // A value that does not validate keeps the dialog open too, with the pane's loop running.
     m_pChild->OnOK();
+    if (!m_pChild->HasTakenItsValues())
+        return;
     if (!m_pChild->AllowOK())
     {
         m_pChild->RevokeEndDialog();
