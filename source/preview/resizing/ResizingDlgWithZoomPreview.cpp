@@ -525,6 +525,7 @@ void CResizingDlgWithZoomPreview::ResetedFactoryDefaults()
 
 void CResizingDlgWithZoomPreview::ResetOriginalImage()
 {
+    const bool wasAtFit = m_Zoom.GetZoom() == m_Zoom.GetFitZoom();
     CDlgWithZoomPreview::ResetOriginalImage();
     if (m_sizeInitialClient.cx <= 0)
         return;
@@ -539,7 +540,7 @@ void CResizingDlgWithZoomPreview::ResetOriginalImage()
     CWnd* effect = GetDlgItem(IDC_EFFECT_EFFECT_PANE);
     if (effect && GetInitialRect(IDC_EFFECT_EFFECT_PANE, recorded))
         GetPreviewRect(effect, m_rcEffectPane);
-    FollowBestFit(m_Zoom.GetZoom() == m_Zoom.GetFitZoom());
+    FollowBestFit(wasAtFit);
 }
 
 // The mouse and keys
