@@ -1,5 +1,6 @@
 #include "preview/child/PreviewChild.h"
 #include "framework/DataExchange.h"
+#include "framework/MessageMap.h"
 #include "gallery/host/SampleEffects.h"
 #include "gallery/host/SamplePicture.h"
 #include "host/ParameterIds.h"
@@ -39,6 +40,7 @@ public:
     bool claimsMouse = false;
     int value = 3;
     std::string calls;
+    std::string activations;
     int rendered = 0;
 
     int ScrollPos() const { return m_nScrollPos; }
@@ -85,7 +87,18 @@ protected:
         if (GetDlgItem(IDC_TEST_PANE_VALUE))
             DDX_Text(exchange, IDC_TEST_PANE_VALUE, value);
     }
+    afx_msg void OnActivate(UINT state, CWnd* other, BOOL minimised)
+    {
+        activations += Printed("activate(%u %p) ", state, static_cast<void*>(HandleOf(other)));
+        CPreviewChild::OnActivate(state, other, minimised);
+    }
+
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CTestPane, CPreviewChild)
+    ON_WM_ACTIVATE()
+END_MESSAGE_MAP()
 
 /// What finishes the editor's pending work, counted.
 class CCountingFinalizer final : public THostObject<IFinalizeService, IFinalizeTarget>
@@ -770,6 +783,50 @@ TEST_F(PreviewChildTest, ANewDocumentRestoresThePanesParametersWithoutResettingI
     Run(*pane);
     pane->OnDocumentChanged(context);
     EXPECT_EQ(pane->calls, "kept document ");
+    user.Type(L"{Esc}");
+}
+} // namespace
+
+namespace
+{
+TEST_F(PreviewChildTest, TheButtonRowIsCentredUnlessTheWizardButtonStays)
+{
+    for (bool wizard : {false, true})
+    {
+        SCOPED_TRACE(wizard);
+        answer.reset();
+        auto pane = MakePane();
+        CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+        dialog.ShowUserDefineButton(wizard);
+        Run(*pane);
+        const CRect ok = dialog.GetDlgItem(IDOK)->GetRectInParent();
+        const CRect cancel = dialog.GetDlgItem(IDCANCEL)->GetRectInParent();
+        const int middle = dialog.GetClientRect().Width() / 2;
+        if (wizard)
+            EXPECT_GT((ok.left + cancel.right) / 2, middle + 50); // where the template has them, on the right
+        else
+            EXPECT_NEAR((ok.left + cancel.right) / 2, middle, 1);
+        user.Type(L"{Esc}");
+        EXPECT_EQ(answer, IDCANCEL);
+    }
+}
+
+TEST_F(PreviewChildTest, ThePaneHearsOfTheDialogsActivation)
+{
+    auto pane = MakePane();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    Run(*pane);
+    CWnd other;
+    other.CreateEx(0, WC_STATIC, L"Other", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0);
+    ::SetActiveWindow(dialog.m_hWnd);
+    user.Settle();
+    pane->activations.clear();
+    ::SetActiveWindow(other.m_hWnd);
+    ::SetActiveWindow(dialog.m_hWnd);
+    user.Settle();
+    EXPECT_EQ(pane->activations, Printed("activate(0 %p) activate(1 %p) ", static_cast<void*>(other.m_hWnd),
+                                         static_cast<void*>(other.m_hWnd)));
+    other.DestroyWindow();
     user.Type(L"{Esc}");
 }
 } // namespace
