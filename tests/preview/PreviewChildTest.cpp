@@ -830,3 +830,21 @@ TEST_F(PreviewChildTest, ThePaneHearsOfTheDialogsActivation)
     user.Type(L"{Esc}");
 }
 } // namespace
+
+namespace
+{
+TEST_F(PreviewChildTest, ThePaneShowsItsValuesAgainOnlyWhenTheParametersWereReplaced)
+{
+    auto pane = MakePane();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    Run(*pane);
+    CWnd& field = *pane->GetDlgItem(IDC_TEST_PANE_VALUE);
+    pane->value = 42;
+    dialog.UpdateData(FALSE);
+    EXPECT_EQ(field.GetWindowText(), L"3");
+    dialog.GetDlgItem(IDC_EFFECT_DEFAULTS)->SendMessage(BM_CLICK);
+    EXPECT_EQ(pane->calls, "defaults ");
+    EXPECT_EQ(field.GetWindowText(), L"42");
+    user.Type(L"{Esc}");
+}
+} // namespace
