@@ -217,6 +217,7 @@ TEST_F(PreviewChildTest, ThePaneRunsInsideTheDialogItMadeAndEndsAsItsButtonsSay)
         EXPECT_TRUE(pane->IsWindowVisible());
         EXPECT_EQ(dialog.GetChild(), pane.get());
         EXPECT_EQ(dialog.GetWindowText(), L"Ripple");
+        EXPECT_NE(dialog.SendMessage(WM_GETICON, ICON_BIG), 0);
         EXPECT_FALSE(parent.IsWindowEnabled());
 
         pane->GetDlgItem(IDC_TEST_PANE_VALUE)->SetFocus();

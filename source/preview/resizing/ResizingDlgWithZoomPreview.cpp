@@ -17,6 +17,7 @@
 #include "services/Language.h"
 #include "xui/Colours.h"
 #include "xui/Pictures.h"
+#include "xui/pickers/PickerPicturesIds.h"
 
 #include <algorithm>
 
@@ -31,8 +32,8 @@ constexpr int kCentredRowTemplates[] = {IDD_EFFECT_PLAIN,       IDD_EFFECT_BELOW
                                         IDD_EFFECT_SHEET};
 constexpr int kButtonRow[] = {IDOK, IDCANCEL, IDC_EFFECT_HELP, IDC_EFFECT_RESET, IDC_EFFECT_APPLY};
 
-/// The skin's big icon of the dialog, in the skin's language library.
-constexpr UINT kDialogIcon = 200;
+/// The skin's big icon of the library's dialogs, which the resource manager shows too.
+constexpr UINT kDialogIcon = IDI_SKIN_RESOURCE_MANAGER;
 /// The square at the bottom-right corner of a sizeable window that sizes it.
 constexpr int kSizeGripSquare = 14;
 /// A key's step of the preview, in image pixels.
@@ -174,8 +175,9 @@ BOOL CResizingDlgWithZoomPreview::OnInitDialog()
         if (m_btnUseWizard.GetSafeHwnd())
             m_btnUseWizard.SetImage(WICUtility::LoadPNG(nullptr, IDB_EFFECT_USER_BUTTON));
         const CTeskResourceManager skin(kSkinModule);
-        if (const HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kDialogIcon)))
-            SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        if (const HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(kDialogIcon), RT_GROUP_ICON))
+            if (const HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(kDialogIcon)))
+                SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
         return TRUE;
     }
     catch (const CQException& failure)
