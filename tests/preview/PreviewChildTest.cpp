@@ -10,6 +10,7 @@
 #include "tests/support/ControlTest.h"
 #include "tests/support/UiaClient.h"
 #include "xui/Colours.h"
+#include "xui/VisualManager.h"
 
 #include <cstdio>
 
@@ -755,25 +756,32 @@ TEST_F(PreviewChildTest, PanKeysMoveThePreviewFromTheDialogsControlsButNotFromTh
     user.Type(L"{Esc}");
 }
 
-TEST_F(PreviewChildTest, ThePaneTakesTheColoursOfItsFrame)
+TEST_F(PreviewChildTest, ThePaneTakesTheColoursOfItsFrameOrAsAToolTheSkins)
 {
+    LOGBRUSH skin{};
+    ::GetObject(CXUIVisualManager::GetInstance()->GetDialogBrush(), sizeof skin, &skin);
     const struct
     {
         EDialogTemplate frame;
+        bool tool;
         COLORREF face;
     } cases[] = {
-        {kDialogTemplate11104, ::GetSysColor(COLOR_BTNFACE)},
-        {kDialogTemplate12062, XUIGetColor(SkinColour::kEffectDialogFace)},
+        {kDialogTemplate11104, false, ::GetSysColor(COLOR_BTNFACE)},
+        {kDialogTemplate12062, false, XUIGetColor(SkinColour::kEffectDialogFace)},
+        {kDialogTemplate11104, true, skin.lbColor},
     };
     for (const auto& frame : cases)
     {
+        SCOPED_TRACE(frame.tool ? "tool" : "dialog");
         SCOPED_TRACE(frame.frame);
         answer.reset();
         auto pane = MakePane(IDD_TEST_PANE, frame.frame);
+        pane->SetToolMode(frame.tool);
         Run(*pane);
         const CRect value = pane->GetDlgItem(IDC_TEST_PANE_VALUE)->GetRectInParent();
         EXPECT_EQ(PixelAt(*pane, CPoint(value.left + 2, value.bottom + 4)), frame.face);
-        user.Type(L"{Esc}");
+        pane->OnCancel();
+        user.Settle();
         EXPECT_EQ(answer, IDCANCEL);
     }
 }
