@@ -62,7 +62,7 @@ BEGIN_MESSAGE_MAP(CDlgWithZoomPreview, CScrollDialog<CDialogChild>)
     ON_BN_CLICKED(IDC_EFFECT_SAVE_PRESET, &CDlgWithZoomPreview::OnSavePresets)
     ON_BN_CLICKED(IDC_EFFECT_DELETE_PRESET, &CDlgWithZoomPreview::OnDeletePreset)
     ON_BN_CLICKED(IDC_EFFECT_RANDOMIZE, &CDlgWithZoomPreview::OnRandomizeParameters)
-    ON_BN_CLICKED(IDC_EFFECT_ONSCREEN_CONTROL, &CDlgWithZoomPreview::OnCheckOnscreenControl)
+    ON_BN_CLICKED(IDC_EFFECT_ONSCREEN_CONTROL, &CDlgWithZoomPreview::OnOnscreenControlClick)
     ON_BN_CLICKED(IDC_EFFECT_PREVIEW_CHECK, &CDlgWithZoomPreview::OnCheckPreview)
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
@@ -553,42 +553,13 @@ LRESULT CDlgWithZoomPreview::OnDisableSkinDlgBackground(WPARAM, LPARAM)
     return 1;
 }
 
-// The check boxes and the overlay
+// The check boxes and the overlay's changes
 
 void CDlgWithZoomPreview::OnCheckPreview()
 {
     // The box says what is wanted, so that it can never work backwards: suspended while it is unchecked.
     m_bPreviewSuspended = m_chkPreview.GetSafeHwnd() ? m_chkPreview.GetCheck() != BST_CHECKED : !m_bPreviewSuspended;
     Invalidate(TRUE);
-}
-
-void CDlgWithZoomPreview::OnCheckOnscreenControl()
-{
-    if (!m_nOnscreenControlResult)
-        return;
-    m_bPaintControls = m_nOnscreenControlResult != ID_ONSCREEN_CONTROL_OFF;
-    OnChkOperateOn(m_nOnscreenControlResult);
-}
-
-void CDlgWithZoomPreview::OnChkOperateOn(UINT menuCommand)
-{
-    if (!IsSkinned())
-        return;
-    m_bOverlayOnOriginal = menuCommand == ID_ONSCREEN_CONTROL_ORIGINAL;
-    Invalidate(TRUE);
-}
-
-CClearContainer* CDlgWithZoomPreview::InitClearContainer()
-{
-    return m_pClearContainer;
-}
-
-CClearContainer* CDlgWithZoomPreview::SetClearContainer(CClearContainer* container)
-{
-    if (container != m_pClearContainer)
-        delete m_pClearContainer;
-    m_pClearContainer = container;
-    return container;
 }
 
 LRESULT CDlgWithZoomPreview::OnClearControlUpdate(WPARAM wParam, LPARAM)

@@ -443,6 +443,17 @@ private:
     void SetButtonPictures();
     /// The preview-mode button shows the mode that is chosen.
     void ShowPreviewModePicture();
+    // The overlay of on-canvas controls.
+    /// The overlay's zoom, origin and size after a new layout of the view. Nothing while the zoom is 0.
+    void FitOverlayToView();
+    /// Shows the on-screen-control menu under its button and applies the choice.
+    void OnOnscreenControlClick();
+    /// The choice of the on-screen-control menu, and the pane it puts the overlay on.
+    void TakeOnscreenControlChoice(UINT fallback);
+    /// Redraws the overlay where the dialog has just painted under it, so that its XOR figures show once.
+    void RepaintOverlayOver(const CRect& painted);
+    /// The overlay cannot lie on the original pane while only the effect is shown.
+    void FollowPreviewModeWithOverlay();
 
     // Panning.
     void SetOverlayOrigin();

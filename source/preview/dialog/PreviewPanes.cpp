@@ -273,6 +273,8 @@ TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
         else
             DrawPreviewPane(dc, clipTo(m_rcEffect), m_rcEffect, effect);
     }
+    // The overlay's figures go over everything that was painted here, the margins too.
+    RepaintOverlayOver(box);
     return kTeskSuccess;
 }
 
@@ -364,6 +366,7 @@ void CDlgWithZoomPreview::ApplyPreviewMode(int mode)
     if (m_Zoom.GetZoom() == m_Zoom.GetFitZoom())
         m_Zoom.SetZoom(RecalculateBestZoom());
     ChangeZoom(true);
+    FollowPreviewModeWithOverlay();
     Invalidate(TRUE);
 }
 

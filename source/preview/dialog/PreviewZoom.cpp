@@ -79,6 +79,7 @@ void CDlgWithZoomPreview::ChangeZoom(bool update)
     };
     markCurrent(IDC_EFFECT_ZOOM_100, zoom == 1.0);
     markCurrent(IDC_EFFECT_BEST_FIT, zoom == m_Zoom.GetFitZoom());
+    FitOverlayToView();
     InvalidatePanes();
     PostMessage(WM_PAINT);
 }
@@ -145,11 +146,6 @@ void CDlgWithZoomPreview::SetZoomLevel(double zoom)
 {
     m_Zoom.SetZoom(zoom);
     ChangeZoom(true);
-}
-
-void CDlgWithZoomPreview::SetOverlayOrigin()
-{
-    // The container follows the view once it is hooked up; until then there is nothing to move.
 }
 
 void CDlgWithZoomPreview::GetParentZoom(bool update)
