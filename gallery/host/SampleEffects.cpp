@@ -148,6 +148,75 @@ TeskErrorCode Levels(CStatusControl& status, const CRowIterator& source, const C
     result = made;
     return kTeskSuccess;
 }
+/// What the lighting effect does to each pixel.
+struct SLighting
+{
+    CPoint light;
+    double reach, width, direction;
+    double shade;
+    CPoint focus;
+    CRect area;
+    CSize picture;
+
+    /// How much brighter or darker the pixel becomes: 1 leaves it.
+    double GainAt(int x, int y) const
+    {
+        if (!area.IsRectEmpty() && !area.PtInRect(CPoint(x, y)))
+            return 1.0;
+        // The beam: an ellipse from the light along its direction, brightest along its middle.
+        const double dx = x - light.x, dy = y - light.y;
+        const double along = dx * std::cos(direction) - dy * std::sin(direction);
+        const double across = dx * std::sin(direction) + dy * std::cos(direction);
+        const double u = (along - reach / 2) / (reach / 2), v = across / (width / 2);
+        const double inside = 1 - (u * u + v * v);
+        const double beam = inside > 0 ? kBeamGain * inside * inside : 0;
+        // The side light: brighter towards the side it comes from.
+        const double half = std::max(1L, std::max(picture.cx, picture.cy)) / 2.0;
+        const double side =
+            ((x - picture.cx / 2.0) * std::cos(shade) - (y - picture.cy / 2.0) * std::sin(shade)) / half;
+        const double ambient = kAmbient + kSideGain * std::clamp(side, -1.0, 1.0);
+        // Darker away from the focus.
+        const double diagonal = std::max(1.0, std::hypot(picture.cx, picture.cy));
+        const double away = std::min(1.0, std::hypot(x - focus.x, y - focus.y) / diagonal * 2);
+        return ambient * (1 - kVignette * away * away) + beam;
+    }
+
+    static constexpr double kBeamGain = 1.2;
+    static constexpr double kAmbient = 0.8;
+    static constexpr double kSideGain = 0.25;
+    static constexpr double kVignette = 0.45;
+};
+
+TeskErrorCode Light(CStatusControl& status, const CRowIterator& source, const CRect& area, const SLighting& lighting,
+                    CRowIterator& result, bool slow)
+{
+    CRowIterator made;
+    if (const TeskErrorCode code = made.CreateRGB(area.Width(), area.Height()))
+        return code;
+    made.OffsetRect(area.left, area.top);
+    status.SetRange(area.Height());
+    const int left = area.left - source.GetRect().left;
+    for (int y = 0; y < area.Height(); ++y)
+    {
+        const BYTE* in = RowAt(source, area.top + y) + left * kBytesPerPixel;
+        BYTE* out = made.GetRow(y);
+        for (int x = 0; x < area.Width(); ++x)
+        {
+            const double gain = lighting.GainAt(area.left + x, area.top + y);
+            for (int c = 0; c < kChannels; ++c)
+            {
+                const int i = x * kBytesPerPixel + c;
+                out[i] = static_cast<BYTE>(std::clamp(static_cast<int>(std::lround(in[i] * gain)), 0, kTopLevel));
+            }
+        }
+        if (RowDone(status, y, slow))
+            return kTeskAborted;
+    }
+    result = made;
+    return kTeskSuccess;
+}
+
+constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
 } // namespace
 
 CComPtr<CSampleDocument> CSampleDocument::Make(const CRowIterator& picture)
@@ -181,8 +250,22 @@ CErrorAutoThrow CSampleDocument::InvalidateArea(const RECT*, IUnknown*, int, int
 CSampleEffect::CSampleEffect(EKind kind, CSampleDocument* document)
     : m_kind(kind), m_document(document), m_parameters(CSampleRepository::Make())
 {
+    const CSize picture = document ? document->Original().GetSize() : CSize();
     if (kind == EKind::Blur)
         m_parameters->Define(sample_effect::kRadius, kDefaultRadius);
+    else if (kind == EKind::Lighting)
+        m_parameters->Define(sample_effect::kLightX, static_cast<int>(picture.cx / 5))
+            .Define(sample_effect::kLightY, static_cast<int>(picture.cy / 4))
+            .Define(sample_effect::kLightReach, static_cast<int>(std::max(2L, picture.cx / 4)))
+            .Define(sample_effect::kLightWidth, static_cast<int>(std::max(2L, picture.cy / 5)))
+            .Define(sample_effect::kLightDirection, 315)
+            .Define(sample_effect::kShadeAngle, 45)
+            .Define(sample_effect::kFocusX, static_cast<int>(picture.cx * 2 / 3))
+            .Define(sample_effect::kFocusY, static_cast<int>(picture.cy * 2 / 3))
+            .Define(sample_effect::kAreaLeft, 0)
+            .Define(sample_effect::kAreaTop, 0)
+            .Define(sample_effect::kAreaRight, 0)
+            .Define(sample_effect::kAreaBottom, 0);
     else
         m_parameters->Define(sample_effect::kBlack, kDefaultBlack)
             .Define(sample_effect::kWhite, kDefaultWhite)
@@ -215,6 +298,21 @@ TeskErrorCode CSampleEffect::Render(CStatusControl* parent, const CRowIterator& 
     const auto value = [this](int id) { return std::get<int>(m_parameters->Peek(id)); };
     if (m_kind == EKind::Blur)
         return Blur(status, source, inside, value(sample_effect::kRadius), result, slow);
+    if (m_kind == EKind::Lighting)
+    {
+        const SLighting lighting{
+            CPoint(value(sample_effect::kLightX), value(sample_effect::kLightY)),
+            static_cast<double>(std::max(1, value(sample_effect::kLightReach))),
+            static_cast<double>(std::max(1, value(sample_effect::kLightWidth))),
+            value(sample_effect::kLightDirection) * kRadiansPerDegree,
+            value(sample_effect::kShadeAngle) * kRadiansPerDegree,
+            CPoint(value(sample_effect::kFocusX), value(sample_effect::kFocusY)),
+            CRect(value(sample_effect::kAreaLeft), value(sample_effect::kAreaTop), value(sample_effect::kAreaRight),
+                  value(sample_effect::kAreaBottom)),
+            source.GetSize(),
+        };
+        return Light(status, source, inside, lighting, result, slow);
+    }
     return Levels(status, source, inside, value(sample_effect::kBlack), value(sample_effect::kWhite),
                   value(sample_effect::kGamma), result, slow);
 }

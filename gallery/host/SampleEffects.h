@@ -1,5 +1,5 @@
-// The sample editor's effect commands, their document and the context they run in: a blur and a levels adjustment
-// of a real picture, with previews, proofs on the document and background jobs.
+// The sample editor's effect commands, their document and the context they run in: a blur, a levels adjustment and a
+// lighting effect of a real picture, with previews, proofs on the document and background jobs.
 #pragma once
 
 #include "gallery/host/HostObject.h"
@@ -18,6 +18,22 @@ constexpr int kRadius = 1; ///< blur: pixels, 0 to 100
 constexpr int kBlack = 1;  ///< levels: the input level that becomes black, 0 to 254
 constexpr int kWhite = 2;  ///< levels: the input level that becomes white, 1 to 255
 constexpr int kGamma = 3;  ///< levels: the midtones' gamma in hundredths, 10 to 999
+
+// Lighting: a beam from a light, a picture lit from one side, and a point that it darkens away from. Places are
+// pixels of the picture; angles are degrees counter-clockwise from the right, with y down the picture.
+constexpr int kLightX = 1;
+constexpr int kLightY = 2;
+constexpr int kLightReach = 3;     ///< how far the beam goes, 1 and up
+constexpr int kLightWidth = 4;     ///< how wide the beam is, 1 and up
+constexpr int kLightDirection = 5; ///< where the beam points, 0 to 359
+constexpr int kShadeAngle = 6;     ///< the side the picture is lit from, 0 to 359
+constexpr int kFocusX = 7;
+constexpr int kFocusY = 8;
+/// The part of the picture that is lit; all 0 for the whole picture.
+constexpr int kAreaLeft = 9;
+constexpr int kAreaTop = 10;
+constexpr int kAreaRight = 11;
+constexpr int kAreaBottom = 12;
 } // namespace sample_effect
 
 /// The picture that effects change. It keeps what it was before any proof, and counts the repaints it was asked for.
@@ -61,6 +77,7 @@ public:
     {
         Blur,
         Levels,
+        Lighting,
     };
 
     static CComPtr<CSampleEffect> Make(EKind kind, CSampleDocument* document);

@@ -3,6 +3,7 @@
 #include "gallery/Page.h"
 #include "gallery/host/SampleEffects.h"
 #include "gallery/host/SampleLevelsPane.h"
+#include "gallery/host/SampleLightingDialog.h"
 #include "gallery/host/SamplePicture.h"
 #include "gallery/pages/dialogs/EffectsIds.h"
 #include "gdi/Convert.h"
@@ -25,7 +26,9 @@ CString PresetFolder(CSampleEffect::EKind kind)
     ::GetTempPathW(MAX_PATH, temporary);
     CString folder = CString(temporary) + L"VelaGallery Presets\\";
     ::CreateDirectoryW(folder, nullptr);
-    folder += kind == CSampleEffect::EKind::Blur ? L"Blur\\" : L"Levels\\";
+    folder += kind == CSampleEffect::EKind::Blur       ? L"Blur\\"
+              : kind == CSampleEffect::EKind::Lighting ? L"Lighting\\"
+                                                       : L"Levels\\";
     ::CreateDirectoryW(folder, nullptr);
     return folder;
 }
@@ -223,8 +226,24 @@ private:
         // With the previews folded away, proofs run in the background.
         const CComPtr<CSampleProcessing> processing = CSampleProcessing::Make(&Document());
         context->processing = processing.p;
-        const bool skinned = IsDlgButtonChecked(IDC_EFFECTS_SKINNED) == BST_CHECKED;
-        CSampleEffectDialog dialog(effect, context, this, skinned ? IDD_EFFECT_SKINNED : IDD_EFFECT_PLAIN);
+        const UINT frame =
+            IsDlgButtonChecked(IDC_EFFECTS_SKINNED) == BST_CHECKED ? IDD_EFFECT_SKINNED : IDD_EFFECT_PLAIN;
+        if (kind == CSampleEffect::EKind::Lighting)
+        {
+            CSampleLightingDialog dialog(effect, context, this, frame);
+            RunDialog(dialog, *effect, processing);
+        }
+        else
+        {
+            CSampleEffectDialog dialog(effect, context, this, frame);
+            RunDialog(dialog, *effect, processing);
+        }
+    }
+
+    /// Runs the dialog as the editor does, and applies the effect after OK.
+    template <class Dialog>
+    void RunDialog(Dialog& dialog, CSampleEffect& effect, CSampleProcessing* processing)
+    {
         auto* job = new CProcessingJob;
         job->m_pService = processing;
         job->m_nJobID = 1;
@@ -237,7 +256,7 @@ private:
         {
             // The editor applies the effect with the chosen parameters.
             CRowIterator applied;
-            if (effect->Render(nullptr, document.Original(), document.Original().GetRect(), applied) == kTeskSuccess)
+            if (effect.Render(nullptr, document.Original(), document.Original().GetRect(), applied) == kTeskSuccess)
                 document.Show(applied);
         }
         else
@@ -280,13 +299,14 @@ private:
 
     afx_msg void OnBlur() { RunEffect(CSampleEffect::EKind::Blur); }
     afx_msg void OnLevels() { RunEffect(CSampleEffect::EKind::Levels); }
+    afx_msg void OnLighting() { RunEffect(CSampleEffect::EKind::Lighting); }
 
-    /// The blur dialog open over the small picture.
+    /// The lighting dialog open over the small picture, with its on-canvas controls over the original.
     void PoseForScreenshot() override
     {
-        m_posedEffect = MakeEffect(CSampleEffect::EKind::Blur);
+        m_posedEffect = MakeEffect(CSampleEffect::EKind::Lighting);
         m_posedContext = CSampleEffectContext::Make(&Document());
-        m_posed = std::make_unique<CSampleEffectDialog>(m_posedEffect, m_posedContext, this);
+        m_posed = std::make_unique<CSampleLightingDialog>(m_posedEffect, m_posedContext, this, IDD_EFFECT_PLAIN);
         if (m_posed->Create(IDD_EFFECT_PLAIN, this))
         {
             m_posed->ShowWindow(SW_SHOW);
@@ -303,7 +323,7 @@ private:
     CRowIterator m_thumbnail;
     CComPtr<CSampleEffect> m_posedEffect;
     CComPtr<CSampleEffectContext> m_posedContext;
-    std::unique_ptr<CSampleEffectDialog> m_posed;
+    std::unique_ptr<CSampleLightingDialog> m_posed;
 };
 
 BEGIN_MESSAGE_MAP(CEffectsPage, CGalleryPage)
@@ -311,9 +331,11 @@ BEGIN_MESSAGE_MAP(CEffectsPage, CGalleryPage)
     ON_BN_CLICKED(IDC_EFFECTS_BLUR, &CEffectsPage::OnBlur)
     ON_BN_CLICKED(IDC_EFFECTS_LEVELS, &CEffectsPage::OnLevels)
     ON_BN_CLICKED(IDC_EFFECTS_RESIZABLE, &CEffectsPage::OnResizable)
+    ON_BN_CLICKED(IDC_EFFECTS_LIGHTING, &CEffectsPage::OnLighting)
 END_MESSAGE_MAP()
 
 const TPageEntry<CEffectsPage> kEntry(
     {EPageGroup::Dialogs, L"effects", L"Effect dialogs",
-     L"CDlgWithZoomPreview shows a blur or levels before and after, zooms, pans, and proofs on the document."});
+     L"CDlgWithZoomPreview shows a blur, levels or lighting before and after, zooms, pans, proofs on the document, and "
+     L"lays on-canvas controls over the preview."});
 } // namespace
