@@ -1,6 +1,7 @@
 #include "gallery/host/SampleEffects.h"
 
 #include "gdi/StatusControl.h"
+#include "host/ObjectFactory.h"
 #include "host/ParameterIds.h"
 
 #include <algorithm>
@@ -442,7 +443,14 @@ CErrorAutoThrow CSampleEffect::GetSourceImage(ICommandExecutionContext*, CRect* 
     if (image)
         *image = m_document->Original();
     if (selection)
-        *selection = this->selection;
+        *selection = m_document->Selection();
+    return kTeskSuccess;
+}
+
+CErrorAutoThrow CSampleEffect::GetMasterPreview(CRowIterator* mask)
+{
+    if (mask)
+        *mask = m_document->Selection();
     return kTeskSuccess;
 }
 
@@ -614,8 +622,110 @@ void CSampleProcessing::Stop()
     m_context.Release();
 }
 
+namespace
+{
+/// Makes the editor's marquees, the one kind of graphic object that effect dialogs ask for.
+class CSampleObjectFactory final : public THostObject<IObjectFactory>
+{
+public:
+    explicit CSampleObjectFactory(CSampleEffectContext& context) : m_context(&context) {}
+
+    CErrorAutoThrow CreateObject(int type, IUnknown** object) override
+    {
+        constexpr int kMarqueeType = 51;
+        *object = nullptr;
+        if (type != kMarqueeType)
+            return kTeskBadArgument;
+        CComPtr<CSampleMarquee> marquee = CSampleMarquee::Make();
+        m_context->marquees.push_back(marquee);
+        *object = static_cast<IPreviewAnnotation*>(marquee.Detach());
+        return kTeskSuccess;
+    }
+
+private:
+    CComPtr<CSampleEffectContext> m_context;
+};
+} // namespace
+
 CErrorAutoThrow CSampleEffectContext::GetFactories(IObjectFactory** factory)
 {
     *factory = nullptr;
+    // The factory holds the context, which must not hold it: one made for each call.
+    *factory = new CSampleObjectFactory(*this);
+    (*factory)->AddRef();
     return kTeskSuccess;
+}
+
+CComPtr<CSampleMarquee> CSampleMarquee::Make()
+{
+    return new CSampleMarquee();
+}
+
+CErrorAutoThrow CSampleMarquee::Draw(HDC dc, const XFORM& transform, const CRowIterator& mask)
+{
+    ++draws;
+    if (!enabled || !mask.IsAttached() || mask.GetBPP() != 8)
+        return kTeskSuccess;
+    // The mask's selected runs as a region, which the transform takes to the device, framed in dashes.
+    constexpr BYTE kSelected = 128;
+    std::vector<RECT> runs;
+    for (int y = 0; y < mask.GetHeight(); ++y)
+    {
+        const BYTE* row = mask.GetRow(y);
+        for (int x = 0; x < mask.GetWidth();)
+        {
+            if (row[x] < kSelected)
+            {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < mask.GetWidth() && row[x] >= kSelected)
+                ++x;
+            runs.push_back(RECT{start, y, x, y + 1});
+        }
+    }
+    if (runs.empty())
+        return kTeskSuccess;
+    std::vector<BYTE> data(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
+    auto* header = reinterpret_cast<RGNDATAHEADER*>(data.data());
+    *header =
+        RGNDATAHEADER{sizeof(RGNDATAHEADER), RDH_RECTANGLES, static_cast<DWORD>(runs.size()),
+                      static_cast<DWORD>(runs.size() * sizeof(RECT)), RECT{0, 0, mask.GetWidth(), mask.GetHeight()}};
+    std::copy_n(reinterpret_cast<const BYTE*>(runs.data()), runs.size() * sizeof(RECT), data.data() + sizeof(*header));
+    const HRGN region =
+        ::ExtCreateRegion(&transform, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
+    if (!region)
+        return kTeskSuccess;
+    constexpr WORD kDashes[8] = {0x33, 0x66, 0xCC, 0x99, 0x33, 0x66, 0xCC, 0x99};
+    const HBITMAP pattern = ::CreateBitmap(8, 8, 1, 1, kDashes);
+    const HBRUSH dashes = ::CreatePatternBrush(pattern);
+    const COLORREF text = ::SetTextColor(dc, RGB(0, 0, 0));
+    const COLORREF back = ::SetBkColor(dc, RGB(255, 255, 255));
+    ::FrameRgn(dc, region, dashes, 1, 1);
+    ::SetTextColor(dc, text);
+    ::SetBkColor(dc, back);
+    ::DeleteObject(dashes);
+    ::DeleteObject(pattern);
+    ::DeleteObject(region);
+    return kTeskSuccess;
+}
+
+CRowIterator MakeEllipseSelection(const CRect& box)
+{
+    CRowIterator mask;
+    if (mask.CreateGreyscale(box.Width(), box.Height()).Failed())
+        return mask;
+    mask.OffsetRect(box.left, box.top);
+    const double a = box.Width() / 2.0, b = box.Height() / 2.0;
+    for (int y = 0; y < box.Height(); ++y)
+    {
+        BYTE* row = mask.GetRow(y);
+        for (int x = 0; x < box.Width(); ++x)
+        {
+            const double u = (x + 0.5 - a) / a, v = (y + 0.5 - b) / b;
+            row[x] = u * u + v * v <= 1 ? kTopLevel : 0;
+        }
+    }
+    return mask;
 }

@@ -10,6 +10,7 @@
 #include "host/Processing.h"
 
 #include <functional>
+#include <vector>
 
 /// The ids of the effects' parameters.
 namespace sample_effect
@@ -49,6 +50,9 @@ public:
     void Show(const CRowIterator& picture) { m_shown = picture; }
     void ShowOriginal() { m_shown = m_original; }
     bool IsProofed() const { return m_shown.GetRow(0) != m_original.GetRow(0); }
+    /// A grey mask of the selected pixels at their place in the picture, 255 where selected; empty for none.
+    void Select(const CRowIterator& mask) { m_selection = mask; }
+    const CRowIterator& Selection() const { return m_selection; }
 
     CErrorAutoThrow GetView(IHostView** view) override;
     int GetPreviewState() override { return previewState; }
@@ -66,6 +70,31 @@ private:
 
     CRowIterator m_original;
     CRowIterator m_shown;
+    CRowIterator m_selection;
+};
+
+/// Makes the grey mask of an ellipse inside a rectangle of a picture, for CSampleDocument::Select.
+CRowIterator MakeEllipseSelection(const CRect& box);
+
+/// The editor's marquee: draws the outline of a selection mask, dashed in black and white.
+class CSampleMarquee final : public THostObject<IPreviewAnnotation, IAnnotationOptions>
+{
+public:
+    static CComPtr<CSampleMarquee> Make();
+
+    CErrorAutoThrow Enable(bool enable, bool) override
+    {
+        enabled = enable;
+        return kTeskSuccess;
+    }
+    void SetEnabled(bool enable) override { enabled = enable; }
+    CErrorAutoThrow Draw(HDC dc, const XFORM& transform, const CRowIterator& mask) override;
+
+    bool enabled = false;
+    int draws = 0;
+
+private:
+    CSampleMarquee() = default;
 };
 
 /// One of the sample effects, with its parameters and its features. It renders for real, row by row, and can be
@@ -113,7 +142,7 @@ public:
     // ICommandPreview
     CErrorAutoThrow GetSourceImage(ICommandExecutionContext* context, CRect* bounds, CRowIterator* image,
                                    CRowIterator* selection) override;
-    bool HasSelection() override { return selection.IsAttached(); }
+    bool HasSelection() override { return m_document->Selection().IsAttached(); }
     CErrorAutoThrow RenderTile(ICommandExecutionContext* context, CStatusControl* status, const CRect* area,
                                CRowIterator* tile, CRowIterator* selection, CRowIterator* mask, bool sampleMerged,
                                bool autoProof) override;
@@ -125,15 +154,14 @@ public:
     bool IsWholeImage() override { return false; }
     CErrorAutoThrow ApplyToDocument(ICommandExecutionContext* context, bool apply, CStatusControl* status) override;
     bool GetPreviewCenter(ICommandExecutionContext*, CPoint*) override { return false; }
-    CErrorAutoThrow GetMasterPreview(CRowIterator*) override { return kTeskSuccess; }
+    /// The selection, whose outline the marquee draws.
+    CErrorAutoThrow GetMasterPreview(CRowIterator* mask) override;
     bool NeedsPreparation() override { return false; }
     void EndPreparation() override {}
     bool GetZoomOutUpdate() override { return true; }
 
     /// The features that the command reports (command_feature).
     std::vector<int> features;
-    /// The document's selection as a grey mask of the picture's size, 255 where selected; none when empty.
-    CRowIterator selection;
     /// Where the presets are kept, ending with a backslash; empty for none.
     CString presetFolder;
     /// The names that presets were loaded, saved and deleted under, in order, each after its action's letter.
@@ -213,6 +241,8 @@ public:
     bool hasServices = true;
     /// Without a document a proof repaints nothing.
     bool hasDocument = true;
+    /// The marquees that the factory made, in order.
+    std::vector<CComPtr<CSampleMarquee>> marquees;
     /// The services' processing service, when set.
     CComPtr<IProcessingService> processing;
     /// What finishes the editor's pending work on the document, when set.

@@ -321,8 +321,8 @@ TEST_F(LocatorTest, WhatLiesOutsideTheSelectionShowsTheCheckerboard)
     for (int y = 0; y < 800; ++y)
         std::fill_n(selection.GetRow(y), 600, BYTE{255});
     document = CSampleDocument::Make(MakeSamplePicture(1200, 800));
+    document->Select(selection);
     effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
-    effect->selection = selection;
     context = CSampleEffectContext::Make(document);
     dialog = std::make_unique<CLocatedDialog>(context, effect);
     ASSERT_TRUE(dialog->Create(IDD_EFFECT_PLAIN, &parent));

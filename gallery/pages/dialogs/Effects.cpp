@@ -216,6 +216,11 @@ private:
         effect->features = {command_feature::kAutoProof, command_feature::kPresets};
         effect->presetFolder = PresetFolder(kind);
         effect->slow = IsDlgButtonChecked(IDC_EFFECTS_SLOW) == BST_CHECKED;
+        // An ellipse in the middle of the picture, which the previews show alone and outline.
+        const CSize size = document.Original().GetSize();
+        const CRect middle(size.cx / 4, size.cy / 6, size.cx * 3 / 4, size.cy * 5 / 6);
+        document.Select(IsDlgButtonChecked(IDC_EFFECTS_SELECTION) == BST_CHECKED ? MakeEllipseSelection(middle)
+                                                                                 : CRowIterator());
         return effect;
     }
 
@@ -304,6 +309,7 @@ private:
     /// The lighting dialog open over the small picture, with its on-canvas controls over the original.
     void PoseForScreenshot() override
     {
+        CheckDlgButton(IDC_EFFECTS_SELECTION, BST_CHECKED);
         m_posedEffect = MakeEffect(CSampleEffect::EKind::Lighting);
         m_posedContext = CSampleEffectContext::Make(&Document());
         m_posed = std::make_unique<CSampleLightingDialog>(m_posedEffect, m_posedContext, this, IDD_EFFECT_PLAIN);

@@ -431,8 +431,6 @@ private:
     void DrawPreviewPane(HDC dc, const CRect& clip, const CRect& pane, const CRowIterator* image);
     void FillMargins(CDC& dc, const CRect& pane, const CRect& image) const;
     void PaintPaneLabels(CDC& dc) const;
-    /// The view of the original for the original pane, with the selection as transparency where it applies.
-    CRowIterator OriginalView(const CRect& view) const;
     void InvalidatePanes();
     void ApplyPreviewMode(int mode);
 
@@ -497,4 +495,22 @@ private:
     };
     SScaledCopy m_scaledOriginal;
     SScaledCopy m_scaledEffect;
+    SScaledCopy m_scaledSelected;
+
+    // The selection.
+    /// Whether the original pane shows only the selected pixels, over the checkerboard.
+    bool ShowsSelectionAsAlpha() const;
+    /// The original over the view with the selection as its alpha, made again only when either changes.
+    const CRowIterator& SelectedOriginal(const CRect& view);
+    void PaintMarquees(CPaintDC& dc);
+    void PaintMarquee(bool original, CPaintDC& dc);
+    struct SSelectedCopy
+    {
+        CRowIterator image;
+        CRect view;
+        CRect mask;
+        const BYTE* sourcePixels = nullptr;
+        const BYTE* maskPixels = nullptr;
+    };
+    SSelectedCopy m_selectedOriginal;
 };

@@ -10,6 +10,7 @@
 #include "preview/dialog/DlgWithZoomPreview.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -18,6 +19,26 @@ namespace
 constexpr int kTinyPane = 2;
 /// The window-coloured frames around the defaults button and the previews toggle.
 constexpr int kButtonFrame = 3;
+
+/// The original's pixels, blue, green and red, with the mask's value as their alpha.
+void CopyWithAlpha(const CRowIterator& source, const CRowIterator& mask, const CRect& area, CRowIterator& out)
+{
+    constexpr int kOut = 4;
+    const int bytes = source.GetBPP() / CHAR_BIT;
+    for (int y = area.top; y < area.bottom; ++y)
+    {
+        const BYTE* in = source.GetRow(y - source.GetRect().top) + (area.left - source.GetRect().left) * bytes;
+        const BYTE* alpha = mask.GetRow(y - mask.GetRect().top) + (area.left - mask.GetRect().left);
+        BYTE* row = out.GetRow(y - area.top);
+        for (int x = 0; x < area.Width(); ++x, in += bytes, row += kOut)
+        {
+            row[0] = in[0];
+            row[1] = bytes >= 3 ? in[1] : in[0];
+            row[2] = bytes >= 3 ? in[2] : in[0];
+            row[3] = alpha[x];
+        }
+    }
+}
 
 /// Where an image of the document lies on the screen, when `view` (document coordinates) is shown at `imageRect`.
 SQRECT ImagePlacement(const CRect& image, const CRect& view, const CRect& imageRect, double scale)
@@ -216,7 +237,9 @@ void CDlgWithZoomPreview::DrawPreviewPane(HDC dc, const CRect& clip, const CRect
         if (image != &m_itView)
         {
             // Below 100% a copy at the zoom, made once, is drawn pixel for pixel.
-            SScaledCopy& cache = image == &m_itOriginal ? m_scaledOriginal : m_scaledEffect;
+            SScaledCopy& cache = image == &m_itOriginal               ? m_scaledOriginal
+                                 : image == &m_selectedOriginal.image ? m_scaledSelected
+                                                                      : m_scaledEffect;
             drawn = &cache.Of(*image, scale, m_eResampleMode == EPaneResampleMode::Smooth);
             if (drawn != image)
                 where = SQRECT(where.left, where.top, where.left + drawn->GetWidth(), where.top + drawn->GetHeight());
@@ -246,18 +269,21 @@ TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
         clip.IntersectRect(&box, &image);
         return clip;
     };
+    CRect view = m_rcCurrentBounds;
+    view.OffsetRect(m_rcImageBounds.left, m_rcImageBounds.top);
+    const CRowIterator& original = ShowsSelectionAsAlpha() ? SelectedOriginal(view) : m_itOriginal;
     if (m_bShowOriginal && ::RectVisible(dc, &m_rcOriginal))
     {
         if (m_bChildPaintsPanes)
             ChildPaintPreview(dc, m_rcOriginal, m_bPreviewSuspended);
         else
-            DrawPreviewPane(dc, clipTo(m_rcOriginal), m_rcOriginal, &m_itOriginal);
+            DrawPreviewPane(dc, clipTo(m_rcOriginal), m_rcOriginal, &original);
     }
     if (m_bShowEffect && ::RectVisible(dc, &m_rcEffect))
     {
         const CRowIterator* effect = nullptr;
         if (m_bPreviewSuspended)
-            effect = &m_itOriginal;
+            effect = m_nPreviewMode == static_cast<int>(EPreviewMode::SplitView) ? &m_itOriginal : &original;
         else if (m_itView.IsAttached())
             effect = &m_itView;
         else if (m_itPreview.IsAttached())
@@ -273,6 +299,7 @@ TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
         else
             DrawPreviewPane(dc, clipTo(m_rcEffect), m_rcEffect, effect);
     }
+    PaintMarquees(*paint);
     // The overlay's figures go over everything that was painted here, the margins too.
     RepaintOverlayOver(box);
     return kTeskSuccess;
@@ -281,6 +308,110 @@ TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
 TeskErrorCode CDlgWithZoomPreview::PaintFakePreview(CPaintDC* paint)
 {
     return PaintPreview(paint);
+}
+
+// The selection
+
+bool CDlgWithZoomPreview::ShowsSelectionAsAlpha() const
+{
+    if (!m_itSelection.IsAttached() || m_itSelection.GetBPP() != CHAR_BIT)
+        return false;
+    return m_bShowSelectionMask ? !m_bShowMarquee : true;
+}
+
+const CRowIterator& CDlgWithZoomPreview::SelectedOriginal(const CRect& view)
+{
+    SSelectedCopy& copy = m_selectedOriginal;
+    const CRect mask = m_itSelection.GetRect();
+    const BYTE* sourcePixels = m_itOriginal.GetRow(0);
+    const BYTE* maskPixels = m_itSelection.GetRow(0);
+    if (copy.image.IsAttached() && copy.view == view && copy.mask == mask && copy.sourcePixels == sourcePixels &&
+        copy.maskPixels == maskPixels)
+        return copy.image;
+    CRect area;
+    const CRect source = m_itOriginal.GetRect();
+    area.IntersectRect(&view, &mask);
+    area.IntersectRect(&area, &source);
+    const int bytes = m_itOriginal.GetBPP() / CHAR_BIT;
+    CRowIterator made;
+    // A selection that lies outside the view leaves the original as it is.
+    if (area.IsRectEmpty() || (bytes != 1 && bytes != 3 && bytes != 4) ||
+        made.Create(area.Width(), area.Height(), EQPixelFormat::Rgba32).Failed())
+        return m_itOriginal;
+    made.OffsetRect(area.left, area.top);
+    CopyWithAlpha(m_itOriginal, m_itSelection, area, made);
+    copy = SSelectedCopy{made, view, mask, sourcePixels, maskPixels};
+    return copy.image;
+}
+
+void CDlgWithZoomPreview::PaintMarquees(CPaintDC& dc)
+{
+    if (m_itMasterPreview.IsAttached() && m_bShowMarquee)
+    {
+        if (!IsSkinned())
+            PaintMarquee(/*original=*/true, dc);
+        else if (m_nOnscreenControlResult != ID_ONSCREEN_CONTROL_OFF)
+            PaintMarquee(/*original=*/m_nOnscreenControlResult == ID_ONSCREEN_CONTROL_ORIGINAL, dc);
+    }
+    if (m_bShowSelectionMask && m_bShowMarquee && !m_bPreviewSuspended)
+    {
+        if (m_itSelection.IsAttached())
+            PaintMarquee(/*original=*/true, dc);
+        if (m_itEffectMask.IsAttached())
+            PaintMarquee(/*original=*/false, dc);
+    }
+}
+
+void CDlgWithZoomPreview::PaintMarquee(bool original, CPaintDC& dc)
+{
+    const CRowIterator& mask = m_itMasterPreview.IsAttached() ? m_itMasterPreview
+                               : original                     ? m_itSelection
+                                                              : m_itEffectMask;
+    IPreviewAnnotation* annotation = original ? m_pOriginalAnnotation.p : m_pEffectAnnotation.p;
+    const double zoom = m_Zoom.GetZoom();
+    const bool shown = original ? m_bShowOriginal != FALSE : m_bShowEffect != FALSE;
+    if (!annotation || !mask.IsAttached() || !shown || !(zoom > 0))
+        return;
+    const CRect pane = original ? m_rcOriginal : m_rcEffect;
+    annotation->Enable(true, true);
+    // In image coordinates, with no edge drawn where the selection goes on beyond the view.
+    CRect maskRect = mask.GetRect();
+    maskRect.OffsetRect(-m_rcImageBounds.left, -m_rcImageBounds.top);
+    const CRect& bounds = m_rcCurrentBounds;
+    CRect area;
+    if (!area.IntersectRect(&maskRect, &bounds))
+        return;
+    area.InflateRect(
+        maskRect.left<bounds.left, maskRect.top<bounds.top, maskRect.right> bounds.right, maskRect.bottom> bounds
+            .bottom);
+    const auto lowEdge = [zoom](int paneLow, int areaLow, int boundsLow) {
+        if (areaLow < boundsLow)
+            return paneLow - 1;
+        return areaLow == boundsLow ? paneLow : paneLow + static_cast<int>((areaLow - boundsLow) * zoom + 0.5);
+    };
+    const auto highEdge = [zoom](int paneHigh, int low, int areaHigh, int boundsHigh, int extent) {
+        return areaHigh == boundsHigh ? paneHigh : static_cast<int>(low + extent * zoom + 0.5);
+    };
+    CRect screen;
+    screen.left = lowEdge(pane.left, area.left, bounds.left);
+    screen.top = lowEdge(pane.top, area.top, bounds.top);
+    screen.right = highEdge(pane.right, screen.left, area.right, bounds.right, area.Width());
+    screen.bottom = highEdge(pane.bottom, screen.top, area.bottom, bounds.bottom, area.Height());
+    if (screen.IsRectEmpty())
+        return;
+    CRect seen;
+    seen.IntersectRect(&area, &maskRect);
+    seen.OffsetRect(m_rcImageBounds.left, m_rcImageBounds.top);
+    CRowIterator part;
+    if (part.Attach(mask, seen).Failed())
+        return;
+    part.OffsetRect(-part.GetRect().left, -part.GetRect().top);
+    const XFORM transform{
+        static_cast<FLOAT>(zoom),      0, 0, static_cast<FLOAT>(zoom), static_cast<FLOAT>(screen.left),
+        static_cast<FLOAT>(screen.top)};
+    const CSavedDC saved(dc);
+    ::IntersectClipRect(dc, pane.left, pane.top, pane.right, pane.bottom);
+    annotation->Draw(dc, transform, part);
 }
 
 // Preview modes
