@@ -312,6 +312,7 @@ BOOL CDlgWithZoomPreview::OnInitDialog()
         CScrollDialog<CDialogChild>::OnInitDialog();
         EnableToolTips(TRUE);
         BindPreviewControls();
+        MakeSkinnedButtons();
         SetUpPresetsBox();
         BindProofControls();
         MakeAnnotations();

@@ -421,6 +421,7 @@ private:
     void BindPreviewControls();
     void BindProofControls();
     void MakeAnnotations();
+    void MakeSkinnedButtons();
     void TakeSourceImage();
     void MakeZoomControls();
     /// The skinned layout's caption bar, with the client area kept at the template's size.
@@ -431,6 +432,12 @@ private:
     void DrawPreviewPane(HDC dc, const CRect& clip, const CRect& pane, const CRowIterator* image);
     void FillMargins(CDC& dc, const CRect& pane, const CRect& image) const;
     void PaintPaneLabels(CDC& dc) const;
+    // The screen's copies of the panes that PaintFakePreview draws; they live until the next PaintPreview ends.
+    void TakeSnapshot(std::unique_ptr<CBitmap>& snapshot, const CRect& area);
+    void DrawSnapshot(CDC& dc, const std::unique_ptr<CBitmap>& snapshot, const CRect& area) const;
+    void DestroySnapshots();
+    std::unique_ptr<CBitmap> m_effectSnapshot;
+    std::unique_ptr<CBitmap> m_originalSnapshot;
     void InvalidatePanes();
     void ApplyPreviewMode(int mode);
 

@@ -1,6 +1,8 @@
 // The panes: where they lie in each preview mode, and how the picture before and after the effect is painted into
 // them. A pane costs the pixels that it shows, not the picture's: a canvas covers only the clip, and below 100% a
 // scaled copy of the picture is made once per zoom and kept.
+#include "frame/TeskResourceManager.h"
+#include "frame/services/ParameterAccess.h"
 #include "framework/DeviceContext.h"
 #include "framework/Module.h"
 #include "gdi/Convert.h"
@@ -19,6 +21,8 @@ namespace
 constexpr int kTinyPane = 2;
 /// The window-coloured frames around the defaults button and the previews toggle.
 constexpr int kButtonFrame = 3;
+/// The margins of a pane painted from the screen while the dialog is sized.
+constexpr COLORREF kSnapshotMargin = RGB(0x80, 0x80, 0x80);
 
 /// The original's pixels, blue, green and red, with the mask's value as their alpha.
 void CopyWithAlpha(const CRowIterator& source, const CRowIterator& mask, const CRect& area, CRowIterator& out)
@@ -300,14 +304,100 @@ TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
             DrawPreviewPane(dc, clipTo(m_rcEffect), m_rcEffect, effect);
     }
     PaintMarquees(*paint);
+    DestroySnapshots();
+    PaintPaneLabels(dc);
     // The overlay's figures go over everything that was painted here, the margins too.
     RepaintOverlayOver(box);
     return kTeskSuccess;
 }
 
+void CDlgWithZoomPreview::PaintPaneLabels(CDC& dc) const
+{
+    const auto mode = static_cast<EPreviewMode>(m_nPreviewMode);
+    if (!IsSkinned() || (mode != EPreviewMode::SideBySide && mode != EPreviewMode::Stacked))
+        return;
+    constexpr int kInset = 2;
+    const auto inside = [](CRect pane) {
+        pane.DeflateRect(kInset, 0, kInset, kInset);
+        return pane;
+    };
+    CRect before = inside(m_rcOriginalPane);
+    CRect after = inside(m_rcEffectPane);
+    constexpr UINT kLine = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+    const bool beside = mode == EPreviewMode::SideBySide;
+    const CSavedDC saved(dc);
+    if (m_Font.GetSafeHandle())
+        ::SelectObject(dc, m_Font.GetSafeHandle());
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, RGB(255, 255, 255));
+    const CString beforeText = LoadControlsString(IDS_EFFECT_BEFORE);
+    const CString afterText = LoadControlsString(IDS_EFFECT_AFTER);
+    ::DrawTextW(dc, beforeText, beforeText.GetLength(), &before, kLine | DT_BOTTOM | (beside ? DT_RIGHT : 0));
+    ::DrawTextW(dc, afterText, afterText.GetLength(), &after, kLine | (beside ? DT_BOTTOM : 0));
+}
+
+// Painting from the screen while the dialog is sized
+
+void CDlgWithZoomPreview::DestroySnapshots()
+{
+    m_effectSnapshot.reset();
+    m_originalSnapshot.reset();
+}
+
+void CDlgWithZoomPreview::TakeSnapshot(std::unique_ptr<CBitmap>& snapshot, const CRect& area)
+{
+    if (snapshot || area.IsRectEmpty())
+        return;
+    CClientDC window(this);
+    auto made = std::make_unique<CBitmap>();
+    if (!made->CreateCompatibleBitmap(&window, area.Width(), area.Height()))
+        return;
+    {
+        CBitmapDC copy(*made, window);
+        ::BitBlt(copy, 0, 0, area.Width(), area.Height(), window, area.left, area.top, SRCCOPY);
+    }
+    snapshot = std::move(made);
+}
+
+void CDlgWithZoomPreview::DrawSnapshot(CDC& dc, const std::unique_ptr<CBitmap>& snapshot, const CRect& area) const
+{
+    if (!snapshot)
+        return;
+    CBitmapDC source(*snapshot, dc);
+    ::BitBlt(dc, area.left, area.top, area.Width(), area.Height(), source, 0, 0, SRCCOPY);
+}
+
 TeskErrorCode CDlgWithZoomPreview::PaintFakePreview(CPaintDC* paint)
 {
-    return PaintPreview(paint);
+    if (!IsWindowVisible() || !m_bPreviewReady)
+        return kTeskSuccess;
+    CDC& dc = *paint;
+    // The margins around a picture smaller than its pane, in a middle grey.
+    const auto fillMargins = [&dc](const CRect& pane, const CRect& image) {
+        const CSavedDC saved(dc);
+        ::IntersectClipRect(dc, pane.left, pane.top, pane.right, pane.bottom);
+        ::ExcludeClipRect(dc, image.left, image.top, image.right, image.bottom);
+        dc.FillSolidRect(pane, kSnapshotMargin);
+    };
+    if (m_bShowOriginal && m_rcOriginal != m_rcOriginalPane && ::RectVisible(dc, &m_rcOriginalPane))
+        fillMargins(m_rcOriginalPane, m_rcOriginal);
+    if (m_rcEffect != m_rcEffectPane && ::RectVisible(dc, &m_rcEffectPane))
+    {
+        TakeSnapshot(m_effectSnapshot, m_rcEffect);
+        fillMargins(m_rcEffectPane, m_rcEffect);
+        DrawSnapshot(dc, m_effectSnapshot, m_rcEffect);
+    }
+    if (m_bShowOriginal && ::RectVisible(dc, &m_rcOriginal))
+    {
+        TakeSnapshot(m_originalSnapshot, m_rcOriginal);
+        DrawSnapshot(dc, m_originalSnapshot, m_rcOriginal);
+    }
+    if (m_bShowEffect && ::RectVisible(dc, &m_rcEffect))
+    {
+        TakeSnapshot(m_effectSnapshot, m_rcEffect);
+        DrawSnapshot(dc, m_effectSnapshot, m_rcEffect);
+    }
+    return kTeskSuccess;
 }
 
 // The selection

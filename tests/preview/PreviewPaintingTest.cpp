@@ -117,3 +117,59 @@ TEST_F(PreviewSelectionTest, ASelectionOutsideTheViewDrawsNoMarqueeAndAPictureWi
     EXPECT_FALSE(IsChecker(PixelAt(whole, Shown(CPoint(90, 55)))));
 }
 } // namespace
+
+namespace
+{
+/// A dialog that paints its panes from the screen, as the resizable dialog does while it is sized.
+class CSizedDialog : public CDlgWithZoomPreview
+{
+public:
+    CSizedDialog(ICommandExecutionContext* context, IVelaCommand* command)
+        : CDlgWithZoomPreview(IDD_EFFECT_PLAIN, context, command, /*preview=*/true, nullptr)
+    {
+        SetID(IDD_EFFECT_PLAIN);
+    }
+
+    void PreviewComplete() override {}
+    void ChildPaintPreview(HDC, const CRect&, bool) override {}
+    TeskErrorCode PaintPreview(CPaintDC* dc) override
+    {
+        return fromScreen ? PaintFakePreview(dc) : CDlgWithZoomPreview::PaintPreview(dc);
+    }
+    CRect EffectImage() const { return m_rcEffect; }
+    using CDlgWithZoomPreview::FindBestZoom;
+
+    bool fromScreen = false;
+};
+
+TEST_F(PreviewSelectionTest, WhileSizedThePanesShowWhatTheScreenShowedAndRenderNothing)
+{
+    document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Levels, document);
+    context = CSampleEffectContext::Make(document);
+    CSizedDialog view(context, effect);
+    ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));
+    view.ShowWindow(SW_SHOW);
+    view.FindBestZoom(true);
+    view.OnPreviewUpdate(/*force=*/true);
+    user.Settle();
+    const CPoint middle = view.EffectImage().CenterPoint();
+    const COLORREF before = PixelAt(view, middle);
+    ASSERT_NE(before, RGB(255, 255, 255));
+
+    // Levels that turn the picture white, rendered while the panes come from the screen.
+    view.fromScreen = true;
+    effect->Parameters().SetInt(sample_effect::kWhite, 1, false);
+    view.PreviewDataUpdated(true);
+    view.OnPreviewUpdate(/*force=*/true);
+    view.Invalidate(FALSE);
+    view.UpdateWindow();
+    EXPECT_EQ(PixelAt(view, middle), before);
+    // The next real paint shows the render.
+    view.fromScreen = false;
+    view.Invalidate(FALSE);
+    view.UpdateWindow();
+    EXPECT_EQ(PixelAt(view, middle), RGB(255, 255, 255));
+    view.DestroyWindow();
+}
+} // namespace

@@ -1,0 +1,23 @@
+// The skinned frame's own push buttons: the template's OK, Cancel, help, apply and reset, drawn on the skin's face.
+#include "preview/PreviewIds.h"
+#include "preview/dialog/DlgWithZoomPreview.h"
+
+void CDlgWithZoomPreview::MakeSkinnedButtons()
+{
+    if (!IsSkinned())
+        return;
+    const std::pair<CXMFCButton*, int> buttons[] = {
+        {&m_btnOK, IDOK},
+        {&m_btnCancel, IDCANCEL},
+        {&m_btnHelp, IDC_EFFECT_HELP},
+        {&m_btnApply, IDC_EFFECT_APPLY},
+        {&m_btnReset, IDC_EFFECT_RESET},
+    };
+    for (const auto& [button, id] : buttons)
+    {
+        if (!GetDlgItem(id) || button->GetSafeHwnd())
+            continue;
+        button->SubclassDlgItem(id, this);
+        button->SetFaceColor(id == IDC_EFFECT_HELP ? m_crWindow : m_crFace, /*redraw=*/false);
+    }
+}
