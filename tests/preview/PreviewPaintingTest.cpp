@@ -31,7 +31,7 @@ public:
     CRect OriginalImage() const { return m_rcOriginal; }
 };
 
-class PreviewSelectionTest : public CControlTest
+class PreviewPaintingTest : public CControlTest
 {
 protected:
     CSelectionDialog& Open(const CRect& selection, double zoom)
@@ -49,7 +49,7 @@ protected:
         return *dialog;
     }
 
-    ~PreviewSelectionTest() override
+    ~PreviewPaintingTest() override
     {
         if (dialog && dialog->GetSafeHwnd())
             dialog->DestroyWindow();
@@ -69,7 +69,7 @@ protected:
     std::unique_ptr<CSelectionDialog> dialog;
 };
 
-TEST_F(PreviewSelectionTest, TheOriginalShowsOnlyTheSelectedPixelsOrTheWholePictureUnderAMarquee)
+TEST_F(PreviewPaintingTest, TheOriginalShowsOnlyTheSelectedPixelsOrTheWholePictureUnderAMarquee)
 {
     CSelectionDialog& view = Open(CRect(80, 50, 240, 150), 1.0);
     const CPoint outside = Shown(CPoint(90, 55)); // inside the ellipse's box, outside the ellipse
@@ -102,7 +102,7 @@ TEST_F(PreviewSelectionTest, TheOriginalShowsOnlyTheSelectedPixelsOrTheWholePict
     EXPECT_GT(context->marquees[0]->draws, drawsBefore);
 }
 
-TEST_F(PreviewSelectionTest, ASelectionOutsideTheViewDrawsNoMarqueeAndAPictureWithoutOneIsWhole)
+TEST_F(PreviewPaintingTest, ASelectionOutsideTheViewDrawsNoMarqueeAndAPictureWithoutOneIsWhole)
 {
     CSelectionDialog& view = Open(CRect(4, 4, 24, 24), 4.0);
     ASSERT_FALSE(view.Bounds().IntersectRect(view.Bounds(), CRect(4, 4, 24, 24)));
@@ -142,7 +142,7 @@ public:
     bool fromScreen = false;
 };
 
-TEST_F(PreviewSelectionTest, WhileSizedThePanesShowWhatTheScreenShowedAndRenderNothing)
+TEST_F(PreviewPaintingTest, WhileSizedThePanesShowWhatTheScreenShowedAndRenderNothing)
 {
     document = CSampleDocument::Make(MakeSamplePicture(320, 200));
     effect = CSampleEffect::Make(CSampleEffect::EKind::Levels, document);
@@ -170,6 +170,64 @@ TEST_F(PreviewSelectionTest, WhileSizedThePanesShowWhatTheScreenShowedAndRenderN
     view.Invalidate(FALSE);
     view.UpdateWindow();
     EXPECT_EQ(PixelAt(view, middle), RGB(255, 255, 255));
+    view.DestroyWindow();
+}
+} // namespace
+
+namespace
+{
+/// A dialog of an effect that renders the whole view at once, whose render the test hands it.
+class CViewRenderDialog : public CDlgWithZoomPreview
+{
+public:
+    CViewRenderDialog(ICommandExecutionContext* context, IVelaCommand* command)
+        : CDlgWithZoomPreview(IDD_EFFECT_PLAIN, context, command, /*preview=*/true, nullptr)
+    {
+        SetID(IDD_EFFECT_PLAIN);
+    }
+
+    void PreviewComplete() override {}
+    void ChildPaintPreview(HDC, const CRect&, bool) override {}
+    TeskErrorCode GetResampledTile(bool) override { return kTeskSuccess; }
+
+    /// A render of the canvas, left half red and right half blue, made for the pane as it is.
+    void Rendered(const CRect& canvas)
+    {
+        CRowIterator render;
+        ASSERT_EQ(render.CreateRGB(canvas.Width(), canvas.Height()), kTeskSuccess);
+        for (int y = 0; y < canvas.Height(); ++y)
+        {
+            BYTE* row = render.GetRow(y);
+            for (int x = 0; x < canvas.Width(); ++x, row += 3)
+                row[0] = x < canvas.Width() / 2 ? 0 : 255, row[1] = 0, row[2] = x < canvas.Width() / 2 ? 255 : 0;
+        }
+        m_itView = render;
+        m_rcReviewCanvas = canvas;
+        m_rcReviewDialog = m_rcEffect;
+        Invalidate(FALSE);
+        UpdateWindow();
+    }
+    CRect Bounds() const { return m_rcCurrentBounds; }
+    CRect EffectImage() const { return m_rcEffect; }
+};
+
+TEST_F(PreviewPaintingTest, AViewRenderMadeBeforeAPanShowsTheViewsPartOfIt)
+{
+    document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+    context = CSampleEffectContext::Make(document);
+    CViewRenderDialog view(context, effect);
+    ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));
+    view.ShowWindow(SW_SHOW);
+    view.SetZoomLevel(1.0);
+    const CRect bounds = view.Bounds();
+    ASSERT_GT(bounds.left, 10);
+    // The render covers the whole width; the view starts at its left bound, so the colours change where the
+    // picture's middle is shown.
+    view.Rendered(CRect(0, bounds.top, 320, bounds.bottom));
+    const int middle = view.EffectImage().left + (160 - bounds.left);
+    EXPECT_EQ(PixelAt(view, CPoint(middle - 4, view.EffectImage().CenterPoint().y)), RGB(255, 0, 0));
+    EXPECT_EQ(PixelAt(view, CPoint(middle + 4, view.EffectImage().CenterPoint().y)), RGB(0, 0, 255));
     view.DestroyWindow();
 }
 } // namespace

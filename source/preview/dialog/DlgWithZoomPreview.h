@@ -432,6 +432,9 @@ private:
     void DrawPreviewPane(HDC dc, const CRect& clip, const CRect& pane, const CRowIterator* image);
     void FillMargins(CDC& dc, const CRect& pane, const CRect& image) const;
     void PaintPaneLabels(CDC& dc) const;
+    /// The part of the view render that shows the view, which may lie inside a larger render made before a pan.
+    const CRowIterator& ViewRenderPart(const CRect& view);
+    CRowIterator m_itViewPart;
     // The screen's copies of the panes that PaintFakePreview draws; they live until the next PaintPreview ends.
     void TakeSnapshot(std::unique_ptr<CBitmap>& snapshot, const CRect& area);
     void DrawSnapshot(CDC& dc, const std::unique_ptr<CBitmap>& snapshot, const CRect& area) const;

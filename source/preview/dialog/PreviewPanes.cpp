@@ -226,7 +226,8 @@ void CDlgWithZoomPreview::DrawPreviewPane(HDC dc, const CRect& clip, const CRect
         view.OffsetRect(m_rcImageBounds.left, m_rcImageBounds.top);
         double scale = m_Zoom.GetZoom();
         CRect placed = image->GetRect();
-        if (image == &m_itView && !m_bPreviewSuspended)
+        const bool viewRender = image == &m_itView || image == &m_itViewPart;
+        if (viewRender && !m_bPreviewSuspended)
         {
             // A view render is at the screen's size already: stretched only by whole steps when the pane grew
             // since it was made.
@@ -238,7 +239,7 @@ void CDlgWithZoomPreview::DrawPreviewPane(HDC dc, const CRect& clip, const CRect
         }
         SQRECT where = ImagePlacement(placed, view, pane, scale);
         const CRowIterator* drawn = image;
-        if (image != &m_itView)
+        if (!viewRender)
         {
             // Below 100% a copy at the zoom, made once, is drawn pixel for pixel.
             SScaledCopy& cache = image == &m_itOriginal               ? m_scaledOriginal
@@ -289,7 +290,7 @@ TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
         if (m_bPreviewSuspended)
             effect = m_nPreviewMode == static_cast<int>(EPreviewMode::SplitView) ? &m_itOriginal : &original;
         else if (m_itView.IsAttached())
-            effect = &m_itView;
+            effect = &ViewRenderPart(view);
         else if (m_itPreview.IsAttached())
             effect = &m_itPreview;
         if (!effect)
@@ -398,6 +399,24 @@ TeskErrorCode CDlgWithZoomPreview::PaintFakePreview(CPaintDC* paint)
         DrawSnapshot(dc, m_effectSnapshot, m_rcEffect);
     }
     return kTeskSuccess;
+}
+
+const CRowIterator& CDlgWithZoomPreview::ViewRenderPart(const CRect& view)
+{
+    const CRect canvas = m_rcReviewCanvas;
+    if (canvas == view || canvas.IsRectEmpty())
+        return m_itView;
+    // The render has the screen's pixels for the canvas: the view's part of it is found at the render's scale.
+    const CRect render = m_itView.GetRect();
+    const double across = static_cast<double>(render.Width()) / canvas.Width();
+    const double down = static_cast<double>(render.Height()) / canvas.Height();
+    CRect part(render.left + static_cast<int>(std::lround((view.left - canvas.left) * across)),
+               render.top + static_cast<int>(std::lround((view.top - canvas.top) * down)), 0, 0);
+    part.right = part.left + static_cast<int>(std::lround(view.Width() * across));
+    part.bottom = part.top + static_cast<int>(std::lround(view.Height() * down));
+    if (!part.IntersectRect(&part, &render) || m_itViewPart.Attach(m_itView, part).Failed())
+        return m_itView;
+    return m_itViewPart;
 }
 
 // The selection
