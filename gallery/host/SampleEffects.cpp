@@ -218,6 +218,26 @@ TeskErrorCode Light(CStatusControl& status, const CRowIterator& source, const CR
 }
 
 constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
+
+/// The effect changes only the selected pixels, and those at the selection's soft edge in part.
+void KeepOutsideSelection(const CRowIterator& source, const CRowIterator& selection, CRowIterator& result)
+{
+    const CRect area = result.GetRect();
+    const CRect selected = selection.GetRect();
+    for (int y = area.top; y < area.bottom; ++y)
+    {
+        const BYTE* in = RowAt(source, y) + (area.left - source.GetRect().left) * kBytesPerPixel;
+        BYTE* out = result.GetRow(y - area.top);
+        const bool rowSelected = y >= selected.top && y < selected.bottom;
+        for (int x = area.left; x < area.right; ++x, in += kBytesPerPixel, out += kBytesPerPixel)
+        {
+            const int weight =
+                rowSelected && x >= selected.left && x < selected.right ? RowAt(selection, y)[x - selected.left] : 0;
+            for (int c = 0; c < kChannels; ++c)
+                out[c] = static_cast<BYTE>(in[c] + (out[c] - in[c]) * weight / kTopLevel);
+        }
+    }
+}
 } // namespace
 
 CComPtr<CSampleDocument> CSampleDocument::Make(const CRowIterator& picture)
@@ -296,6 +316,15 @@ TeskErrorCode CSampleEffect::Render(CStatusControl* parent, const CRowIterator& 
     if (inside.IsRectEmpty())
         return kTeskBadArgument;
     CStatusControl status(parent);
+    TeskErrorCode code = RenderWhole(status, source, inside, result);
+    if (code == kTeskSuccess && m_document && m_document->Selection().IsAttached())
+        KeepOutsideSelection(source, m_document->Selection(), result);
+    return code;
+}
+
+TeskErrorCode CSampleEffect::RenderWhole(CStatusControl& status, const CRowIterator& source, const CRect& inside,
+                                         CRowIterator& result) const
+{
     const auto value = [this](int id) { return std::get<int>(m_parameters->Peek(id)); };
     if (m_kind == EKind::Blur)
         return Blur(status, source, inside, value(sample_effect::kRadius), result, slow);

@@ -113,7 +113,8 @@ public:
 
     EKind Kind() const { return m_kind; }
     CSampleRepository& Parameters() { return *m_parameters; }
-    /// The effect of the present parameters over an area of a picture, at the picture's resolution.
+    /// The effect of the present parameters over an area of a picture, at the picture's resolution, on the selected
+    /// pixels only when the document has a selection.
     TeskErrorCode Render(CStatusControl* status, const CRowIterator& source, const CRect& area,
                          CRowIterator& result) const;
 
@@ -175,6 +176,9 @@ public:
 
 private:
     CSampleEffect(EKind kind, CSampleDocument* document);
+    /// The effect over the area, whatever is selected.
+    TeskErrorCode RenderWhole(CStatusControl& status, const CRowIterator& source, const CRect& inside,
+                              CRowIterator& result) const;
 
     EKind m_kind;
     CComPtr<CSampleDocument> m_document;
