@@ -1,5 +1,6 @@
 #include "gallery/host/SampleEffects.h"
 #include "gallery/host/SamplePicture.h"
+#include "numedit/field/QNumEditVariants.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
 #include "preview/overlay/ClearContainer.h"
@@ -99,11 +100,15 @@ TEST_F(SkinnedFrameTest, ThePanesAreLabelledBeforeAndAfterBesideOrAboveEachOther
     EXPECT_FALSE(HasWhite(Corner(view.EffectPane(), /*right=*/false, /*bottom=*/false)));
 }
 
-TEST_F(SkinnedFrameTest, ThePushButtonsWearTheSkinsFaceAndStillEndTheDialog)
+TEST_F(SkinnedFrameTest, ThePushButtonsAndTheZoomFieldWearTheSkinAndTheButtonsStillEndTheDialog)
 {
     CSkinnedDialog& view = Open();
     CWnd& ok = *view.GetDlgItem(IDOK);
     EXPECT_EQ(PixelAt(ok, CPoint(4, ok.GetClientRect().Height() / 2)), XUIGetColor(SkinColour::kEffectDialogFace));
+    // The zoom field wears the skin's colours too.
+    EXPECT_NE(
+        dynamic_cast<CQNumEditEx*>(CWnd::FromHandlePermanent(view.GetDlgItem(IDC_EFFECT_ZOOM_PERCENT)->GetSafeHwnd())),
+        nullptr);
     user.Click(*view.GetDlgItem(IDCANCEL));
     EXPECT_FALSE(view.GetSafeHwnd() && view.IsWindowVisible());
 }

@@ -421,6 +421,7 @@ private:
     void BindPreviewControls();
     void BindProofControls();
     void MakeAnnotations();
+    /// The skinned layout's push buttons and zoom field.
     void MakeSkinnedButtons();
     void TakeSourceImage();
     void MakeZoomControls();

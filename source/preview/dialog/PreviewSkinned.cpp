@@ -1,4 +1,6 @@
-// The skinned frame's own push buttons: the template's OK, Cancel, help, apply and reset, drawn on the skin's face.
+// The skinned frame's own controls: the template's OK, Cancel, help, apply and reset drawn on the skin's face, and a
+// zoom field in the skin's colours.
+#include "numedit/field/QNumEditVariants.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
 
@@ -20,4 +22,7 @@ void CDlgWithZoomPreview::MakeSkinnedButtons()
         button->SubclassDlgItem(id, this);
         button->SetFaceColor(id == IDC_EFFECT_HELP ? m_crWindow : m_crFace, /*redraw=*/false);
     }
+    // The zoom field is made later, in its placeholder's place.
+    if (!m_pZoomEdit || !m_pZoomEdit->GetSafeHwnd())
+        m_pZoomEdit = std::make_unique<CQNumEditEx>();
 }
