@@ -27,11 +27,21 @@ CString CPropertyPage::CreateIn(CWnd& sheet)
     if (!CreateIndirect(child.Get(), &sheet))
         throw CResourceException();
     ::EnableThemeDialogTexture(m_hWnd, ETDT_ENABLETAB);
-    return child.GetTitle();
+    return m_caption.IsEmpty() ? child.GetTitle() : m_caption;
+}
+
+CPropertyPage::CPropertyPage(UINT templateId, UINT captionId)
+    : CDialog(templateId), m_caption(captionId ? CString::FromResource(captionId) : CString())
+{
 }
 
 CMFCPropertySheet::CMFCPropertySheet(UINT captionId, CWnd* parent, UINT firstPage)
-    : m_caption(CString::FromResource(captionId)), m_active(static_cast<int>(firstPage))
+    : CMFCPropertySheet(CString::FromResource(captionId), parent, firstPage)
+{
+}
+
+CMFCPropertySheet::CMFCPropertySheet(const CString& caption, CWnd* parent, UINT firstPage)
+    : m_caption(caption), m_active(static_cast<int>(firstPage))
 {
     const auto frame = AfxLoadResource(L"AFX_PROPERTY_SHEET", RT_DIALOG, AfxGetPlatformHandle());
     InitModalIndirect(reinterpret_cast<const DLGTEMPLATE*>(frame.data()), parent);

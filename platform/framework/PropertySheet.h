@@ -12,12 +12,16 @@ class VELA_PLATFORM_API CPropertyPage : public CDialog
 public:
     explicit CPropertyPage(UINT templateId) : CDialog(templateId) {}
     explicit CPropertyPage(const wchar_t* templateName) : CDialog(templateName) {}
+    /// The string names the page's tab in place of the template's caption.
+    CPropertyPage(UINT templateId, UINT captionId);
 
 private:
     friend class CMFCPropertySheet;
 
     /// Creates the page, hidden, and returns its title. Raises CResourceException.
     CString CreateIn(CWnd& sheet);
+
+    CString m_caption;
 };
 
 /// A modal dialog with a tab for each of its pages, OK and Cancel, or, made with Create, a child window of tabs and
@@ -29,6 +33,8 @@ class VELA_PLATFORM_API CMFCPropertySheet : public CDialog
 
 public:
     explicit CMFCPropertySheet(UINT captionId, CWnd* parent = nullptr, UINT firstPage = 0);
+    /// A caption of its own; the string class keeps a literal 0 for the caption id.
+    explicit CMFCPropertySheet(const CString& caption, CWnd* parent = nullptr, UINT firstPage = 0);
 
     /// Makes the sheet a child window of the parent, with no buttons of its own. The style needs WS_CHILD. Raises
     /// CResourceException when a page cannot be made.
