@@ -2,6 +2,7 @@
 #pragma once
 
 #include "preview/dialog/DlgWithZoomPreview.h"
+#include "preview/resizing/LayoutRules.h"
 
 class CPreviewChild;
 
@@ -133,6 +134,19 @@ protected:
     void StretchToFitChild();
     /// After the panes moved: when the zoom was the best fit before (`wasAtFit`), it is the new best fit.
     void FollowBestFit(bool wasAtFit);
+    // Their steps.
+    template <size_t N> void RecordRects(const int (&last)[N]);
+    SLayoutCase LayoutCase() const;
+    void GrowWindowToMinimum();
+    void StretchFrameControls(CSize diff);
+    void LayOut(ELayoutPass pass, CSize d, const CRect& reference);
+    void PlacePanes(ELayoutPass pass, const SLayoutCase& layout, CSize d);
+    void PlacePaneArea(ELayoutPass pass, const SLayoutCase& layout, CSize d, const CRect& reference);
+    void ShiftRecorded(int id, const SEdgeShift& shift);
+    bool RenderFollowsLayout() const;
+    void GrowForPaneOutgrowingArea();
+    void MoveControlsDownBy(int delta);
+    void GrowRecordedPaneArea(int delta);
 
     // The fields, in their order.
 
