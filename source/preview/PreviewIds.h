@@ -157,6 +157,8 @@
 #define IDC_EFFECT_PANE_AREA 11248
 /// The label of the presets box in the resizable frames; the fixed frames use that id for the host's area.
 #define IDC_EFFECT_PANE_PRESETS_LABEL 12029
+/// A label over the effect pane, which follows its width.
+#define IDC_EFFECT_EFFECT_LABEL 12028
 /// Upright rules in the zoom row: one after the zoom's buttons, one before the preview layout button.
 #define IDC_EFFECT_ZOOM_RULE 24528
 #define IDC_EFFECT_LAYOUT_RULE 24315
