@@ -5,3 +5,7 @@
 #define IDS_TEST_PAGE_FIRST 3111 // and the next two
 #define IDS_TEST_SHEET 3120
 #define IDC_TEST_PAGE_NUMBER 400
+
+// A control pane larger than the resizable frames' pane areas, and one that fits nothing but its area.
+#define IDD_TEST_LARGE_PANE 3130
+#define IDD_TEST_SHEET_PANE 3131

@@ -1,0 +1,142 @@
+#include "gallery/host/SampleEffects.h"
+#include "gallery/host/SamplePicture.h"
+#include "preview/PreviewIds.h"
+#include "preview/child/PreviewChild.h"
+#include "preview/dialog/PreviewState.h"
+#include "tests/preview/PreviewSheetIds.h"
+#include "tests/support/ControlTest.h"
+
+#include <memory>
+
+namespace
+{
+/// A host's pane, larger than the frame's pane area.
+class CLargePane : public CPreviewChild
+{
+public:
+    CLargePane(ICommandExecutionContext* context, IVelaCommand* command, CWnd* parent, EDialogTemplate frame)
+        : CPreviewChild(IDD_TEST_LARGE_PANE, context, command, parent, frame)
+    {
+    }
+};
+
+class ResizingLayoutTest : public CControlTest
+{
+protected:
+    ~ResizingLayoutTest() override { pane.reset(); }
+
+    CResizingDlgWithZoomPreview& Open(EDialogTemplate frame)
+    {
+        document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+        effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+        effect->features = {command_feature::kPresets};
+        context = CSampleEffectContext::Make(document);
+        pane = std::make_unique<CLargePane>(context, effect, &parent, frame);
+        EXPECT_TRUE(pane->Create(IDD_TEST_LARGE_PANE, &parent));
+        user.Settle();
+        CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        return dialog;
+    }
+
+    /// Where a control of the dialog is, in the dialog's client coordinates.
+    CRect At(CResizingDlgWithZoomPreview& dialog, int id) const { return dialog.GetDlgItem(id)->GetRectInParent(); }
+
+    /// The size of a frame template's client area and of its pane area, in this display's pixels.
+    static CSize TemplateSize(CWnd& dialog, int width, int height)
+    {
+        CRect units(0, 0, width, height);
+        ::MapDialogRect(dialog.m_hWnd, &units);
+        return units.Size();
+    }
+
+    void Resize(CWnd& dialog, CSize by)
+    {
+        const CRect window = dialog.GetWindowRect();
+        dialog.MoveWindow(CRect(window.TopLeft(), window.Size() + by), TRUE);
+        user.Settle();
+    }
+
+    CComPtr<CSampleDocument> document;
+    CComPtr<CSampleEffect> effect;
+    CComPtr<CSampleEffectContext> context;
+    std::unique_ptr<CLargePane> pane;
+};
+
+TEST_F(ResizingLayoutTest, ALargePaneGrowsTheDialogOnceAndEverythingFollowsTheSize)
+{
+    CResizingDlgWithZoomPreview& dialog = Open(kDialogTemplate11930);
+    const CRect area = At(dialog, IDC_EFFECT_PANE_AREA);
+    EXPECT_EQ(pane->GetParent(), &dialog);
+    EXPECT_EQ(pane->GetRectInParent(), area);
+    // The pane area took the pane's size, and the client area grew by as much as the pane outgrew the template's area.
+    const CSize paneSize = pane->GetWindowRect().Size();
+    EXPECT_EQ(area.Size(), paneSize);
+    const CSize growth = paneSize - TemplateSize(dialog, 346, 90);
+    EXPECT_EQ(dialog.GetClientRect().Size(), TemplateSize(dialog, 360, 308) + growth);
+    EXPECT_LT(At(dialog, IDC_EFFECT_PRESETS).bottom, area.top);
+    EXPECT_GT(At(dialog, IDOK).top, area.bottom);
+    EXPECT_LT(At(dialog, IDC_EFFECT_AUTO_PROOF).right, dialog.GetClientRect().right);
+    const bool atFit = dialog.GetZoomLevel() == dialog.GetZoom().GetFitZoom();
+
+    const int ids[] = {IDOK, IDC_EFFECT_PRESETS, IDC_EFFECT_PANE_PRESETS_LABEL, IDC_EFFECT_ZOOM_PERCENT,
+                       IDC_EFFECT_AUTO_PROOF, IDC_EFFECT_EFFECT_PANE, IDC_EFFECT_ORIGINAL_PANE};
+    std::vector<CRect> before;
+    for (int id : ids)
+        before.push_back(At(dialog, id));
+    const CRect paneBefore = pane->GetRectInParent();
+    Resize(dialog, CSize(100, 60));
+    const struct
+    {
+        int id;
+        CRect moved;
+    } cases[] = {
+        {IDOK, before[0] + CSize(50, 60)},
+        {IDC_EFFECT_PRESETS, before[1] + CSize(100, 60)},
+        {IDC_EFFECT_PANE_PRESETS_LABEL, before[2] + CSize(0, 60)},
+        {IDC_EFFECT_ZOOM_PERCENT, before[3] + CSize(50, 60)},
+        {IDC_EFFECT_AUTO_PROOF, before[4] + CSize(100, 0)},
+        {IDC_EFFECT_EFFECT_PANE, CRect(before[5].left + 50, before[5].top, before[5].right + 100, before[5].bottom + 60)},
+        {IDC_EFFECT_ORIGINAL_PANE, CRect(before[6].left, before[6].top, before[6].right + 50, before[6].bottom + 60)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(At(dialog, c.id), c.moved);
+    }
+    EXPECT_EQ(pane->GetRectInParent(), paneBefore + CSize(50, 60));
+    if (atFit)
+    {
+        EXPECT_EQ(dialog.GetZoomLevel(), dialog.GetZoom().GetFitZoom());
+    }
+
+    // Back to the size it grew to, everything is where it was.
+    Resize(dialog, CSize(-100, -60));
+    for (size_t i = 0; i < std::size(ids); ++i)
+        EXPECT_EQ(At(dialog, ids[i]), before[i]) << ids[i];
+}
+
+TEST_F(ResizingLayoutTest, AHeightChangeFromTheHostMovesTheButtonsForGood)
+{
+    CResizingDlgWithZoomPreview& dialog = Open(kDialogTemplate12057);
+    const CRect window = dialog.GetWindowRect();
+    const int buttons[] = {IDOK, IDCANCEL, IDC_EFFECT_HELP, IDC_EFFECT_RESET, IDC_EFFECT_APPLY};
+    std::vector<CRect> before;
+    for (int id : buttons)
+        before.push_back(At(dialog, id));
+    const CRect area = At(dialog, IDC_EFFECT_PANE_AREA);
+
+    dialog.AdjustHeight(40);
+    EXPECT_EQ(dialog.GetWindowRect().Height(), window.Height()) << "only with SetAllowResizeDialog";
+    dialog.SetAllowResizeDialog(true);
+    dialog.AdjustHeight(40);
+    user.Settle();
+    EXPECT_EQ(dialog.GetWindowRect(), CRect(window.left, window.top - 20, window.right, window.bottom + 20));
+    EXPECT_EQ(At(dialog, IDC_EFFECT_PANE_AREA), CRect(area.left, area.top, area.right, area.bottom + 40));
+    // A later change of size lays the buttons out from where the host put them.
+    Resize(dialog, CSize(0, 0));
+    dialog.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(dialog.GetClientRect().Width(), dialog.GetClientRect().Height()));
+    for (size_t i = 0; i < std::size(buttons); ++i)
+        EXPECT_EQ(At(dialog, buttons[i]), before[i] + CSize(0, 40)) << buttons[i];
+}
+} // namespace
