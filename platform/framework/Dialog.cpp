@@ -61,11 +61,12 @@ bool IsInput(UINT message)
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
 
-/// Ctrl+Tab moves between child dialogs, which only the window that holds them can do.
+/// Ctrl+Tab, Ctrl+Page Up and Ctrl+Page Down move between child dialogs, which only the window that holds them can
+/// do.
 bool IsForContainer(const CWnd& dialog, const MSG& message)
 {
-    return message.message == WM_KEYDOWN && message.wParam == VK_TAB && ::GetKeyState(VK_CONTROL) < 0 &&
-           (dialog.GetStyle() & WS_CHILD);
+    const bool key = message.wParam == VK_TAB || message.wParam == VK_PRIOR || message.wParam == VK_NEXT;
+    return message.message == WM_KEYDOWN && key && ::GetKeyState(VK_CONTROL) < 0 && (dialog.GetStyle() & WS_CHILD);
 }
 
 bool LeavesPlaceOpen(const CDialogTemplate& dialogTemplate)
