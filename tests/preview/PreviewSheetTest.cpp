@@ -1,5 +1,8 @@
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
+#include "gallery/host/SampleEffects.h"
+#include "gallery/host/SamplePicture.h"
+#include "preview/sheets/PreviewChildWithSheet.h"
 #include "preview/sheets/PreviewPage.h"
 #include "preview/sheets/PreviewSheet.h"
 #include "tests/preview/PreviewSheetIds.h"
@@ -22,8 +25,8 @@ CPreviewChild& PaneStandIn()
 class CNumberPage : public CPreviewPage
 {
 public:
-    explicit CNumberPage(int index)
-        : CPreviewPage(PaneStandIn(), IDD_TEST_PAGE_FIRST + index, IDS_TEST_PAGE_FIRST + index)
+    explicit CNumberPage(int index, CPreviewChild& pane = PaneStandIn())
+        : CPreviewPage(pane, IDD_TEST_PAGE_FIRST + index, IDS_TEST_PAGE_FIRST + index)
     {
     }
 
@@ -304,5 +307,90 @@ TEST_F(PreviewSheetTest, APagePaintsItsColourAndItsPictureWhereAsked)
     page.SetBackgroundColor(CLR_INVALID, TRUE);
     EXPECT_EQ(PixelAt(page, farCorner), usual);
     ::DeleteObject(picture);
+}
+/// A host's pane of three pages in the frame with the pane below the previews.
+class CSheetPane : public CPreviewChildWithSheet
+{
+public:
+    CSheetPane(ICommandExecutionContext* context, IVelaCommand* command, CWnd* parent)
+        : CPreviewChildWithSheet(IDD_TEST_SHEET_PANE, context, command, parent, kDialogTemplate11930)
+    {
+        SetTitle(IDS_TEST_SHEET);
+        CreateSheet(IDS_TEST_SHEET, 2);
+        for (CNumberPage& page : pages)
+            AddPage(&page);
+    }
+
+    std::array<CNumberPage, 3> pages{CNumberPage(0, *this), CNumberPage(1, *this), CNumberPage(2, *this)};
+};
+
+class PreviewChildWithSheetTest : public CControlTest
+{
+protected:
+    PreviewChildWithSheetTest()
+    {
+        document = CSampleDocument::Make(MakeSamplePicture(160, 100));
+        effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+        context = CSampleEffectContext::Make(document);
+        pane = std::make_unique<CSheetPane>(context, effect, &parent);
+        EXPECT_TRUE(pane->Create(IDD_TEST_SHEET_PANE, &parent));
+        user.Settle();
+    }
+    ~PreviewChildWithSheetTest() override { pane.reset(); }
+
+    CComPtr<CSampleDocument> document;
+    CComPtr<CSampleEffect> effect;
+    CComPtr<CSampleEffectContext> context;
+    std::unique_ptr<CSheetPane> pane;
+};
+
+TEST_F(PreviewChildWithSheetTest, ThePaneHoldsTheSheetAndTakesTheDialogsTitle)
+{
+    CPreviewSheet& sheet = *pane->GetSheet();
+    EXPECT_EQ(sheet.GetParent(), pane.get());
+    EXPECT_TRUE(sheet.GetExStyle() & WS_EX_CONTROLPARENT);
+    EXPECT_EQ(pane->GetPageCount(), 3);
+    EXPECT_EQ(pane->GetActiveIndex(), 2);
+    // The pane grew to hold the sheet, which is larger than the pane's own template.
+    const CRect inPane = sheet.GetRectInParent();
+    EXPECT_GE(inPane.left, 0);
+    EXPECT_GE(inPane.top, 0);
+    EXPECT_LE(inPane.right, pane->GetClientRect().right);
+    EXPECT_LE(inPane.bottom, pane->GetClientRect().bottom);
+    EXPECT_EQ(pane->GetDialog().GetWindowText(), L"Settings");
+}
+
+TEST_F(PreviewChildWithSheetTest, ControlWithTabAndThePageKeysStepsThroughThePages)
+{
+    pane->pages[2].GetDlgItem(IDC_TEST_PAGE_NUMBER)->SetFocus();
+    user.Settle();
+    const struct
+    {
+        const wchar_t* keys;
+        int active;
+    } steps[] = {
+        {L"{Ctrl+Tab}", 0},      {L"{Ctrl+PageUp}", 2},       {L"{Ctrl+PageDown}", 0}, {L"{Ctrl+Shift+Tab}", 2},
+        {L"{Ctrl+Shift+PageDown}", 1}, {L"{PageDown}", 1},   {L"{Tab}", 1},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.keys);
+        if (CWnd* page = pane->GetSheet()->GetActivePage(); page && !page->IsChild(CWnd::GetFocus()))
+            page->GetDlgItem(IDC_TEST_PAGE_NUMBER)->SetFocus();
+        user.Type(step.keys);
+        user.Settle();
+        EXPECT_EQ(pane->GetActiveIndex(), step.active);
+    }
+}
+
+TEST_F(PreviewChildWithSheetTest, RestoringTheParametersReachesEveryPage)
+{
+    pane->GetDialog().RestoreParameters();
+    for (const CNumberPage& page : pane->pages)
+        EXPECT_EQ(page.restores, 1);
+    EXPECT_EQ(pane->pages[2].GetDlgItemText(IDC_TEST_PAGE_NUMBER), L"100");
+    pane->Randomized();
+    EXPECT_EQ(pane->pages[0].randomized, 1);
+    EXPECT_EQ(pane->pages[2].GetDlgItemText(IDC_TEST_PAGE_NUMBER), L"7");
 }
 } // namespace
