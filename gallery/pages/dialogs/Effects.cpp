@@ -4,6 +4,7 @@
 #include "gallery/host/SampleEffects.h"
 #include "gallery/host/SampleLevelsPane.h"
 #include "gallery/host/SampleLightingDialog.h"
+#include "gallery/host/SampleSheetPane.h"
 #include "gallery/host/SamplePicture.h"
 #include "gallery/pages/dialogs/EffectsIds.h"
 #include "gdi/Convert.h"
@@ -302,6 +303,18 @@ private:
         Log(result == IDOK ? L"OK from the control pane" : L"Cancel from the control pane");
     }
 
+    /// The same effect with a page for each parameter, in the frame with the pane under the previews.
+    afx_msg void OnSheet()
+    {
+        const CComPtr<CSampleEffect> effect = MakeEffect(CSampleEffect::EKind::Levels);
+        effect->features.push_back(command_feature::kKeepsPreviewsVisible);
+        const CComPtr<CSampleEffectContext> context = CSampleEffectContext::Make(&Document());
+        CSampleSheetPane pane(effect, context, this, kDialogTemplate11930);
+        const INT_PTR result = pane.DoModal();
+        ShowResult(*effect, result == IDOK);
+        Log(result == IDOK ? L"OK from the pages" : L"Cancel from the pages");
+    }
+
     afx_msg void OnBlur() { RunEffect(CSampleEffect::EKind::Blur); }
     afx_msg void OnLevels() { RunEffect(CSampleEffect::EKind::Levels); }
     afx_msg void OnLighting() { RunEffect(CSampleEffect::EKind::Lighting); }
@@ -338,6 +351,7 @@ BEGIN_MESSAGE_MAP(CEffectsPage, CGalleryPage)
     ON_BN_CLICKED(IDC_EFFECTS_LEVELS, &CEffectsPage::OnLevels)
     ON_BN_CLICKED(IDC_EFFECTS_RESIZABLE, &CEffectsPage::OnResizable)
     ON_BN_CLICKED(IDC_EFFECTS_LIGHTING, &CEffectsPage::OnLighting)
+    ON_BN_CLICKED(IDC_EFFECTS_SHEET, &CEffectsPage::OnSheet)
 END_MESSAGE_MAP()
 
 const TPageEntry<CEffectsPage> kEntry(
