@@ -396,7 +396,9 @@ TEST_F(PreviewChildTest, ATallPaneScrollsByTheWheelAndNeverAboveItsTop)
     const int bottomTop = bottom.GetRectInParent().top;
     const int width = pane->GetInitialSize().cx;
 
-    // A pane as tall as its content needs no bar; a pixel less does.
+    // A pane as tall as its content needs no bar; a pixel less does. The dialog may have given the pane that size
+    // already, so it comes from another.
+    pane->MoveWindow(CRect(0, 0, width, full / 2));
     pane->MoveWindow(CRect(0, 0, width, full));
     pane->UpdateScrollbars(false, true);
     EXPECT_FALSE(pane->ScrollBar().IsWindowVisible());
