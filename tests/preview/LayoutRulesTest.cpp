@@ -1,5 +1,5 @@
-#include "preview/PreviewIds.h"
 #include "preview/resizing/LayoutRules.h"
+#include "preview/PreviewIds.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,9 @@ TEST(LayoutRules, APaneLargerThanItsAreaGrowsTheDialogAndANarrowerOneIsCentred)
         CSize grow;
         int centreShift;
     } cases[] = {
-        {{400, 200}, {300, 150}, false, {100, 50}, 0},
-        {{200, 200}, {300, 150}, false, {0, 50}, 50},
-        {{201, 100}, {300, 150}, false, {0, -50}, 49},
-        {{200, 100}, {300, 150}, true, {-100, 0}, 0},
-        {{350, 180}, {300, 150}, true, {50, 30}, 0},
-        {{300, 150}, {300, 150}, false, {0, 0}, 0},
+        {{400, 200}, {300, 150}, false, {100, 50}, 0}, {{200, 200}, {300, 150}, false, {0, 50}, 50},
+        {{201, 100}, {300, 150}, false, {0, -50}, 49}, {{200, 100}, {300, 150}, true, {-100, 0}, 0},
+        {{350, 180}, {300, 150}, true, {50, 30}, 0},   {{300, 150}, {300, 150}, false, {0, 0}, 0},
     };
     for (const auto& c : cases)
     {
@@ -87,18 +84,32 @@ TEST(LayoutRules, ThePanesWidenSideBySideAndStackInModeTwo)
         SEdgeShift effect;
     } cases[] = {
         {"below", Ordinary, {.flags = layout_flag::kPaneBelow}, SEdgeShift{0, 0, 20, 20}, {20, 0, 40, 20}},
-        {"one pane", Ordinary, {.flags = layout_flag::kPaneBelow, .bothPanes = false}, SEdgeShift{0, 0, 40, 20},
+        {"one pane",
+         Ordinary,
+         {.flags = layout_flag::kPaneBelow, .bothPanes = false},
+         SEdgeShift{0, 0, 40, 20},
          {20, 0, 40, 20}},
         {"beside", Ordinary, {.flags = layout_flag::kPaneBeside}, SEdgeShift{0, 0, 20, 20}, {20, 0, 40, 20}},
-        {"stacked", Ordinary, {.flags = layout_flag::kPaneBeside, .mode = 2}, SEdgeShift{0, 0, 140, -30},
+        {"stacked",
+         Ordinary,
+         {.flags = layout_flag::kPaneBeside, .mode = 2},
+         SEdgeShift{0, 0, 140, -30},
          {-100, 50, 40, 20}},
         {"effect only", Ordinary, {.flags = layout_flag::kPaneBeside, .mode = 0}, std::nullopt, {20, 0, 40, 20}},
-        {"original hidden", Ordinary, {.flags = layout_flag::kPaneBelow, .showOriginal = false}, std::nullopt,
+        {"original hidden",
+         Ordinary,
+         {.flags = layout_flag::kPaneBelow, .showOriginal = false},
+         std::nullopt,
          {0, 0, 40, 20}},
-        {"skinned, original hidden", Ordinary,
-         {.flags = layout_flag::kPaneBeside, .skinned = true, .showOriginal = false}, std::nullopt,
+        {"skinned, original hidden",
+         Ordinary,
+         {.flags = layout_flag::kPaneBeside, .skinned = true, .showOriginal = false},
+         std::nullopt,
          {-100, 0, 40, 20}},
-        {"re-layout, stacked", Relayout, {.flags = layout_flag::kPaneBeside, .mode = 2}, SEdgeShift{0, 0, 20, 20},
+        {"re-layout, stacked",
+         Relayout,
+         {.flags = layout_flag::kPaneBeside, .mode = 2},
+         SEdgeShift{0, 0, 20, 20},
          {20, 0, 40, 20}},
     };
     for (const auto& c : cases)

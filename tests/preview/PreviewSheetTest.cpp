@@ -1,10 +1,10 @@
+#include "preview/sheets/PreviewSheet.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
 #include "gallery/host/SampleEffects.h"
 #include "gallery/host/SamplePicture.h"
 #include "preview/sheets/PreviewChildWithSheet.h"
 #include "preview/sheets/PreviewPage.h"
-#include "preview/sheets/PreviewSheet.h"
 #include "tests/preview/PreviewSheetIds.h"
 #include "tests/support/ControlTest.h"
 #include "xui/Colours.h"
@@ -50,7 +50,8 @@ private:
 };
 
 /// Records the commands that reach the sheet, and keeps them from the framework.
-template <typename Sheet> class TRecordingSheet : public Sheet
+template <typename Sheet>
+class TRecordingSheet : public Sheet
 {
 public:
     using Sheet::Sheet;
@@ -67,7 +68,8 @@ protected:
 class PreviewSheetTest : public CControlTest
 {
 protected:
-    template <typename Sheet> Sheet& Open(Sheet& sheet, int pageCount = 3)
+    template <typename Sheet>
+    Sheet& Open(Sheet& sheet, int pageCount = 3)
     {
         for (int index = 0; index < pageCount; ++index)
             sheet.AddPage(&pages[index]);
@@ -75,10 +77,7 @@ protected:
         return sheet;
     }
 
-    CString Text(CWnd& page) const
-    {
-        return page.GetDlgItemText(IDC_TEST_PAGE_NUMBER);
-    }
+    CString Text(CWnd& page) const { return page.GetDlgItemText(IDC_TEST_PAGE_NUMBER); }
 
     std::array<CNumberPage, 3> pages{CNumberPage(0), CNumberPage(1), CNumberPage(2)};
 };
@@ -245,16 +244,18 @@ TEST(PreviewPageCorner, TheLocationNamesTheCornerAndALargePictureRunsOffTheOther
         CSize picture;
         CPoint corner;
     } cases[] = {
-        {CPreviewPage::TopLeft, {20, 10}, {0, 0}},     {CPreviewPage::TopRight, {20, 10}, {180, 0}},
-        {CPreviewPage::BottomLeft, {20, 10}, {0, 90}}, {CPreviewPage::BottomRight, {20, 10}, {180, 90}},
-        {CPreviewPage::NoLocation, {20, 10}, {0, 0}},  {7, {20, 10}, {0, 0}},
+        {CPreviewPage::TopLeft, {20, 10}, {0, 0}},
+        {CPreviewPage::TopRight, {20, 10}, {180, 0}},
+        {CPreviewPage::BottomLeft, {20, 10}, {0, 90}},
+        {CPreviewPage::BottomRight, {20, 10}, {180, 90}},
+        {CPreviewPage::NoLocation, {20, 10}, {0, 0}},
+        {7, {20, 10}, {0, 0}},
         {CPreviewPage::BottomRight, {300, 150}, {-100, -50}},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.location);
-        EXPECT_EQ(PageBackgroundCorner(client, c.picture,
-                                       static_cast<CPreviewPage::BackgroundLocation>(c.location)),
+        EXPECT_EQ(PageBackgroundCorner(client, c.picture, static_cast<CPreviewPage::BackgroundLocation>(c.location)),
                   c.corner);
     }
 }
@@ -369,8 +370,13 @@ TEST_F(PreviewChildWithSheetTest, ControlWithTabAndThePageKeysStepsThroughThePag
         const wchar_t* keys;
         int active;
     } steps[] = {
-        {L"{Ctrl+Tab}", 0},      {L"{Ctrl+PageUp}", 2},       {L"{Ctrl+PageDown}", 0}, {L"{Ctrl+Shift+Tab}", 2},
-        {L"{Ctrl+Shift+PageDown}", 1}, {L"{PageDown}", 1},   {L"{Tab}", 1},
+        {L"{Ctrl+Tab}", 0},
+        {L"{Ctrl+PageUp}", 2},
+        {L"{Ctrl+PageDown}", 0},
+        {L"{Ctrl+Shift+Tab}", 2},
+        {L"{Ctrl+Shift+PageDown}", 1},
+        {L"{PageDown}", 1},
+        {L"{Tab}", 1},
     };
     for (const auto& step : steps)
     {

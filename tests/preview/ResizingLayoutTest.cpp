@@ -79,8 +79,13 @@ TEST_F(ResizingLayoutTest, ALargePaneGrowsTheDialogOnceAndEverythingFollowsTheSi
     EXPECT_LT(At(dialog, IDC_EFFECT_AUTO_PROOF).right, dialog.GetClientRect().right);
     const bool atFit = dialog.GetZoomLevel() == dialog.GetZoom().GetFitZoom();
 
-    const int ids[] = {IDOK, IDC_EFFECT_PRESETS, IDC_EFFECT_PANE_PRESETS_LABEL, IDC_EFFECT_ZOOM_PERCENT,
-                       IDC_EFFECT_AUTO_PROOF, IDC_EFFECT_EFFECT_PANE, IDC_EFFECT_ORIGINAL_PANE};
+    const int ids[] = {IDOK,
+                       IDC_EFFECT_PRESETS,
+                       IDC_EFFECT_PANE_PRESETS_LABEL,
+                       IDC_EFFECT_ZOOM_PERCENT,
+                       IDC_EFFECT_AUTO_PROOF,
+                       IDC_EFFECT_EFFECT_PANE,
+                       IDC_EFFECT_ORIGINAL_PANE};
     std::vector<CRect> before;
     for (int id : ids)
         before.push_back(At(dialog, id));
@@ -96,7 +101,8 @@ TEST_F(ResizingLayoutTest, ALargePaneGrowsTheDialogOnceAndEverythingFollowsTheSi
         {IDC_EFFECT_PANE_PRESETS_LABEL, before[2] + CSize(0, 60)},
         {IDC_EFFECT_ZOOM_PERCENT, before[3] + CSize(50, 60)},
         {IDC_EFFECT_AUTO_PROOF, before[4] + CSize(100, 0)},
-        {IDC_EFFECT_EFFECT_PANE, CRect(before[5].left + 50, before[5].top, before[5].right + 100, before[5].bottom + 60)},
+        {IDC_EFFECT_EFFECT_PANE,
+         CRect(before[5].left + 50, before[5].top, before[5].right + 100, before[5].bottom + 60)},
         {IDC_EFFECT_ORIGINAL_PANE, CRect(before[6].left, before[6].top, before[6].right + 50, before[6].bottom + 60)},
     };
     for (const auto& c : cases)
@@ -135,7 +141,8 @@ TEST_F(ResizingLayoutTest, AHeightChangeFromTheHostMovesTheButtonsForGood)
     EXPECT_EQ(At(dialog, IDC_EFFECT_PANE_AREA), CRect(area.left, area.top, area.right, area.bottom + 40));
     // A later change of size lays the buttons out from where the host put them.
     Resize(dialog, CSize(0, 0));
-    dialog.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(dialog.GetClientRect().Width(), dialog.GetClientRect().Height()));
+    dialog.SendMessage(WM_SIZE, SIZE_RESTORED,
+                       MAKELPARAM(dialog.GetClientRect().Width(), dialog.GetClientRect().Height()));
     for (size_t i = 0; i < std::size(buttons); ++i)
         EXPECT_EQ(At(dialog, buttons[i]), before[i] + CSize(0, 40)) << buttons[i];
 }

@@ -3,7 +3,7 @@
 #include "preview/PreviewIds.h"
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 
 namespace
 {

@@ -135,7 +135,8 @@ protected:
     /// After the panes moved: when the zoom was the best fit before (`wasAtFit`), it is the new best fit.
     void FollowBestFit(bool wasAtFit);
     // Their steps.
-    template <size_t N> void RecordRects(const int (&last)[N]);
+    template <size_t N>
+    void RecordRects(const int (&last)[N]);
     SLayoutCase LayoutCase() const;
     void GrowWindowToMinimum();
     void StretchFrameControls(CSize diff);

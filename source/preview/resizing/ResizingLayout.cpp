@@ -20,22 +20,35 @@ constexpr int kLaidOutFrames[] = {IDD_EFFECT_PLAIN,       IDD_EFFECT_BELOW,  IDD
                                   IDD_EFFECT_SHEET,       IDD_EFFECT_SKINNED};
 
 /// What is recorded, in three lists: the second takes the skinned frame's refit variant.
-constexpr int kRecordedFirst[] = {IDC_EFFECT_PRESETS,        IDC_EFFECT_SAVE_PRESET, IDC_EFFECT_RANDOMIZE,
-                                  IDC_EFFECT_ORIGINAL_PANE,  IDC_EFFECT_HIDE_MASK,   IDC_EFFECT_EFFECT_PANE,
-                                  IDC_EFFECT_PREVIEWS_VISIBLE, IDC_EFFECT_AUTO_PROOF, IDC_EFFECT_DEFAULTS,
+constexpr int kRecordedFirst[] = {IDC_EFFECT_PRESETS,          IDC_EFFECT_SAVE_PRESET, IDC_EFFECT_RANDOMIZE,
+                                  IDC_EFFECT_ORIGINAL_PANE,    IDC_EFFECT_HIDE_MASK,   IDC_EFFECT_EFFECT_PANE,
+                                  IDC_EFFECT_PREVIEWS_VISIBLE, IDC_EFFECT_AUTO_PROOF,  IDC_EFFECT_DEFAULTS,
                                   IDC_EFFECT_PANE_AREA};
-constexpr int kRecordedRefitted[] = {IDOK,           IDCANCEL,   IDC_EFFECT_ZOOM_LABEL, IDC_EFFECT_ZOOM_PERCENT,
-                                     IDC_EFFECT_BEST_FIT, IDC_EFFECT_ZOOM_100, IDC_EFFECT_ZOOM_UNIT,
-                                     IDC_EFFECT_LOCATOR,  IDC_EFFECT_SELECTION_ONLY};
+constexpr int kRecordedRefitted[] = {IDOK,
+                                     IDCANCEL,
+                                     IDC_EFFECT_ZOOM_LABEL,
+                                     IDC_EFFECT_ZOOM_PERCENT,
+                                     IDC_EFFECT_BEST_FIT,
+                                     IDC_EFFECT_ZOOM_100,
+                                     IDC_EFFECT_ZOOM_UNIT,
+                                     IDC_EFFECT_LOCATOR,
+                                     IDC_EFFECT_SELECTION_ONLY};
 /// At the start; once the dialog has grown, the preview row, the presets label and the skinned frame's pane labels
 /// are no longer recorded and stay where they are.
-constexpr int kRecordedAtStart[] = {IDC_EFFECT_HELP,          IDC_EFFECT_RESET,         IDC_EFFECT_APPLY,
-                                    IDC_EFFECT_USE_WIZARD,    IDC_EFFECT_PRESETS_LABEL, IDC_EFFECT_EFFECT_LABEL,
-                                    IDC_EFFECT_PANE_PRESETS_LABEL, IDC_EFFECT_PREVIEW_MODE, IDC_EFFECT_PREVIEW_CHECK,
-                                    IDC_EFFECT_ONSCREEN_CONTROL, IDC_EFFECT_LAYOUT_RULE,   IDC_EFFECT_ZOOM_RULE};
-constexpr int kRecordedAfterGrowth[] = {IDC_EFFECT_HELP,         IDC_EFFECT_RESET,
-                                        IDC_EFFECT_APPLY,        IDC_EFFECT_USE_WIZARD,
-                                        IDC_EFFECT_EFFECT_LABEL, IDC_EFFECT_PANE_PRESETS_LABEL,
+constexpr int kRecordedAtStart[] = {IDC_EFFECT_HELP,
+                                    IDC_EFFECT_RESET,
+                                    IDC_EFFECT_APPLY,
+                                    IDC_EFFECT_USE_WIZARD,
+                                    IDC_EFFECT_PRESETS_LABEL,
+                                    IDC_EFFECT_EFFECT_LABEL,
+                                    IDC_EFFECT_PANE_PRESETS_LABEL,
+                                    IDC_EFFECT_PREVIEW_MODE,
+                                    IDC_EFFECT_PREVIEW_CHECK,
+                                    IDC_EFFECT_ONSCREEN_CONTROL,
+                                    IDC_EFFECT_LAYOUT_RULE,
+                                    IDC_EFFECT_ZOOM_RULE};
+constexpr int kRecordedAfterGrowth[] = {IDC_EFFECT_HELP,       IDC_EFFECT_RESET,        IDC_EFFECT_APPLY,
+                                        IDC_EFFECT_USE_WIZARD, IDC_EFFECT_EFFECT_LABEL, IDC_EFFECT_PANE_PRESETS_LABEL,
                                         IDC_EFFECT_ZOOM_RULE};
 constexpr int kRefitVariantSkinned = 1;
 
@@ -43,39 +56,62 @@ constexpr int kRefitVariantSkinned = 1;
 constexpr int kMinimumSkinnedPaneArea = 309;
 
 /// The groups that the layout moves as a whole, in the order they are placed.
-constexpr int kGroupedControls[] = {
-    IDC_EFFECT_AUTO_PROOF,  IDC_EFFECT_LOCATOR,         IDC_EFFECT_ZOOM_PERCENT, IDC_EFFECT_HIDE_MASK,
-    IDC_EFFECT_ZOOM_LABEL,  IDC_EFFECT_ZOOM_UNIT,       IDC_EFFECT_BEST_FIT,     IDC_EFFECT_ZOOM_100,
-    IDC_EFFECT_ZOOM_RULE,   IDC_EFFECT_PREVIEW_CHECK,   IDC_EFFECT_ONSCREEN_CONTROL, IDC_EFFECT_LAYOUT_RULE,
-    IDC_EFFECT_PREVIEW_MODE, IDC_EFFECT_PANE_PRESETS_LABEL, IDC_EFFECT_PRESETS,    IDC_EFFECT_SAVE_PRESET,
-    IDC_EFFECT_DEFAULTS,    IDC_EFFECT_RANDOMIZE,       IDOK,                    IDCANCEL,
-    IDC_EFFECT_HELP,        IDC_EFFECT_RESET,           IDC_EFFECT_APPLY,        IDC_EFFECT_USE_WIZARD,
-    IDC_EFFECT_SELECTION_ONLY};
+constexpr int kGroupedControls[] = {IDC_EFFECT_AUTO_PROOF,
+                                    IDC_EFFECT_LOCATOR,
+                                    IDC_EFFECT_ZOOM_PERCENT,
+                                    IDC_EFFECT_HIDE_MASK,
+                                    IDC_EFFECT_ZOOM_LABEL,
+                                    IDC_EFFECT_ZOOM_UNIT,
+                                    IDC_EFFECT_BEST_FIT,
+                                    IDC_EFFECT_ZOOM_100,
+                                    IDC_EFFECT_ZOOM_RULE,
+                                    IDC_EFFECT_PREVIEW_CHECK,
+                                    IDC_EFFECT_ONSCREEN_CONTROL,
+                                    IDC_EFFECT_LAYOUT_RULE,
+                                    IDC_EFFECT_PREVIEW_MODE,
+                                    IDC_EFFECT_PANE_PRESETS_LABEL,
+                                    IDC_EFFECT_PRESETS,
+                                    IDC_EFFECT_SAVE_PRESET,
+                                    IDC_EFFECT_DEFAULTS,
+                                    IDC_EFFECT_RANDOMIZE,
+                                    IDOK,
+                                    IDCANCEL,
+                                    IDC_EFFECT_HELP,
+                                    IDC_EFFECT_RESET,
+                                    IDC_EFFECT_APPLY,
+                                    IDC_EFFECT_USE_WIZARD,
+                                    IDC_EFFECT_SELECTION_ONLY};
 
 /// The controls that StretchToFitChild moves with the zoom row, and with the presets.
-constexpr int kStretchedWithZoom[] = {IDC_EFFECT_LOCATOR,   IDC_EFFECT_ZOOM_PERCENT,   IDC_EFFECT_HIDE_MASK,
-                                      IDC_EFFECT_ZOOM_LABEL, IDC_EFFECT_ZOOM_UNIT,     IDC_EFFECT_SELECTION_ONLY,
-                                      IDC_EFFECT_BEST_FIT,  IDC_EFFECT_ZOOM_100,       IDC_EFFECT_ZOOM_RULE};
+constexpr int kStretchedWithZoom[] = {IDC_EFFECT_LOCATOR,    IDC_EFFECT_ZOOM_PERCENT, IDC_EFFECT_HIDE_MASK,
+                                      IDC_EFFECT_ZOOM_LABEL, IDC_EFFECT_ZOOM_UNIT,    IDC_EFFECT_SELECTION_ONLY,
+                                      IDC_EFFECT_BEST_FIT,   IDC_EFFECT_ZOOM_100,     IDC_EFFECT_ZOOM_RULE};
 constexpr int kStretchedWithPresets[] = {IDC_EFFECT_PANE_PRESETS_LABEL, IDC_EFFECT_PRESETS, IDC_EFFECT_SAVE_PRESET,
                                          IDC_EFFECT_DEFAULTS, IDC_EFFECT_RANDOMIZE};
-constexpr int kButtonRow[] = {IDOK, IDCANCEL, IDC_EFFECT_HELP, IDC_EFFECT_RESET, IDC_EFFECT_APPLY,
-                              IDC_EFFECT_USE_WIZARD};
+constexpr int kButtonRow[] = {
+    IDOK, IDCANCEL, IDC_EFFECT_HELP, IDC_EFFECT_RESET, IDC_EFFECT_APPLY, IDC_EFFECT_USE_WIZARD};
 
 /// What the host's relayout moves by its growth beyond the placeholder, and by half of it across.
-constexpr int kRelayoutGrownWithPane[] = {IDC_EFFECT_ZOOM_LABEL, IDC_EFFECT_ZOOM_PERCENT, IDC_EFFECT_BEST_FIT,
-                                          IDC_EFFECT_ZOOM_100,   IDC_EFFECT_ZOOM_UNIT,    IDC_EFFECT_LOCATOR,
+constexpr int kRelayoutGrownWithPane[] = {IDC_EFFECT_ZOOM_LABEL,     IDC_EFFECT_ZOOM_PERCENT, IDC_EFFECT_BEST_FIT,
+                                          IDC_EFFECT_ZOOM_100,       IDC_EFFECT_ZOOM_UNIT,    IDC_EFFECT_LOCATOR,
                                           IDC_EFFECT_SELECTION_ONLY, IDC_EFFECT_ZOOM_RULE};
-constexpr int kRelayoutMovedFully[] = {IDC_EFFECT_LOCATOR,     IDC_EFFECT_ZOOM_PERCENT, IDC_EFFECT_ZOOM_UNIT,
-                                       IDC_EFFECT_HIDE_MASK,   IDC_EFFECT_ZOOM_LABEL,   IDC_EFFECT_BEST_FIT,
-                                       IDC_EFFECT_ZOOM_100,    IDC_EFFECT_ZOOM_RULE,    IDC_EFFECT_PANE_PRESETS_LABEL,
-                                       IDC_EFFECT_PRESETS,     IDC_EFFECT_SAVE_PRESET,  IDC_EFFECT_DEFAULTS,
+constexpr int kRelayoutMovedFully[] = {IDC_EFFECT_LOCATOR,   IDC_EFFECT_ZOOM_PERCENT, IDC_EFFECT_ZOOM_UNIT,
+                                       IDC_EFFECT_HIDE_MASK, IDC_EFFECT_ZOOM_LABEL,   IDC_EFFECT_BEST_FIT,
+                                       IDC_EFFECT_ZOOM_100,  IDC_EFFECT_ZOOM_RULE,    IDC_EFFECT_PANE_PRESETS_LABEL,
+                                       IDC_EFFECT_PRESETS,   IDC_EFFECT_SAVE_PRESET,  IDC_EFFECT_DEFAULTS,
                                        IDC_EFFECT_RANDOMIZE};
-constexpr int kRelayoutMovedHalf[] = {IDOK,           IDCANCEL,         IDC_EFFECT_HELP,          IDC_EFFECT_RESET,
-                                      IDC_EFFECT_APPLY, IDC_EFFECT_USE_WIZARD, IDC_EFFECT_SELECTION_ONLY};
+constexpr int kRelayoutMovedHalf[] = {IDOK,
+                                      IDCANCEL,
+                                      IDC_EFFECT_HELP,
+                                      IDC_EFFECT_RESET,
+                                      IDC_EFFECT_APPLY,
+                                      IDC_EFFECT_USE_WIZARD,
+                                      IDC_EFFECT_SELECTION_ONLY};
 /// The controls that a change of height moves down, with their recorded rectangles.
 constexpr int kMovedByHeight[] = {IDOK, IDCANCEL, IDC_EFFECT_HELP, IDC_EFFECT_RESET, IDC_EFFECT_APPLY};
 
-template <typename Range> bool Contains(const Range& range, int value)
+template <typename Range>
+bool Contains(const Range& range, int value)
 {
     return std::find(std::begin(range), std::end(range), value) != std::end(range);
 }
@@ -139,7 +175,8 @@ void CResizingDlgWithZoomPreview::RecordInitialRects()
     }
 }
 
-template <size_t N> void CResizingDlgWithZoomPreview::RecordRects(const int (&last)[N])
+template <size_t N>
+void CResizingDlgWithZoomPreview::RecordRects(const int (&last)[N])
 {
     const int refit = m_nDialogID == IDD_EFFECT_SKINNED ? kRefitVariantSkinned : 0;
     for (int id : kRecordedFirst)
@@ -207,8 +244,8 @@ void CResizingDlgWithZoomPreview::StretchToFitChild()
     GrowWindowToMinimum();
     StretchFrameControls(diff);
     if (beside)
-        m_ptMinimumSizeWOPreviews = CPoint(std::max<int>(m_ptMinimumSizeWOPreviews.x, paneSize.cx),
-                                           m_ptMinimumSizeWOPreviews.y + paneSize.cy);
+        m_ptMinimumSizeWOPreviews =
+            CPoint(std::max<int>(m_ptMinimumSizeWOPreviews.x, paneSize.cx), m_ptMinimumSizeWOPreviews.y + paneSize.cy);
     else
         m_ptMinimumSizeWOPreviews += diff;
     CRect area = placeholder->GetRectInParent();
@@ -221,7 +258,7 @@ void CResizingDlgWithZoomPreview::StretchToFitChild()
     for (int id : kButtonRow)
     {
         // With the wizard button the row keeps to the right corner, the wizard to the left one.
-        const CSize offset = !m_bShowUserDefineButton  ? CSize(diff.cx / 2, diff.cy)
+        const CSize offset = !m_bShowUserDefineButton      ? CSize(diff.cx / 2, diff.cy)
                              : id == IDC_EFFECT_USE_WIZARD ? CSize(0, diff.cy)
                                                            : diff;
         OffsetControl(*this, id, offset);

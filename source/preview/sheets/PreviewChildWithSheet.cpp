@@ -121,8 +121,8 @@ void CPreviewChildWithSheet::PlaceSheet()
                 page->MoveWindow(room, TRUE);
     }
     const CRect placed = m_pSheet->GetWindowRect();
-    SetWindowPos(nullptr, 0, 0, std::max<int>(pane.Width(), placed.Width()), std::max<int>(pane.Height(), placed.Height()),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(nullptr, 0, 0, std::max<int>(pane.Width(), placed.Width()),
+                 std::max<int>(pane.Height(), placed.Height()), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CPreviewChildWithSheet::PreTranslateMessage(MSG* message)

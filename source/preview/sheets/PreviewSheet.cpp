@@ -51,7 +51,8 @@ LRESULT CPreviewSheet::OnMoveBackward(WPARAM, LPARAM)
     return 0;
 }
 
-template <typename Action> void CPreviewSheet::ForEachPageThenShow(Action action)
+template <typename Action>
+void CPreviewSheet::ForEachPageThenShow(Action action)
 {
     if (!GetPageCount())
         return;

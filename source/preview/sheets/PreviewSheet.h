@@ -35,7 +35,8 @@ protected:
 
 private:
     /// Each of the sheet's preview pages in turn, then the active page shows its values again.
-    template <typename Action> void ForEachPageThenShow(Action action);
+    template <typename Action>
+    void ForEachPageThenShow(Action action);
 };
 
 /// The sheet of the skinned frame: painted in the skin's face colour, its tabs hidden; the pane steps through the
