@@ -204,9 +204,11 @@ void CResizingDlgWithZoomPreview::StretchDialog()
         m_bLayoutLocked = false;
     else
         StretchToFitChild();
-    m_rcChild = RectInParent(GetDlgItem(IDC_EFFECT_PANE_AREA));
+    CWnd* placeholder = GetDlgItem(IDC_EFFECT_PANE_AREA);
+    m_rcChild = RectInParent(placeholder);
     CWnd* pane = m_pChild && m_pChild->GetSafeHwnd() ? m_pChild : nullptr;
-    if (pane)
+    // Without a placeholder the pane keeps the place it joined the dialog at.
+    if (pane && placeholder)
         pane->MoveWindow(m_rcChild, TRUE);
     if (pane && (m_nLayout & layout_flag::kPaneUnderneath))
     {
@@ -420,7 +422,7 @@ void CResizingDlgWithZoomPreview::PlacePaneArea(ELayoutPass pass, const SLayoutC
                                                 const CRect& reference)
 {
     const bool beside = (layout.flags & layout_flag::kPaneBeside) != 0;
-    CWnd* pane = m_pChild && m_pChild->GetSafeHwnd() ? m_pChild : nullptr;
+    CWnd* pane = m_pChild && m_pChild->GetSafeHwnd() && GetDlgItem(IDC_EFFECT_PANE_AREA) ? m_pChild : nullptr;
     if (pass == ELayoutPass::Ordinary && beside)
     {
         CRect area;
@@ -556,7 +558,7 @@ void CResizingDlgWithZoomPreview::AdjustHeight(int delta)
             OffsetInitialRect(id, CSize(0, delta));
         GrowRecordedPaneArea(delta);
         m_rcChild.bottom += delta;
-        if (m_pChild && m_pChild->GetSafeHwnd())
+        if (m_pChild && m_pChild->GetSafeHwnd() && GetDlgItem(IDC_EFFECT_PANE_AREA))
             m_pChild->MoveWindow(m_rcChild, TRUE);
         m_wpBeforeHiding.rcNormalPosition.bottom += delta;
     }
@@ -622,7 +624,7 @@ void CResizingDlgWithZoomPreview::AdjustMaximizedLayout(int delta)
         FollowBestFit(wasAtFit);
     }
     m_rcChild.bottom += delta;
-    if (m_pChild && m_pChild->GetSafeHwnd())
+    if (m_pChild && m_pChild->GetSafeHwnd() && GetDlgItem(IDC_EFFECT_PANE_AREA))
         m_pChild->MoveWindow(m_rcChild, TRUE);
     m_wpBeforeHiding.rcNormalPosition.bottom += delta;
     m_wpBeforeHiding.showCmd = SW_SHOWNA;
