@@ -3,6 +3,7 @@
 #include "preview/PreviewIds.h"
 #include "preview/child/PreviewChild.h"
 #include "preview/dialog/PreviewState.h"
+#include "preview/overlay/ClearContainer.h"
 #include "tests/preview/PreviewSheetIds.h"
 #include "tests/support/ControlTest.h"
 
@@ -145,5 +146,36 @@ TEST_F(ResizingLayoutTest, AHeightChangeFromTheHostMovesTheButtonsForGood)
                        MAKELPARAM(dialog.GetClientRect().Width(), dialog.GetClientRect().Height()));
     for (size_t i = 0; i < std::size(buttons); ++i)
         EXPECT_EQ(At(dialog, buttons[i]), before[i] + CSize(0, 40)) << buttons[i];
+}
+TEST_F(ResizingLayoutTest, TheHostsRelayoutGrowsTheDialogAndMovesEachGroupByItsShare)
+{
+    CResizingDlgWithZoomPreview& dialog = Open(kDialogTemplate11930);
+    const CSize window = dialog.GetWindowRect().Size();
+    const CRect ok = At(dialog, IDOK), presets = At(dialog, IDC_EFFECT_PRESETS),
+                area = At(dialog, IDC_EFFECT_PANE_AREA);
+    dialog.RecalcLayout(CSize(40, 30), TRUE);
+    user.Settle();
+    EXPECT_EQ(dialog.GetWindowRect().Size(), window + CSize(40, 30));
+    EXPECT_EQ(At(dialog, IDOK), ok + CSize(20, 30));
+    EXPECT_EQ(At(dialog, IDC_EFFECT_PRESETS), presets + CSize(40, 30));
+    EXPECT_EQ(At(dialog, IDC_EFFECT_PANE_AREA), CRect(area.left, area.top, area.right + 40, area.bottom + 30));
+    EXPECT_EQ(pane->GetRectInParent(), At(dialog, IDC_EFFECT_PANE_AREA));
+    // The places are recorded anew: the size it grew to moves nothing more.
+    Resize(dialog, CSize(0, 0));
+    EXPECT_EQ(At(dialog, IDOK), ok + CSize(20, 30));
+}
+
+TEST_F(ResizingLayoutTest, TheOnCanvasControlsShowAgainAfterALayoutThatNoRenderFollows)
+{
+    CResizingDlgWithZoomPreview& dialog = Open(kDialogTemplate11930);
+    auto* container = new CClearContainer;
+    ASSERT_TRUE(container->Buddy(IDC_EFFECT_EFFECT_PANE, IDC_TEST_PAGE_NUMBER, &dialog));
+    dialog.SetClearContainer(container);
+    container->ShowWindow(SW_SHOW);
+    // While the frame is dragged the effect pane shows the original, and nothing is rendered.
+    dialog.SendMessage(WM_ENTERSIZEMOVE);
+    Resize(dialog, CSize(30, 20));
+    EXPECT_TRUE(container->IsWindowVisible());
+    dialog.SendMessage(WM_EXITSIZEMOVE);
 }
 } // namespace
