@@ -178,4 +178,19 @@ TEST_F(ResizingLayoutTest, TheOnCanvasControlsShowAgainAfterALayoutThatNoRenderF
     EXPECT_TRUE(container->IsWindowVisible());
     dialog.SendMessage(WM_EXITSIZEMOVE);
 }
+TEST_F(ResizingLayoutTest, APaneBesideThePreviewsPushesThemRightAndNeverMakesTheDialogLower)
+{
+    CResizingDlgWithZoomPreview& dialog = Open(kDialogTemplate12058);
+    // The pane is wider and lower than its area: the area takes its width and keeps its height.
+    const CSize paneTemplate = TemplateSize(dialog, 380, 120);
+    const CSize areaTemplate = TemplateSize(dialog, 160, 230);
+    const int growth = paneTemplate.cx - areaTemplate.cx;
+    EXPECT_EQ(At(dialog, IDC_EFFECT_PANE_AREA).Size(), CSize(paneTemplate.cx, areaTemplate.cy));
+    EXPECT_EQ(pane->GetRectInParent(), At(dialog, IDC_EFFECT_PANE_AREA));
+    EXPECT_EQ(dialog.GetClientRect().Size(), TemplateSize(dialog, 480, 284) + CSize(growth, 0));
+    EXPECT_EQ(At(dialog, IDC_EFFECT_ORIGINAL_PANE).left, TemplateSize(dialog, 174, 0).cx + growth);
+    // The top row stays where it is, but for the proof box at the right end.
+    EXPECT_EQ(At(dialog, IDC_EFFECT_PREVIEWS_VISIBLE).left, TemplateSize(dialog, 7, 0).cx);
+    EXPECT_EQ(At(dialog, IDC_EFFECT_AUTO_PROOF).right, dialog.GetClientRect().right - TemplateSize(dialog, 7, 0).cx);
+}
 } // namespace
