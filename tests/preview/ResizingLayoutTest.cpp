@@ -193,4 +193,22 @@ TEST_F(ResizingLayoutTest, APaneBesideThePreviewsPushesThemRightAndNeverMakesThe
     EXPECT_EQ(At(dialog, IDC_EFFECT_PREVIEWS_VISIBLE).left, TemplateSize(dialog, 7, 0).cx);
     EXPECT_EQ(At(dialog, IDC_EFFECT_AUTO_PROOF).right, dialog.GetClientRect().right - TemplateSize(dialog, 7, 0).cx);
 }
+TEST_F(ResizingLayoutTest, AHeightChangeOfAMaximisedDialogGoesToThePaneArea)
+{
+    CResizingDlgWithZoomPreview& dialog = Open(kDialogTemplate11930);
+    dialog.ShowWindow(SW_MAXIMIZE);
+    user.Settle();
+    ASSERT_TRUE(dialog.IsZoomed());
+    const CRect window = dialog.GetWindowRect();
+    const CRect area = At(dialog, IDC_EFFECT_PANE_AREA);
+    const CRect ok = At(dialog, IDOK);
+    dialog.SetAllowResizeDialog(true);
+    dialog.AdjustMaximizedLayout(40);
+    user.Settle();
+    EXPECT_TRUE(dialog.IsZoomed());
+    EXPECT_EQ(dialog.GetWindowRect(), window);
+    EXPECT_EQ(At(dialog, IDC_EFFECT_PANE_AREA), CRect(area.left, area.top - 40, area.right, area.bottom));
+    EXPECT_EQ(pane->GetRectInParent(), At(dialog, IDC_EFFECT_PANE_AREA));
+    EXPECT_EQ(At(dialog, IDOK), ok);
+}
 } // namespace

@@ -623,16 +623,29 @@ void CResizingDlgWithZoomPreview::AdjustMaximizedLayout(int delta)
         }
         FollowBestFit(wasAtFit);
     }
+    if (CWnd* placeholder = GetDlgItem(IDC_EFFECT_PANE_AREA); placeholder && m_pChild && m_pChild->GetSafeHwnd())
+        m_pChild->MoveWindow(placeholder->GetRectInParent(), TRUE);
     m_rcChild.bottom += delta;
-    if (m_pChild && m_pChild->GetSafeHwnd() && GetDlgItem(IDC_EFFECT_PANE_AREA))
-        m_pChild->MoveWindow(m_rcChild, TRUE);
+    // A placement that was never taken (the previews were never hidden) would give the window an empty normal
+    // rectangle and move its maximised place: start from the window's own.
+    if (m_wpBeforeHiding.length == 0)
+    {
+        m_wpBeforeHiding.length = sizeof(m_wpBeforeHiding);
+        GetWindowPlacement(&m_wpBeforeHiding);
+    }
     m_wpBeforeHiding.rcNormalPosition.bottom += delta;
     m_wpBeforeHiding.showCmd = SW_SHOWNA;
     CRect normal = m_wpBeforeHiding.rcNormalPosition;
     DuckIfNecessary(normal);
     m_wpBeforeHiding.rcNormalPosition = normal;
     m_wpBeforeHiding.length = sizeof(m_wpBeforeHiding);
+    // The placement keeps the rectangle that a restore goes back to; the maximised window itself stays.
+    const CRect maximised = GetWindowRect();
+    const bool zoomed = IsZoomed() != FALSE;
     SetWindowPlacement(&m_wpBeforeHiding);
+    if (zoomed && GetWindowRect() != maximised)
+        SetWindowPos(nullptr, maximised.left, maximised.top, maximised.Width(), maximised.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     m_bSizeWindowOnly = false;
     if (GetDlgItem(IDC_EFFECT_ZOOM_PERCENT) && m_bPreviewsVisible)
         ChangeZoom(true);
