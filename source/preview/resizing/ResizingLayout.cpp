@@ -178,13 +178,19 @@ void CResizingDlgWithZoomPreview::RecordInitialRects()
 template <size_t N>
 void CResizingDlgWithZoomPreview::RecordRects(const int (&last)[N])
 {
-    const int refit = m_nDialogID == IDD_EFFECT_SKINNED ? kRefitVariantSkinned : 0;
+    const bool skinned = m_nDialogID == IDD_EFFECT_SKINNED;
+    const auto record = [&](int id, int variant) {
+        // At a high dpi the record refits the zoom row to the skinned frame's design; the other frames lay that row
+        // out themselves and keep where their controls are.
+        if (SaveInitialRect(id, variant) && !skinned)
+            UpdateInitialRect(id, GetDlgItem(id)->GetRectInParent());
+    };
     for (int id : kRecordedFirst)
-        SaveInitialRect(id, 0);
+        record(id, 0);
     for (int id : kRecordedRefitted)
-        SaveInitialRect(id, refit);
+        record(id, skinned ? kRefitVariantSkinned : 0);
     for (int id : last)
-        SaveInitialRect(id, 0);
+        record(id, 0);
 }
 
 SLayoutCase CResizingDlgWithZoomPreview::LayoutCase() const
