@@ -10,6 +10,8 @@
 namespace
 {
 constexpr DWORD kPatienceMs = 15'000;
+/// How long the keyboard waits for a window that has just become active to take the display's keyboard state.
+constexpr DWORD kFocusSettleMs = 100;
 constexpr SIZE_T kPumpStackBytes = 4 << 20;
 
 CUser* g_user = nullptr;
@@ -216,8 +218,9 @@ void CUser::Wheel(int delta)
 
 void CUser::HoldKey(WORD key)
 {
+    AwaitKeyboardFocus();
     SendKey(key, 0);
-    Settle();
+    HoldModifier(key);
 }
 
 void CUser::ReleaseKey(WORD key)
@@ -228,6 +231,7 @@ void CUser::ReleaseKey(WORD key)
 
 void CUser::Type(const wchar_t* keys)
 {
+    AwaitKeyboardFocus();
     const CString script = keys;
     for (int at = 0; at < script.GetLength(); ++at)
     {
@@ -253,6 +257,31 @@ void CUser::TypeCharacter(wchar_t character)
     SendKey(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, character);
 }
 
+void CUser::AwaitKeyboardFocus()
+{
+    // When a window gains the focus, Wine takes the keyboard's state from the display, where no key is down, and so
+    // lets go of a modifier pressed in the meantime: a moment after the active window changes, that has happened.
+    const HWND active = ::GetActiveWindow();
+    if (active == m_keyboardWindow)
+        return;
+    m_keyboardWindow = active;
+    for (const ULONGLONG start = ::GetTickCount64(); ::GetTickCount64() - start < kFocusSettleMs;)
+        Settle();
+}
+
+void CUser::HoldModifier(WORD key)
+{
+    // Should the display's state still come after all, the modifier is pressed again until it stays down.
+    constexpr int kTries = 3;
+    for (int tries = 0; tries < kTries; ++tries)
+    {
+        Settle();
+        if (::GetAsyncKeyState(key) < 0)
+            return;
+        SendKey(key, 0);
+    }
+}
+
 void CUser::TypeChord(const CString& chord)
 {
     const int plus = chord.Find(L'+', 1);
@@ -260,6 +289,7 @@ void CUser::TypeChord(const CString& chord)
     SendKey(key, 0);
     if (plus >= 0)
     {
+        HoldModifier(key);
         TypeChord(chord.Mid(plus + 1));
         // The modifier is really down while the key is handled, for code that asks the keyboard itself.
         Settle();

@@ -65,6 +65,10 @@ private:
     static void CALLBACK OnIdle(HWND, UINT, UINT_PTR timer, DWORD);
     void SendMouse(DWORD flags, DWORD data = 0);
     void TypeCharacter(wchar_t character);
+    /// Lets a window that has become active since the last keys take the keyboard's state first.
+    void AwaitKeyboardFocus();
+    /// Waits until a modifier just pressed is seen as down.
+    void HoldModifier(WORD key);
     void TypeChord(const CString& chord);
 
     void* m_testFiber;
@@ -72,6 +76,8 @@ private:
     HWND m_mailbox = nullptr;
     CUniqueHook m_echoFilter;
     UINT_PTR m_idleTimer = 0;
+    /// The active window when keys were last typed.
+    HWND m_keyboardWindow = nullptr;
     bool m_busy = false;
     std::optional<int> m_quit;
 };
