@@ -260,7 +260,8 @@ void CResizingDlgWithZoomPreview::ReadResizableState()
 void CResizingDlgWithZoomPreview::ShowMarqueeImage()
 {
     if (m_btnSelectionOnly.GetSafeHwnd())
-        m_btnSelectionOnly.SetSkinImage(nullptr, m_bShowMarquee ? IDB_EFFECT_SELECTION_MARQUEE : IDB_EFFECT_SELECTION_ONLY);
+        m_btnSelectionOnly.SetSkinImage(nullptr,
+                                        m_bShowMarquee ? IDB_EFFECT_SELECTION_MARQUEE : IDB_EFFECT_SELECTION_ONLY);
 }
 
 LRESULT CResizingDlgWithZoomPreview::OnUserInitComplete(WPARAM, LPARAM)
