@@ -341,6 +341,26 @@ TEST_F(EffectDialogTest, TinyPicturesAndEmptyPanesLayOutWithoutDividingByZero)
     }
 }
 
+TEST_F(EffectDialogTest, ACommandThatNeverShowsPreviewsShowsNoneOfTheirControls)
+{
+    document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+    effect->features = {command_feature::kNoPreview};
+    context = CSampleEffectContext::Make(document);
+    CTestEffectDialog view(context, effect);
+    ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));
+    view.ShowWindow(SW_SHOW);
+    // The controls made after the previews were folded away stay hidden with the others.
+    for (const int id : {IDC_EFFECT_EFFECT_PANE, IDC_EFFECT_LOCATOR, IDC_EFFECT_ZOOM_PERCENT, IDC_EFFECT_BEST_FIT,
+                         IDC_EFFECT_ZOOM_100, IDC_EFFECT_PREVIEWS_VISIBLE})
+    {
+        const CWnd* control = view.GetDlgItem(id);
+        EXPECT_TRUE(control && !control->IsWindowVisible()) << id;
+    }
+    EXPECT_TRUE(view.GetDlgItem(IDOK)->IsWindowVisible());
+    view.DestroyWindow();
+}
+
 TEST_F(EffectDialogTest, FoldingThePreviewsAwayKeepsTheButtonsInViewAndUnfoldingRestoresTheSize)
 {
     CTestEffectDialog& view = Open();

@@ -466,17 +466,27 @@ void CDlgWithZoomPreview::TakeSourceImage()
     ChangeZoom(false);
 }
 
+DWORD CDlgWithZoomPreview::PlaceholderVisibility(int id)
+{
+    // Read from the style: the dialog itself is not shown yet while it makes its controls.
+    const CWnd* placeholder = GetDlgItem(id);
+    return placeholder ? static_cast<DWORD>(placeholder->GetStyle()) & WS_VISIBLE : 0;
+}
+
 void CDlgWithZoomPreview::MakeZoomControls()
 {
     MakeLocator();
     if (GetDlgItem(IDC_EFFECT_ZOOM_PERCENT))
     {
+        const DWORD shown = PlaceholderVisibility(IDC_EFFECT_ZOOM_PERCENT);
         const XUIControlStyle style = IsSkinned() ? XUIControlStyle::Restyled : XUIControlStyle::Classic;
         m_pZoomEdit->Create(IDC_EFFECT_ZOOM_PERCENT, this, kZoomPercentMin, kZoomPercentMax, 0, nullptr,
                             CQNumEdit::kChooseSliderWidth, kZoomFieldMeter, kZoomFieldTimeoutMs, kQneLinear, kQneWhole,
                             /*showMeter=*/true, /*notify=*/false, style, /*showSpinner=*/true);
         m_pZoomEdit->SetFont(&m_Font);
         m_pZoomEdit->SetDValue(m_Zoom.GetZoom() * 100, true, false);
+        if (!shown && m_pZoomEdit->GetSafeHwnd())
+            m_pZoomEdit->ShowWindow(SW_HIDE);
     }
     BindZoomButtons();
     ChangeZoom(false);

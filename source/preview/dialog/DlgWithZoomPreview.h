@@ -447,6 +447,8 @@ private:
 
     /// The locator button in its placeholder's place, and the locator's window.
     void MakeLocator();
+    /// WS_VISIBLE when the template's placeholder of that id is visible, else 0.
+    DWORD PlaceholderVisibility(int id);
     void BindZoomButtons();
     /// The pictures of the buttons that the layout shows them on, once the presets box exists.
     void SetButtonPictures();

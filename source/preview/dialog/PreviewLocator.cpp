@@ -9,10 +9,12 @@
 
 void CDlgWithZoomPreview::MakeLocator()
 {
+    // The button shows only where its placeholder did: previews folded away before it was made stay folded.
+    const DWORD shown = PlaceholderVisibility(IDC_EFFECT_LOCATOR);
     const auto place = SPlaceholder::Remove(this, IDC_EFFECT_LOCATOR);
     CMFCButton& button = IsSkinned() ? static_cast<CMFCButton&>(m_btnLocator) : m_btnLocatorSys;
     // The button works only while held, which keys cannot do, so it takes no focus.
-    if (!place || !place->Fill(button, WS_VISIBLE | BS_OWNERDRAW, WC_BUTTON))
+    if (!place || !place->Fill(button, shown | BS_OWNERDRAW, WC_BUTTON))
     {
         m_bHasLocator = FALSE;
         return;

@@ -20,8 +20,11 @@ std::vector<CWnd*> PreviewControls(CWnd& dialog, CWnd* zoomField, CWnd& selectio
                    IDC_EFFECT_PREVIEW_MODE})
         if (CWnd* control = dialog.GetDlgItem(id))
             controls.push_back(control);
+    // Before the zoom field is made, its placeholder stands for it.
     if (zoomField && zoomField->GetSafeHwnd())
         controls.push_back(zoomField);
+    else if (CWnd* placeholder = dialog.GetDlgItem(IDC_EFFECT_ZOOM_PERCENT))
+        controls.push_back(placeholder);
     if (selectionOnly.GetSafeHwnd())
         controls.push_back(&selectionOnly);
     return controls;
