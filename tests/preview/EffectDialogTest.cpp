@@ -41,6 +41,7 @@ public:
     CRect OriginalImage() const { return m_rcOriginal; }
     bool HasTile() const { return m_itPreview.IsAttached(); }
     bool Suspended() const { return m_bPreviewSuspended; }
+    CPoint Centre() const { return m_ptPreviewCenter; }
     using CDlgWithZoomPreview::ChangeZoom;
     using CDlgWithZoomPreview::FindBestZoom;
 
@@ -337,6 +338,29 @@ TEST_F(EffectDialogTest, TinyPicturesAndEmptyPanesLayOutWithoutDividingByZero)
         view.GetDlgItem(IDC_EFFECT_EFFECT_PANE)->MoveWindow(CRect(0, 0, 0, 0));
         view.FindBestZoom(true);
         EXPECT_EQ(view.Bounds(), bounds);
+        view.DestroyWindow();
+    }
+}
+
+TEST_F(EffectDialogTest, APictureWithTransparentMarginsOpensOnItsVisiblePart)
+{
+    // Transparent but for a block at 200..300 x 120..180; a picture with no visible pixel keeps its own middle.
+    for (const bool block : {true, false})
+    {
+        CRowIterator layer;
+        ASSERT_EQ(layer.Create(320, 200, EQPixelFormat::Rgba32), kTeskSuccess);
+        for (int y = 0; y < 200; ++y)
+        {
+            BYTE* row = layer.GetRow(y);
+            for (int x = 0; x < 320; ++x, row += 4)
+                row[0] = row[1] = row[2] = 0x80, row[3] = block && x >= 200 && x < 300 && y >= 120 && y < 180 ? 255 : 0;
+        }
+        document = CSampleDocument::Make(layer);
+        effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+        context = CSampleEffectContext::Make(document);
+        CTestEffectDialog view(context, effect);
+        ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));
+        EXPECT_EQ(view.Centre(), block ? CPoint(250, 150) : CPoint(160, 100)) << block;
         view.DestroyWindow();
     }
 }

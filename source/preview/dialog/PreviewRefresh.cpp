@@ -8,6 +8,7 @@
 #include "preview/dialog/PreviewState.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -21,6 +22,37 @@ constexpr double kPopupDelaySeconds = 0.5;
 constexpr double kPopupThreshold = 25.0;
 /// The host's one-shot timer in the skinned frame, which the dialog kills on arrival.
 constexpr UINT_PTR kHostOneShotTimer = 43;
+
+/// Where a picture with an alpha channel has visible pixels, from its top-left corner; the whole picture when it has
+/// no alpha channel or no visible pixel.
+CRect VisibleContent(const CRowIterator& image)
+{
+    const CRect whole(0, 0, image.GetWidth(), image.GetHeight());
+    const CQPixelFormat format = image.GetPixelFormat();
+    if (!format.IsAlphaChannelPresent())
+        return whole;
+    // The alpha sample comes last in each pixel.
+    const int pixelBytes = format.GetBPP() / CHAR_BIT;
+    const int alphaBytes = format.Is16Bit() ? 2 : 1;
+    CRect found;
+    bool any = false;
+    for (int y = 0; y < whole.bottom; ++y)
+    {
+        const BYTE* alpha = image.GetRow(y) + pixelBytes - alphaBytes;
+        for (int x = 0; x < whole.right; ++x, alpha += pixelBytes)
+        {
+            if (alpha[0] == 0 && alpha[alphaBytes - 1] == 0)
+                continue;
+            if (!any)
+                found = CRect(x, y, x + 1, y + 1);
+            found.left = std::min<LONG>(found.left, x);
+            found.right = std::max<LONG>(found.right, x + 1);
+            found.bottom = y + 1;
+            any = true;
+        }
+    }
+    return any ? found : whole;
+}
 
 /// A progress popup of the dialog for one render or proof.
 class CRenderPopup
@@ -499,7 +531,8 @@ TeskErrorCode CDlgWithZoomPreview::CreateMasterPreview()
         m_rcOriginalPane = m_rcEffectPane;
         m_rcOriginal = m_rcEffect;
     }
-    CRect content(0, 0, m_nImageWidth, m_nImageHeight);
+    // A layer with transparent margins opens on what can be seen of it.
+    CRect content = VisibleContent(m_itOriginal);
     if (HasShowSelectionOnly() && m_itSelection.IsAttached())
     {
         content = m_itSelection.GetRect();
