@@ -82,6 +82,15 @@ private:
     CComPtr<CSampleRepository> m_parameters;
 };
 
+/// The editor's end of a background proof: it counts what it is told.
+class CCountingTarget final : public THostObject<IProcessingTarget>
+{
+public:
+    CErrorAutoThrow FinishJob(IUnknown*, int) override { return ++finished, kTeskSuccess; }
+    CErrorAutoThrow AfterJob() override { return kTeskSuccess; }
+    int finished = 0;
+};
+
 class EffectDialogTest : public CControlTest
 {
 protected:
@@ -340,6 +349,17 @@ TEST_F(EffectDialogTest, TinyPicturesAndEmptyPanesLayOutWithoutDividingByZero)
         EXPECT_EQ(view.Bounds(), bounds);
         view.DestroyWindow();
     }
+}
+
+TEST_F(EffectDialogTest, ABackgroundProofThatOutlivesItsDialogFinishesNothing)
+{
+    const CComPtr<CCountingTarget> target = new CCountingTarget();
+    CProcessingJob job;
+    job.m_pTarget = target;
+    CDlgWithZoomPreview::ProcessingCallback(/*done=*/true, /*aborted=*/false, &job);
+    CDlgWithZoomPreview::ProcessingCallback(/*done=*/true, /*aborted=*/false, nullptr);
+    EXPECT_EQ(target->finished, 0);
+    EXPECT_FALSE(job.m_bApplied);
 }
 
 TEST_F(EffectDialogTest, APictureWithTransparentMarginsOpensOnItsVisiblePart)
