@@ -230,4 +230,24 @@ TEST_F(PreviewPaintingTest, AViewRenderMadeBeforeAPanShowsTheViewsPartOfIt)
     EXPECT_EQ(PixelAt(view, CPoint(middle + 4, view.EffectImage().CenterPoint().y)), RGB(0, 0, 255));
     view.DestroyWindow();
 }
+
+TEST_F(PreviewPaintingTest, AViewRenderAtTheDocumentsResolutionIsStretchedToTheZoom)
+{
+    document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+    context = CSampleEffectContext::Make(document);
+    CViewRenderDialog view(context, effect);
+    ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));
+    view.ShowWindow(SW_SHOW);
+    // Above 100% the host renders the visible part pixel for pixel; the pane shows it at twice its size.
+    view.SetZoomLevel(2.0);
+    const CRect bounds = view.Bounds();
+    view.Rendered(bounds);
+    const CRect shown = view.EffectImage();
+    ASSERT_GE(shown.Width(), 2 * bounds.Width() - 2);
+    const int middle = shown.left + bounds.Width();
+    EXPECT_EQ(PixelAt(view, CPoint(middle - 4, shown.CenterPoint().y)), RGB(255, 0, 0));
+    EXPECT_EQ(PixelAt(view, CPoint(middle + 4, shown.CenterPoint().y)), RGB(0, 0, 255));
+    view.DestroyWindow();
+}
 } // namespace

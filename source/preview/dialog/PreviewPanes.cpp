@@ -231,12 +231,13 @@ void CDlgWithZoomPreview::DrawPreviewPane(HDC dc, const CRect& clip, const CRect
         const bool viewRender = image == &m_itView || image == &m_itViewPart;
         if (viewRender && !m_bPreviewSuspended)
         {
-            // A view render is at the screen's size already: stretched only by whole steps when the pane grew
-            // since it was made.
+            // Up to 100% a view render is at the screen's size already; above it the host renders the visible part
+            // pixel for pixel, which the zoom stretches. Either is stretched by whole steps when the pane grew since
+            // it was made.
             const int rendered = std::max(1, m_rcReviewDialog.Width());
             scale = 1.0;
             if (image->GetWidth() < pane.Width() && image->GetHeight() < pane.Height())
-                scale = std::max(1, m_rcEffect.Width() / rendered);
+                scale = std::max(1.0, m_Zoom.GetZoom()) * std::max(1, m_rcEffect.Width() / rendered);
             view = placed;
         }
         SQRECT where = ImagePlacement(placed, view, pane, scale);
