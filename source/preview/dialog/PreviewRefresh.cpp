@@ -463,7 +463,9 @@ void CDlgWithZoomPreview::ProcessingCallback(bool done, bool aborted, CObject* o
 
 void CDlgWithZoomPreview::OnAutoproof()
 {
-    const CButton& box = IsSkinned() ? static_cast<CButton&>(m_chkAutoProofSkinned) : m_chkAutoProof;
+    // The skinned frame's own box where it was made; otherwise the template's, which either frame may bind.
+    const CButton& box =
+        m_chkAutoProofSkinned.GetSafeHwnd() ? static_cast<const CButton&>(m_chkAutoProofSkinned) : m_chkAutoProof;
     m_bAutoProof = box.GetSafeHwnd() && box.GetCheck() == BST_CHECKED;
     m_bAsyncProof = m_pProcessingJob && m_bAutoProof && !m_bPreviewsVisible;
     if (m_bAutoProof)
