@@ -4,6 +4,8 @@
 #include "framework/VisualManager.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <span>
 #include <utility>
 
 namespace
@@ -13,6 +15,20 @@ constexpr UINT kCaptionFormat = DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_
 constexpr CSize kCaptionMargin(8, 5);
 /// Between the picture and the caption.
 constexpr int kImageGap = 4;
+/// A disabled picture is grey and lets this much of the face through, as the skin's pictures do.
+constexpr BYTE kDisabledOpacity = 110;
+constexpr BYTE kOpaque = 255;
+
+/// The pixels of a 32-bit DIB section; empty for any other bitmap.
+std::span<RGBQUAD> PixelsOf(HBITMAP picture)
+{
+    DIBSECTION section{};
+    if (::GetObject(picture, sizeof section, &section) != sizeof section || section.dsBmih.biBitCount != 32 ||
+        !section.dsBm.bmBits)
+        return {};
+    return {static_cast<RGBQUAD*>(section.dsBm.bmBits),
+            static_cast<size_t>(section.dsBm.bmWidth) * static_cast<size_t>(std::abs(section.dsBm.bmHeight))};
+}
 } // namespace
 
 IMPLEMENT_DYNCREATE(CMFCButton, CButton)
@@ -114,7 +130,7 @@ void CMFCButton::OnDraw(CDC* dc, const CRect& inside, UINT state)
         const auto font = SelectFont(dc);
         const int text = caption.IsEmpty() ? 0 : dc->GetTextExtent(caption).cx + kImageGap;
         const int left = rect.left + std::max<int>(0, (rect.Width() - image.cx - text) / 2);
-        DrawImage(*dc, CPoint(left, rect.top + (rect.Height() - image.cy) / 2));
+        DrawImage(*dc, CPoint(left, rect.top + (rect.Height() - image.cy) / 2), (state & ODS_DISABLED) != 0);
         if (caption.IsEmpty())
             return;
         rect.left = left + image.cx + kImageGap;
@@ -135,6 +151,7 @@ bool CMFCButton::IsDrawXPTheme() const
 void CMFCButton::SetImage(HBITMAP picture, BOOL autoDestroy)
 {
     m_image.DeleteObject();
+    m_greyImage.DeleteObject();
     m_borrowedImage = nullptr;
     if (autoDestroy)
         m_image.Attach(picture);
@@ -152,23 +169,47 @@ CSize CMFCButton::GetImageSize() const
     return {bitmap.bmWidth, bitmap.bmHeight};
 }
 
-void CMFCButton::DrawImage(CDC& dc, CPoint at) const
+HBITMAP CMFCButton::GreyImage(HBITMAP picture) const
+{
+    if (!m_greyImage.GetSafeHandle())
+    {
+        // A copy, so that the picture's own pixels stay as they are.
+        m_greyImage.Attach(static_cast<HBITMAP>(::CopyImage(picture, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        ::GdiFlush();
+        // Premultiplied channels stay at most the alpha, so their weighted mean does too.
+        for (RGBQUAD& pixel : PixelsOf(m_greyImage.GetSafeHandle()))
+        {
+            const auto luma = static_cast<BYTE>((77 * pixel.rgbRed + 150 * pixel.rgbGreen + 29 * pixel.rgbBlue) / 256);
+            pixel = {luma, luma, luma, pixel.rgbReserved};
+        }
+    }
+    return m_greyImage.GetSafeHandle();
+}
+
+void CMFCButton::DrawImage(CDC& dc, CPoint at, bool disabled) const
 {
     const HBITMAP picture = m_borrowedImage ? m_borrowedImage : m_image.GetSafeHandle();
     BITMAP bitmap{};
     if (!::GetObject(picture, sizeof bitmap, &bitmap))
         return;
-    const CBitmapDC source(picture, dc);
+    const CRect place(at, CSize(bitmap.bmWidth, bitmap.bmHeight));
     // Only a DIB section of 32 bits has an alpha channel; a device bitmap of the screen's depth has none.
-    DIBSECTION section{};
-    if (::GetObject(picture, sizeof section, &section) == sizeof section && section.dsBmih.biBitCount == 32)
+    if (!PixelsOf(picture).empty())
     {
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        ::AlphaBlend(dc, at.x, at.y, bitmap.bmWidth, bitmap.bmHeight, source, 0, 0, bitmap.bmWidth, bitmap.bmHeight,
-                     blend);
+        const HBITMAP shown = disabled && GreyImage(picture) ? GreyImage(picture) : picture;
+        const CBitmapDC source(shown, dc);
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, disabled ? kDisabledOpacity : kOpaque, AC_SRC_ALPHA};
+        ::AlphaBlend(dc, place.left, place.top, place.Width(), place.Height(), source, 0, 0, bitmap.bmWidth,
+                     bitmap.bmHeight, blend);
     }
+    else if (disabled)
+        ::DrawState(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(picture), 0, place.left, place.top, place.Width(),
+                    place.Height(), DST_BITMAP | DSS_DISABLED);
     else
-        dc.BitBlt(CRect(at, CSize(bitmap.bmWidth, bitmap.bmHeight)), source, CPoint());
+    {
+        const CBitmapDC source(picture, dc);
+        dc.BitBlt(place, source, CPoint());
+    }
 }
 
 void CMFCButton::OnDrawText(CDC* dc, const CRect& rect, const CString& text, UINT format, UINT)

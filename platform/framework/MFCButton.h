@@ -28,7 +28,7 @@ public:
     bool IsDrawXPTheme() const;
 
     /// A picture left of the caption, or centred without one. A 32-bit DIB section is blended by its alpha, which
-    /// is taken to be premultiplied. With `autoDestroy` the button deletes it.
+    /// is taken to be premultiplied. With `autoDestroy` the button deletes it. A disabled button shows it greyed.
     void SetImage(HBITMAP picture, BOOL autoDestroy = TRUE);
     CSize GetImageSize() const;
     /// The face in that colour rather than the button face; CLR_INVALID goes back to the button face.
@@ -67,9 +67,12 @@ protected:
     bool m_bHighlighted = false;
 
 private:
-    void DrawImage(CDC& dc, CPoint at) const;
+    void DrawImage(CDC& dc, CPoint at, bool disabled) const;
+    /// The grey, faded copy of a 32-bit picture that a disabled button shows; made on first need.
+    HBITMAP GreyImage(HBITMAP picture) const;
 
     CBitmap m_image;
+    mutable CBitmap m_greyImage;
     HBITMAP m_borrowedImage = nullptr;
     COLORREF m_faceColour = CLR_INVALID;
 };
