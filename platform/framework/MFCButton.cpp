@@ -36,11 +36,55 @@ IMPLEMENT_DYNCREATE(CMFCButton, CButton)
 BEGIN_MESSAGE_MAP(CMFCButton, CButton)
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()
+    ON_MESSAGE(BM_GETCHECK, &CMFCButton::OnGetCheck)
+    ON_MESSAGE(BM_SETCHECK, &CMFCButton::OnSetCheck)
+    ON_WM_LBUTTONUP()
+    ON_WM_KEYUP()
 END_MESSAGE_MAP()
 
 void CMFCButton::PreSubclassWindow()
 {
+    // An owner-drawn button keeps no check state, so a check box's is taken over here.
+    const auto type = static_cast<UINT>(GetStyle() & BS_TYPEMASK);
+    m_bCheckButton = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
+    m_bAutoCheck = type == BS_AUTOCHECKBOX;
+    if (m_bCheckButton)
+        m_nChecked = static_cast<int>(::SendMessageW(m_hWnd, BM_GETCHECK, 0, 0));
     ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
+}
+
+LRESULT CMFCButton::OnGetCheck(WPARAM, LPARAM)
+{
+    return m_bCheckButton ? m_nChecked : Default();
+}
+
+LRESULT CMFCButton::OnSetCheck(WPARAM wParam, LPARAM)
+{
+    if (!m_bCheckButton)
+        return Default();
+    if (std::exchange(m_nChecked, static_cast<int>(wParam)) != static_cast<int>(wParam))
+        Invalidate(FALSE);
+    return 0;
+}
+
+void CMFCButton::FlipCheckIfClicked()
+{
+    // The system clicks a pushed button as it lets go of it, and tells the parent after; the check flips first.
+    if (m_bAutoCheck && (::SendMessageW(m_hWnd, BM_GETSTATE, 0, 0) & BST_PUSHED))
+        OnSetCheck(m_nChecked == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
+}
+
+void CMFCButton::OnLButtonUp(UINT, CPoint)
+{
+    FlipCheckIfClicked();
+    Default();
+}
+
+void CMFCButton::OnKeyUp(UINT key, UINT, UINT)
+{
+    if (key == VK_SPACE)
+        FlipCheckIfClicked();
+    Default();
 }
 
 void CMFCButton::DrawItem(DRAWITEMSTRUCT* item)
@@ -48,10 +92,13 @@ void CMFCButton::DrawItem(DRAWITEMSTRUCT* item)
     CDC dc(item->hDC);
     const CSavedDC saved(dc);
     m_bPushed = (item->itemState & ODS_SELECTED) != 0;
+    UINT state = item->itemState;
+    if (m_bCheckButton && m_nChecked == BST_CHECKED)
+        state |= ODS_CHECKED;
     CRect rect = item->rcItem;
     OnFillBackground(&dc, rect);
-    OnDrawBorder(&dc, rect, item->itemState);
-    OnDraw(&dc, rect, item->itemState);
+    OnDrawBorder(&dc, rect, state);
+    OnDraw(&dc, rect, state);
     if (m_bDrawFocus && (item->itemState & (ODS_FOCUS | ODS_NOFOCUSRECT)) == ODS_FOCUS)
         OnDrawFocusRect(&dc, rect);
 }
@@ -95,7 +142,7 @@ void CMFCButton::OnFillBackground(CDC* dc, const CRect& client)
 
 void CMFCButton::OnDrawBorder(CDC* dc, CRect& client, UINT state)
 {
-    const bool pressed = (state & ODS_SELECTED) != 0;
+    const bool pressed = (state & (ODS_SELECTED | ODS_CHECKED)) != 0;
     switch (m_nFlatStyle)
     {
     case BUTTONSTYLE_NOBORDERS:
@@ -130,7 +177,7 @@ void CMFCButton::OnDraw(CDC* dc, const CRect& inside, UINT state)
         const auto font = SelectFont(dc);
         const int text = caption.IsEmpty() ? 0 : dc->GetTextExtent(caption).cx + kImageGap;
         const int left = rect.left + std::max<int>(0, (rect.Width() - image.cx - text) / 2);
-        DrawImage(*dc, CPoint(left, rect.top + (rect.Height() - image.cy) / 2), (state & ODS_DISABLED) != 0);
+        DrawImage(*dc, CPoint(left, rect.top + (rect.Height() - image.cy) / 2), state);
         if (caption.IsEmpty())
             return;
         rect.left = left + image.cx + kImageGap;
@@ -160,6 +207,19 @@ void CMFCButton::SetImage(HBITMAP picture, BOOL autoDestroy)
     Invalidate();
 }
 
+void CMFCButton::SetCheckedImage(HBITMAP picture, BOOL autoDestroy)
+{
+    m_checkedImage.DeleteObject();
+    m_greyCheckedImage.DeleteObject();
+    m_borrowedCheckedImage = nullptr;
+    if (autoDestroy)
+        m_checkedImage.Attach(picture);
+    else
+        m_borrowedCheckedImage = picture;
+    if (m_hWnd)
+        Invalidate();
+}
+
 CSize CMFCButton::GetImageSize() const
 {
     BITMAP bitmap{};
@@ -169,26 +229,34 @@ CSize CMFCButton::GetImageSize() const
     return {bitmap.bmWidth, bitmap.bmHeight};
 }
 
-HBITMAP CMFCButton::GreyImage(HBITMAP picture) const
+HBITMAP CMFCButton::GreyImage(HBITMAP picture, CBitmap& cache)
 {
-    if (!m_greyImage.GetSafeHandle())
+    if (!cache.GetSafeHandle())
     {
         // A copy, so that the picture's own pixels stay as they are.
-        m_greyImage.Attach(static_cast<HBITMAP>(::CopyImage(picture, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        cache.Attach(static_cast<HBITMAP>(::CopyImage(picture, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
         ::GdiFlush();
         // Premultiplied channels stay at most the alpha, so their weighted mean does too.
-        for (RGBQUAD& pixel : PixelsOf(m_greyImage.GetSafeHandle()))
+        for (RGBQUAD& pixel : PixelsOf(cache.GetSafeHandle()))
         {
             const auto luma = static_cast<BYTE>((77 * pixel.rgbRed + 150 * pixel.rgbGreen + 29 * pixel.rgbBlue) / 256);
             pixel = {luma, luma, luma, pixel.rgbReserved};
         }
     }
-    return m_greyImage.GetSafeHandle();
+    return cache.GetSafeHandle();
 }
 
-void CMFCButton::DrawImage(CDC& dc, CPoint at, bool disabled) const
+void CMFCButton::DrawImage(CDC& dc, CPoint at, UINT state) const
 {
-    const HBITMAP picture = m_borrowedImage ? m_borrowedImage : m_image.GetSafeHandle();
+    const bool disabled = (state & ODS_DISABLED) != 0;
+    HBITMAP picture = m_borrowedImage ? m_borrowedImage : m_image.GetSafeHandle();
+    CBitmap* greyCache = &m_greyImage;
+    const HBITMAP checked = m_borrowedCheckedImage ? m_borrowedCheckedImage : m_checkedImage.GetSafeHandle();
+    if ((state & ODS_CHECKED) && checked)
+    {
+        picture = checked;
+        greyCache = &m_greyCheckedImage;
+    }
     BITMAP bitmap{};
     if (!::GetObject(picture, sizeof bitmap, &bitmap))
         return;
@@ -196,7 +264,8 @@ void CMFCButton::DrawImage(CDC& dc, CPoint at, bool disabled) const
     // Only a DIB section of 32 bits has an alpha channel; a device bitmap of the screen's depth has none.
     if (!PixelsOf(picture).empty())
     {
-        const HBITMAP shown = disabled && GreyImage(picture) ? GreyImage(picture) : picture;
+        const HBITMAP grey = disabled ? GreyImage(picture, *greyCache) : nullptr;
+        const HBITMAP shown = grey ? grey : picture;
         const CBitmapDC source(shown, dc);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, disabled ? kDisabledOpacity : kOpaque, AC_SRC_ALPHA};
         ::AlphaBlend(dc, place.left, place.top, place.Width(), place.Height(), source, 0, 0, bitmap.bmWidth,

@@ -31,6 +31,11 @@ public:
     /// is taken to be premultiplied. With `autoDestroy` the button deletes it. A disabled button shows it greyed.
     void SetImage(HBITMAP picture, BOOL autoDestroy = TRUE);
     CSize GetImageSize() const;
+    /// The picture that a check box made into this button shows while checked; the usual one otherwise. A check box
+    /// keeps its check state (BM_GETCHECK, BM_SETCHECK) and, made from an automatic one, flips it on each click
+    /// before the parent hears BN_CLICKED. It draws pressed while checked.
+    void SetCheckedImage(HBITMAP picture, BOOL autoDestroy = TRUE);
+    bool IsCheckButton() const { return m_bCheckButton; }
     /// The face in that colour rather than the button face; CLR_INVALID goes back to the button face.
     void SetFaceColor(COLORREF colour, bool redraw = true);
 
@@ -60,19 +65,30 @@ protected:
 
     afx_msg void OnMouseMove(UINT flags, CPoint point);
     afx_msg void OnMouseLeave();
+    afx_msg LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetCheck(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg void OnKeyUp(UINT key, UINT repeats, UINT flags);
 
     DECLARE_MESSAGE_MAP()
 
     bool m_bPushed = false;
     bool m_bHighlighted = false;
+    bool m_bCheckButton = false;
+    bool m_bAutoCheck = false;
+    int m_nChecked = BST_UNCHECKED;
 
 private:
-    void DrawImage(CDC& dc, CPoint at, bool disabled) const;
-    /// The grey, faded copy of a 32-bit picture that a disabled button shows; made on first need.
-    HBITMAP GreyImage(HBITMAP picture) const;
+    void DrawImage(CDC& dc, CPoint at, UINT state) const;
+    /// The grey, faded copy of a 32-bit picture that a disabled button shows; made on first need into `cache`.
+    static HBITMAP GreyImage(HBITMAP picture, CBitmap& cache);
+    void FlipCheckIfClicked();
 
     CBitmap m_image;
     mutable CBitmap m_greyImage;
     HBITMAP m_borrowedImage = nullptr;
+    CBitmap m_checkedImage;
+    mutable CBitmap m_greyCheckedImage;
+    HBITMAP m_borrowedCheckedImage = nullptr;
     COLORREF m_faceColour = CLR_INVALID;
 };

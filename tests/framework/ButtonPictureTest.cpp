@@ -10,7 +10,7 @@ constexpr COLORREF kInk = RGB(47, 111, 208);
 constexpr CSize kSide(12, 12);
 
 /// An opaque 32-bit picture of one colour, premultiplied as the buttons take it.
-HBITMAP MakeAlphaPicture()
+HBITMAP MakeAlphaPicture(COLORREF ink = kInk)
 {
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide.cx, -kSide.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -18,7 +18,7 @@ HBITMAP MakeAlphaPicture()
     const HBITMAP picture = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     auto* pixels = static_cast<RGBQUAD*>(bits);
     for (int i = 0; i < kSide.cx * kSide.cy; ++i)
-        pixels[i] = {GetBValue(kInk), GetGValue(kInk), GetRValue(kInk), 255};
+        pixels[i] = {GetBValue(ink), GetGValue(ink), GetRValue(ink), 255};
     return picture;
 }
 
@@ -70,6 +70,38 @@ TEST_F(ButtonPictureTest, ADisabledButtonShowsItsPictureGreyedAndEnabledAgainInC
         button.EnableWindow(TRUE);
         user.Settle();
         EXPECT_EQ(PixelAt(button, middle), kInk);
+    }
+}
+
+TEST_F(ButtonPictureTest, ACheckBoxMadeIntoAPictureButtonKeepsItsStateAndShowsThePictureOfIt)
+{
+    constexpr COLORREF kOther = RGB(200, 40, 30);
+    for (const UINT type : {BS_AUTOCHECKBOX, BS_CHECKBOX})
+    {
+        SCOPED_TRACE(type);
+        CWnd& box =
+            parent.AddControl(L"Button", 7, CRect(10, 10, 50, 40), WS_VISIBLE | WS_TABSTOP | type | BS_PUSHLIKE);
+        box.SendMessage(BM_SETCHECK, BST_CHECKED);
+        CMFCButton button;
+        button.m_nFlatStyle = CMFCButton::BUTTONSTYLE_NOBORDERS;
+        ASSERT_TRUE(button.SubclassDlgItem(7, &parent));
+        button.SetImage(MakeAlphaPicture());
+        button.SetCheckedImage(MakeAlphaPicture(kOther));
+        const CPoint middle = button.GetClientRect().CenterPoint();
+        // The state the box had goes on, and its picture shows.
+        EXPECT_EQ(button.SendMessage(BM_GETCHECK), BST_CHECKED);
+        user.Settle();
+        EXPECT_EQ(PixelAt(button, middle), kOther);
+        user.Click(button);
+        EXPECT_EQ(parent.TakeNotifications(), "BN_CLICKED");
+        const int after = type == BS_AUTOCHECKBOX ? BST_UNCHECKED : BST_CHECKED;
+        EXPECT_EQ(button.SendMessage(BM_GETCHECK), after);
+        user.Settle();
+        EXPECT_EQ(PixelAt(button, middle), after == BST_CHECKED ? kOther : kInk);
+        button.SendMessage(BM_SETCHECK, BST_UNCHECKED);
+        user.Settle();
+        EXPECT_EQ(PixelAt(button, middle), kInk);
+        button.DestroyWindow();
     }
 }
 } // namespace

@@ -57,6 +57,11 @@ void CDlgWithZoomPreview::SetButtonPictures()
             BindWithPicture(m_btnDropDefaults, m_cboPresets.m_dropdown, IDC_PRESETS_RESTORE, IDB_EFFECT_DEFAULTS);
         }
     }
+    // The previews toggle shows what a press does: the panes while they are folded away, folding while they show.
+    BindWithPicture(m_btnPreviewsVisible, *this, IDC_EFFECT_PREVIEWS_VISIBLE, IDB_EFFECT_PREVIEWS_SHOWN);
+    if (m_btnPreviewsVisible.GetSafeHwnd())
+        if (const HBITMAP folding = WICUtility::LoadPNG(nullptr, IDB_EFFECT_PREVIEWS_HIDDEN))
+            m_btnPreviewsVisible.SetCheckedImage(folding);
     if (GetDlgItem(IDC_EFFECT_PREVIEW_MODE) && !m_btnPreviewMode.GetSafeHwnd())
         m_btnPreviewMode.SubclassDlgItem(IDC_EFFECT_PREVIEW_MODE, this);
     ShowPreviewModePicture();
