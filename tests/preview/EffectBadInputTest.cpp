@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 namespace
 {
@@ -103,6 +104,8 @@ public:
         ++m_effect->renders;
         if (raiseRenders)
             throw CQException(kTeskOutOfMemory);
+        if (raiseForeign)
+            throw std::runtime_error("a broken effect");
         --m_effect->renders;
         return m_effect->RenderTile(context, status, area, tile, selection, mask, sampleMerged, autoProof);
     }
@@ -127,6 +130,8 @@ public:
 
     /// Every render raises CQException from now on, as a host that throws in place of returning a status would.
     bool raiseRenders = false;
+    /// Every render raises something that is not the host's status.
+    bool raiseForeign = false;
 
 private:
     CComPtr<CSampleEffect> m_effect;
@@ -475,6 +480,44 @@ TEST_F(EffectBadInputTest, ThePlainFrameCopesWithWhatItIsGivenAndLeavesTheDocume
 TEST_F(EffectBadInputTest, TheSkinnedFrameCopesWithWhatItIsGivenAndLeavesTheDocumentAsItWas)
 {
     RunCases(IDD_EFFECT_SKINNED);
+}
+
+TEST_F(EffectBadInputTest, ARenderThatRaisesAnythingElseEndsTheDialogAsCancelled)
+{
+    for (const UINT frame : {IDD_EFFECT_PLAIN, IDD_EFFECT_SKINNED})
+    {
+        SCOPED_TRACE(frame);
+        std::optional<TeskErrorCode> raised;
+        auto& app = static_cast<CTestApp&>(*AfxGetApp());
+        app.onException = [&](std::exception_ptr exception) {
+            try
+            {
+                std::rethrow_exception(exception);
+            }
+            catch (const CQException& failure)
+            {
+                raised = failure.GetErrorCode();
+            }
+            catch (...)
+            {
+                raised = kTeskSuccess; // anything else is not what a host may be handed
+            }
+        };
+        Start(frame, {});
+        user.Click(Control(IDC_EFFECT_AUTO_PROOF));
+        ASSERT_TRUE(document->IsProofed());
+        command->raiseForeign = true;
+        effect->Parameters().SetInt(sample_effect::kGamma, 150, false);
+        dialog->PreviewDataUpdated(true);
+        dialog->ForceProofCurrent();
+        TickAfterDelay();
+        EXPECT_TRUE(user.WaitUntil([this] { return ended; }));
+        app.onException = nullptr;
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(raised, kTeskMissingObject);
+        EXPECT_FALSE(document->IsProofed());
+        dialog.reset();
+    }
 }
 
 TEST_F(EffectBadInputTest, WithoutARegistryAPresetIsStillSavedAndChosen)

@@ -405,6 +405,9 @@ private:
     /// The delay that a render of that many seconds asks for: between the floor and the maximum.
     int DelayAfterRender(double seconds) const;
     void SwitchAutoProofOff();
+    /// Ends the dialog with IDCANCEL and raises CQException kTeskMissingObject, for a render or proof that failed with
+    /// anything but CQException.
+    [[noreturn]] void AbandonAfterForeignFailure();
     TeskErrorCode PreviewOriginalImage();
     int DeleteOrigPreviewData(int invalidate);
     /// True when a render made now would show something other than the cached tile or view.

@@ -363,6 +363,10 @@ TeskErrorCode CDlgWithZoomPreview::GetResampledTile(bool force)
         {
             code = failure.GetErrorCode();
         }
+        catch (...)
+        {
+            AbandonAfterForeignFailure();
+        }
     }
     InvalidateRect(&m_rcEffect, FALSE);
     return code;
@@ -412,6 +416,18 @@ TeskErrorCode CDlgWithZoomPreview::PreviewOriginalImage()
         InvalidateRect(&m_rcEffect, FALSE);
         return failure.GetErrorCode();
     }
+    catch (...)
+    {
+        AbandonAfterForeignFailure();
+    }
+}
+
+void CDlgWithZoomPreview::AbandonAfterForeignFailure()
+{
+    // A failure that is not the host's own status leaves nothing to trust: the dialog ends as cancelled, and the
+    // failure goes on as an unexpected one.
+    EndDialog(IDCANCEL);
+    throw CQException(kTeskMissingObject);
 }
 
 int CDlgWithZoomPreview::DeleteOrigPreviewData(int invalidate)
