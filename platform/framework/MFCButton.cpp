@@ -4,8 +4,6 @@
 #include "framework/VisualManager.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <span>
 #include <utility>
 
 namespace
@@ -19,15 +17,12 @@ constexpr int kImageGap = 4;
 constexpr BYTE kDisabledOpacity = 110;
 constexpr BYTE kOpaque = 255;
 
-/// The pixels of a 32-bit DIB section; empty for any other bitmap.
-std::span<RGBQUAD> PixelsOf(HBITMAP picture)
+/// Only a DIB section of 32 bits has an alpha channel; a device bitmap of the screen's depth has none.
+bool HasAlpha(HBITMAP picture)
 {
     DIBSECTION section{};
-    if (::GetObject(picture, sizeof section, &section) != sizeof section || section.dsBmih.biBitCount != 32 ||
-        !section.dsBm.bmBits)
-        return {};
-    return {static_cast<RGBQUAD*>(section.dsBm.bmBits),
-            static_cast<size_t>(section.dsBm.bmWidth) * static_cast<size_t>(std::abs(section.dsBm.bmHeight))};
+    return ::GetObject(picture, sizeof section, &section) == sizeof section && section.dsBmih.biBitCount == 32 &&
+           section.dsBm.bmBits;
 }
 } // namespace
 
@@ -38,8 +33,6 @@ BEGIN_MESSAGE_MAP(CMFCButton, CButton)
     ON_WM_MOUSELEAVE()
     ON_MESSAGE(BM_GETCHECK, &CMFCButton::OnGetCheck)
     ON_MESSAGE(BM_SETCHECK, &CMFCButton::OnSetCheck)
-    ON_WM_LBUTTONUP()
-    ON_WM_KEYUP()
 END_MESSAGE_MAP()
 
 void CMFCButton::PreSubclassWindow()
@@ -74,17 +67,12 @@ void CMFCButton::FlipCheckIfClicked()
         OnSetCheck(m_nChecked == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
 }
 
-void CMFCButton::OnLButtonUp(UINT, CPoint)
+LRESULT CMFCButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    FlipCheckIfClicked();
-    Default();
-}
-
-void CMFCButton::OnKeyUp(UINT key, UINT, UINT)
-{
-    if (key == VK_SPACE)
+    // Only a check box looks at the release; any other button's input goes its usual way untouched.
+    if (m_bAutoCheck && (message == WM_LBUTTONUP || (message == WM_KEYUP && wParam == VK_SPACE)))
         FlipCheckIfClicked();
-    Default();
+    return CButton::WindowProc(message, wParam, lParam);
 }
 
 void CMFCButton::DrawItem(DRAWITEMSTRUCT* item)
@@ -229,19 +217,14 @@ CSize CMFCButton::GetImageSize() const
     return {bitmap.bmWidth, bitmap.bmHeight};
 }
 
-HBITMAP CMFCButton::GreyImage(HBITMAP picture, CBitmap& cache)
+HBITMAP CMFCButton::GreyImage(HBITMAP picture, CPngImage& cache)
 {
     if (!cache.GetSafeHandle())
     {
         // A copy, so that the picture's own pixels stay as they are.
         cache.Attach(static_cast<HBITMAP>(::CopyImage(picture, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
         ::GdiFlush();
-        // Premultiplied channels stay at most the alpha, so their weighted mean does too.
-        for (RGBQUAD& pixel : PixelsOf(cache.GetSafeHandle()))
-        {
-            const auto luma = static_cast<BYTE>((77 * pixel.rgbRed + 150 * pixel.rgbGreen + 29 * pixel.rgbBlue) / 256);
-            pixel = {luma, luma, luma, pixel.rgbReserved};
-        }
+        cache.MakeGrey();
     }
     return cache.GetSafeHandle();
 }
@@ -250,7 +233,7 @@ void CMFCButton::DrawImage(CDC& dc, CPoint at, UINT state) const
 {
     const bool disabled = (state & ODS_DISABLED) != 0;
     HBITMAP picture = m_borrowedImage ? m_borrowedImage : m_image.GetSafeHandle();
-    CBitmap* greyCache = &m_greyImage;
+    CPngImage* greyCache = &m_greyImage;
     const HBITMAP checked = m_borrowedCheckedImage ? m_borrowedCheckedImage : m_checkedImage.GetSafeHandle();
     if ((state & ODS_CHECKED) && checked)
     {
@@ -261,8 +244,7 @@ void CMFCButton::DrawImage(CDC& dc, CPoint at, UINT state) const
     if (!::GetObject(picture, sizeof bitmap, &bitmap))
         return;
     const CRect place(at, CSize(bitmap.bmWidth, bitmap.bmHeight));
-    // Only a DIB section of 32 bits has an alpha channel; a device bitmap of the screen's depth has none.
-    if (!PixelsOf(picture).empty())
+    if (HasAlpha(picture))
     {
         const HBITMAP grey = disabled ? GreyImage(picture, *greyCache) : nullptr;
         const HBITMAP shown = grey ? grey : picture;

@@ -2,6 +2,7 @@
 
 #include "framework/Controls.h"
 #include "framework/DeviceContext.h"
+#include "framework/PngImage.h"
 
 /// A push button that draws itself, in steps that a subclass can replace one by one. The window is the system's
 /// owner-draw button, so its parent hears BN_CLICKED as from any other.
@@ -50,6 +51,7 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The state is that of DRAWITEMSTRUCT.
     virtual void OnFillBackground(CDC* dc, const CRect& client);
@@ -67,8 +69,6 @@ protected:
     afx_msg void OnMouseLeave();
     afx_msg LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetCheck(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnLButtonUp(UINT flags, CPoint point);
-    afx_msg void OnKeyUp(UINT key, UINT repeats, UINT flags);
 
     DECLARE_MESSAGE_MAP()
 
@@ -81,14 +81,14 @@ protected:
 private:
     void DrawImage(CDC& dc, CPoint at, UINT state) const;
     /// The grey, faded copy of a 32-bit picture that a disabled button shows; made on first need into `cache`.
-    static HBITMAP GreyImage(HBITMAP picture, CBitmap& cache);
+    static HBITMAP GreyImage(HBITMAP picture, CPngImage& cache);
     void FlipCheckIfClicked();
 
     CBitmap m_image;
-    mutable CBitmap m_greyImage;
+    mutable CPngImage m_greyImage;
     HBITMAP m_borrowedImage = nullptr;
     CBitmap m_checkedImage;
-    mutable CBitmap m_greyCheckedImage;
+    mutable CPngImage m_greyCheckedImage;
     HBITMAP m_borrowedCheckedImage = nullptr;
     COLORREF m_faceColour = CLR_INVALID;
 };

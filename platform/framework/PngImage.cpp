@@ -80,6 +80,15 @@ std::span<RGBQUAD> CPngImage::GetPixels() const
     return {static_cast<RGBQUAD*>(description.bmBits), static_cast<size_t>(description.bmWidth) * description.bmHeight};
 }
 
+void CPngImage::MakeGrey()
+{
+    for (RGBQUAD& pixel : GetPixels())
+    {
+        const auto luma = static_cast<BYTE>((77 * pixel.rgbRed + 150 * pixel.rgbGreen + 29 * pixel.rgbBlue) / 256);
+        pixel = {luma, luma, luma, pixel.rgbReserved};
+    }
+}
+
 void CPngImage::Premultiply()
 {
     for (RGBQUAD& pixel : GetPixels())

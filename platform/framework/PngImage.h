@@ -21,4 +21,6 @@ public:
     std::span<RGBQUAD> GetPixels() const;
     /// Makes the bitmap fit for AlphaBlend.
     void Premultiply();
+    /// Turns every pixel into its grey, keeping its alpha; premultiplied pixels stay premultiplied.
+    void MakeGrey();
 };

@@ -55,14 +55,6 @@ HBITMAP LoadBitmapWithAlpha(HINSTANCE module, UINT id, std::optional<COLORREF> t
     return picture.Detach();
 }
 
-void MakeGrey(std::span<RGBQUAD> pixels)
-{
-    for (RGBQUAD& pixel : pixels)
-    {
-        const auto luma = static_cast<BYTE>((77 * pixel.rgbRed + 150 * pixel.rgbGreen + 29 * pixel.rgbBlue) / 256);
-        pixel = {luma, luma, luma, pixel.rgbReserved};
-    }
-}
 } // namespace
 
 HBITMAP WICUtility::LoadPNG(HINSTANCE module, UINT id, const COLORMAP* map, int mapCount)
@@ -99,7 +91,7 @@ bool CXToolbarImage::Adopt(HBITMAP picture)
         return false;
     // The disabled look is a grey copy; a copy keeps the picture's own pixels apart.
     m_disabled.Attach(static_cast<HBITMAP>(::CopyImage(picture, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    MakeGrey(m_disabled.GetPixels());
+    m_disabled.MakeGrey();
     return true;
 }
 
