@@ -543,6 +543,11 @@ CErrorAutoThrow CSampleEffectContext::GetFinalizeService(IFinalizeService** serv
     return HandOut<IFinalizeService>(finalize.p, service);
 }
 
+CErrorAutoThrow CSampleEffectContext::GetRefreshService(IRefreshService** service)
+{
+    return HandOut<IRefreshService>(refresh.p, service);
+}
+
 CErrorAutoThrow CSampleEffectContext::GetDocument(IHostDocument** document)
 {
     return HandOut<IHostDocument>(hasDocument ? m_document.p : nullptr, document);

@@ -240,6 +240,7 @@ public:
     CErrorAutoThrow GetProcessingService(IProcessingService** service) override;
     CErrorAutoThrow GetFactories(IObjectFactory** factory) override;
     CErrorAutoThrow GetFinalizeService(IFinalizeService** service) override;
+    CErrorAutoThrow GetRefreshService(IRefreshService** service) override;
 
     /// Without services the library's dialogs give up their initialisation.
     bool hasServices = true;
@@ -251,6 +252,8 @@ public:
     CComPtr<IProcessingService> processing;
     /// What finishes the editor's pending work on the document, when set.
     CComPtr<IFinalizeService> finalize;
+    /// What brings the editor's windows up to date, when set.
+    CComPtr<IRefreshService> refresh;
 
 private:
     CSampleEffectContext() = default;

@@ -95,7 +95,8 @@ class VQGLRenderContextFactory;
 /// What finishes the editor's pending work on the document, such as a tool's open edit.
 struct IFinalizeTarget : IUnknown
 {
-    virtual CErrorAutoThrow Finalize() = 0;
+    /// `previewState` is the view's proof state (IHostView::GetPreviewState) at the time.
+    virtual CErrorAutoThrow Finalize(int previewState) = 0;
 };
 VELA_INTERFACE_ID(IFinalizeTarget, 0x6D1E8B40, 0x37C2, 0x4F95, 0xA1, 0x0B, 0x5E, 0xC8, 0x24, 0x7D, 0x93, 0x6A)
 
@@ -109,7 +110,9 @@ VELA_INTERFACE_ID(IFinalizeService, 0x0E94B6D3, 0x58A1, 0x4C7E, 0x92, 0x3F, 0xB1
 /// Brings the editor's windows up to date after a change.
 struct IRefreshService : IUnknown
 {
-    virtual CErrorAutoThrow Refresh() = 0;
+    /// What is brought up to date is the editor's; an effect pane asks for (1, 0, 1) when the active document
+    /// changes.
+    virtual CErrorAutoThrow Refresh(int what, int flags, int repaint) = 0;
 };
 VELA_INTERFACE_ID(IRefreshService, 0x49C2F71E, 0xB605, 0x4D3A, 0x8C, 0x94, 0x2D, 0x7B, 0x61, 0xE0, 0x1F, 0xA8)
 

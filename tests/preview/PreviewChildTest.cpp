@@ -111,13 +111,28 @@ public:
         AddRef();
         return kTeskSuccess;
     }
-    CErrorAutoThrow Finalize() override
+    CErrorAutoThrow Finalize(int previewState) override
     {
         ++finalized;
+        lastPreviewState = previewState;
         return kTeskSuccess;
     }
 
     int finalized = 0;
+    int lastPreviewState = -1;
+};
+
+/// What brings the editor's windows up to date, with the requests it was given.
+class CRecordingRefresher final : public THostObject<IRefreshService>
+{
+public:
+    CErrorAutoThrow Refresh(int what, int flags, int repaint) override
+    {
+        requests += CString::Formatted(L"%d %d %d; ", what, flags, repaint);
+        return kTeskSuccess;
+    }
+
+    CString requests;
 };
 
 /// A command that also works as a tool.
@@ -448,9 +463,11 @@ TEST_F(PreviewChildTest, InToolModeThereIsNoDialogAndChangesGoToTheCommand)
     EXPECT_EQ(pane.GetDialog().m_hWnd, nullptr);
 
     pane.PreviewChildDataUpdated(false);
+    document->previewState = 3;
     pane.PreviewChildDataUpdated(true);
     EXPECT_EQ(tool->changes, 2);
     EXPECT_EQ(finalizer->finalized, 1);
+    EXPECT_EQ(finalizer->lastPreviewState, 3) << "the target hears how the view shows the proof";
     pane.SetUpdatingControls(true);
     pane.PreviewChildDataUpdated(true);
     EXPECT_EQ(tool->changes, 2);
@@ -790,10 +807,13 @@ TEST_F(PreviewChildTest, ThePaneTakesTheColoursOfItsFrameOrAsAToolTheSkins)
 
 TEST_F(PreviewChildTest, ANewDocumentRestoresThePanesParametersWithoutResettingItsControls)
 {
+    const CComPtr<CRecordingRefresher> refresher(new CRecordingRefresher);
+    context->refresh = static_cast<IRefreshService*>(refresher.p);
     auto pane = MakePane();
     Run(*pane);
     pane->OnDocumentChanged(context);
     EXPECT_EQ(pane->calls, "kept document ");
+    EXPECT_EQ(refresher->requests, L"1 0 1; ") << "the editor's windows are brought up to date";
     user.Type(L"{Esc}");
 }
 } // namespace

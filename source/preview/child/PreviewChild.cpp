@@ -23,6 +23,15 @@ constexpr UINT kScrollBarId = 57789;
 constexpr int kScrollBarWidth = 14;
 constexpr int kScrollLine = 10;
 
+/// What the editor's windows are brought up to date with when the active document changes.
+struct SRefreshRequest
+{
+    int what;
+    int flags;
+    int repaint;
+};
+constexpr SRefreshRequest kRefreshAfterNewDocument{1, 0, 1};
+
 /// The skin's colours of the skinned frame's pane, and of a tool's labels.
 constexpr int kSkinPaneFace = SkinColour::kEffectDialogFace;
 constexpr int kSkinPaneText = SkinColour::kEffectDialogFaceText;
@@ -223,7 +232,7 @@ void CPreviewChild::CallFinialize2PIE()
     if (document)
         document->GetView(&view).Ignore();
     if (view)
-        m_pFinalizeTarget->Finalize().Ignore();
+        m_pFinalizeTarget->Finalize(view->GetPreviewState()).Ignore();
 }
 
 void CPreviewChild::PreviewChildDataUpdated(bool final)
@@ -251,7 +260,8 @@ void CPreviewChild::OnDocumentChanged(ICommandExecutionContext* context)
     if (services)
         services->GetRefreshService(&refresh);
     if (refresh)
-        refresh->Refresh();
+        refresh->Refresh(kRefreshAfterNewDocument.what, kRefreshAfterNewDocument.flags,
+                         kRefreshAfterNewDocument.repaint);
     RestoreParameters(false);
     ChildOnDocumentChanged(context);
 }
