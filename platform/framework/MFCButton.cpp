@@ -110,6 +110,13 @@ void CMFCButton::SetFaceColor(COLORREF colour, bool redraw)
         Invalidate();
 }
 
+void CMFCButton::SetTextColor(COLORREF colour, bool redraw)
+{
+    m_textColour = colour;
+    if (redraw && GetSafeHwnd())
+        Invalidate();
+}
+
 void CMFCButton::OnFillBackground(CDC* dc, const CRect& client)
 {
     if (m_faceColour != CLR_INVALID)
@@ -174,7 +181,10 @@ void CMFCButton::OnDraw(CDC* dc, const CRect& inside, UINT state)
     const auto font = SelectFont(dc);
     dc->SetBkMode(TRANSPARENT);
     const bool grey = (state & ODS_DISABLED) && m_bGrayDisabled;
-    dc->SetTextColor(::GetSysColor(grey ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    if (grey || m_textColour == CLR_INVALID)
+        dc->SetTextColor(::GetSysColor(grey ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    else
+        dc->SetTextColor(m_textColour);
     OnDrawText(dc, rect, caption, kCaptionFormat, state);
 }
 

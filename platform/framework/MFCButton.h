@@ -39,6 +39,10 @@ public:
     bool IsCheckButton() const { return m_bCheckButton; }
     /// The face in that colour rather than the button face; CLR_INVALID goes back to the button face.
     void SetFaceColor(COLORREF colour, bool redraw = true);
+    /// The caption in that colour rather than the button text; CLR_INVALID goes back to the button text. A disabled
+    /// caption stays grey while m_bGrayDisabled.
+    void SetTextColor(COLORREF colour, bool redraw = true);
+    COLORREF GetTextColor() const { return m_textColour; }
 
     FlatStyle m_nFlatStyle = BUTTONSTYLE_3D;
     /// The face is the parent's background (WM_CTLCOLORBTN) rather than the button face.
@@ -91,4 +95,5 @@ private:
     mutable CPngImage m_greyCheckedImage;
     HBITMAP m_borrowedCheckedImage = nullptr;
     COLORREF m_faceColour = CLR_INVALID;
+    COLORREF m_textColour = CLR_INVALID;
 };

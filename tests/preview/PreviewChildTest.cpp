@@ -611,6 +611,24 @@ TEST_F(PreviewChildTest, TheUseWizardButtonCancelsAndTheSelectionButtonKeepsItsC
     EXPECT_TRUE(dialog.GetUseWizard());
 }
 
+TEST_F(PreviewChildTest, TheWizardButtonHasItsPictureAndTheSkinsCaptionColourAndAClickCancels)
+{
+    auto pane = MakePane(IDD_TEST_PANE, kDialogTemplate12057);
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    dialog.ShowUserDefineButton(true);
+    Run(*pane);
+    const auto* button =
+        dynamic_cast<CMFCButton*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_EFFECT_USE_WIZARD)));
+    ASSERT_NE(button, nullptr) << "bound though the dialog's data exchange did not run";
+    EXPECT_NE(button->GetImageSize(), CSize());
+    EXPECT_EQ(button->GetTextColor(), XUIGetColor(SkinColour::kComboText));
+
+    user.Click(*dialog.GetDlgItem(IDC_EFFECT_USE_WIZARD));
+    user.Settle();
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_TRUE(dialog.GetUseWizard());
+}
+
 TEST_F(PreviewChildTest, AStoredPreviewModeIsTheOneTheDialogOpensWith)
 {
     effect->Parameters()

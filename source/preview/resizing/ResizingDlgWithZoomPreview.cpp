@@ -34,6 +34,8 @@ constexpr int kButtonRow[] = {IDOK, IDCANCEL, IDC_EFFECT_HELP, IDC_EFFECT_RESET,
 
 /// The skin's big icon of the library's dialogs, which the resource manager shows too.
 constexpr UINT kDialogIcon = IDI_SKIN_RESOURCE_MANAGER;
+/// The skin's caption colour of the use-wizard button, that of the resource boxes' captions.
+constexpr int kWizardButtonText = SkinColour::kComboText;
 /// The square at the bottom-right corner of a sizeable window that sizes it.
 constexpr int kSizeGripSquare = 14;
 /// A key's step of the preview, in image pixels.
@@ -172,8 +174,14 @@ BOOL CResizingDlgWithZoomPreview::OnInitDialog()
         if (!GetDlgItem(IDC_EFFECT_EFFECT_PANE))
             m_bSinglePreview = true;
         PostMessage(WM_USER_INIT_COMPLETE);
+        // With scrolling off the dialog's data exchange has not run: the button is bound here then.
+        if (!m_btnUseWizard.GetSafeHwnd() && GetDlgItem(IDC_EFFECT_USE_WIZARD))
+            m_btnUseWizard.SubclassDlgItem(IDC_EFFECT_USE_WIZARD, this);
         if (m_btnUseWizard.GetSafeHwnd())
+        {
             m_btnUseWizard.SetImage(WICUtility::LoadPNG(nullptr, IDB_EFFECT_USER_BUTTON));
+            m_btnUseWizard.SetTextColor(XUIGetColor(kWizardButtonText));
+        }
         const CTeskResourceManager skin(kSkinModule);
         if (const HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(kDialogIcon), RT_GROUP_ICON))
             if (const HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(kDialogIcon)))
