@@ -4,6 +4,7 @@
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
 #include "preview/dialog/PreviewState.h"
+#include "tests/preview/BareCommand.h"
 #include "tests/support/ControlTest.h"
 
 namespace
@@ -49,37 +50,10 @@ public:
 };
 
 /// A command that has no preview at all.
-class CPlainCommand final : public THostObject<IVelaCommand>
+class CPlainCommand final : public TBareCommand<>
 {
 public:
-    CPlainCommand() : m_parameters(CSampleRepository::Make()) { m_parameters->Sub(dialog_state::kRepository); }
-
-    CErrorAutoThrow GetPresetList(ICommandExecutionContext*, CStringArray&, int, EFileLocationsType, CStringArray&,
-                                  std::vector<SResourceFolder>&) override
-    {
-        return kTeskSuccess;
-    }
-    CErrorAutoThrow SavePreset(ICommandExecutionContext*, const CString&, CString&, int, EFileLocationsType,
-                               bool) override
-    {
-        return kTeskBadArgument;
-    }
-    CErrorAutoThrow Initialize(ICommandExecutionContext*) override { return kTeskSuccess; }
-    CErrorAutoThrow GetPresetPath(ICommandExecutionContext*, const CString&, CString&, int, EFileLocationsType,
-                                  bool) override
-    {
-        return kTeskBadArgument;
-    }
-    CErrorAutoThrow GetParameterRepository(IParameterRepository** repository, bool) override
-    {
-        *repository = m_parameters;
-        m_parameters->AddRef();
-        return kTeskSuccess;
-    }
-    CErrorAutoThrow SetParameterRepository(IParameterRepository*) override { return kTeskSuccess; }
-
-private:
-    CComPtr<CSampleRepository> m_parameters;
+    CPlainCommand() { Parameters().Sub(dialog_state::kRepository); }
 };
 
 /// The editor's end of a background proof: it counts what it is told.

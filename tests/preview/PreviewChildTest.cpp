@@ -6,6 +6,7 @@
 #include "host/ParameterIds.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/PreviewState.h"
+#include "tests/preview/BareCommand.h"
 #include "tests/preview/PreviewChildIds.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/UiaClient.h"
@@ -136,34 +137,9 @@ public:
 };
 
 /// A command that also works as a tool.
-class CToolCommand final : public THostObject<IVelaCommand, ICommandToolMode>
+class CToolCommand final : public TBareCommand<ICommandToolMode>
 {
 public:
-    CToolCommand() : m_parameters(CSampleRepository::Make()) {}
-
-    CErrorAutoThrow GetPresetList(ICommandExecutionContext*, CStringArray&, int, EFileLocationsType, CStringArray&,
-                                  std::vector<SResourceFolder>&) override
-    {
-        return kTeskSuccess;
-    }
-    CErrorAutoThrow SavePreset(ICommandExecutionContext*, const CString&, CString&, int, EFileLocationsType,
-                               bool) override
-    {
-        return kTeskBadArgument;
-    }
-    CErrorAutoThrow Initialize(ICommandExecutionContext*) override { return kTeskSuccess; }
-    CErrorAutoThrow GetPresetPath(ICommandExecutionContext*, const CString&, CString&, int, EFileLocationsType,
-                                  bool) override
-    {
-        return kTeskBadArgument;
-    }
-    CErrorAutoThrow GetParameterRepository(IParameterRepository** repository, bool) override
-    {
-        *repository = m_parameters;
-        m_parameters->AddRef();
-        return kTeskSuccess;
-    }
-    CErrorAutoThrow SetParameterRepository(IParameterRepository*) override { return kTeskSuccess; }
     CErrorAutoThrow ParametersChanged(ICommandExecutionContext*) override
     {
         ++changes;
@@ -171,9 +147,6 @@ public:
     }
 
     int changes = 0;
-
-private:
-    CComPtr<CSampleRepository> m_parameters;
 };
 
 class PreviewChildTest : public CControlTest
