@@ -13,7 +13,9 @@
 #include "preview/dialog/DlgWithZoomPreview.h"
 
 #include <array>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -162,7 +164,15 @@ private:
         CWnd* place = GetDlgItem(IDC_EFFECTS_PICTURE);
         m_picturePlace = place->GetRectInParent();
         place->DestroyWindow();
+        OnPictureSize();
         return TRUE;
+    }
+
+    /// The editor shows its picture before any effect runs, and the other one when the user picks it.
+    void OnPictureSize()
+    {
+        Document();
+        ShowDocument();
     }
 
     CString Describe(const SNotification&) const override { return {}; }
@@ -209,11 +219,19 @@ private:
         m_thumbnail.DrawImage(paint, inside, CRect(CPoint(), m_thumbnail.GetSize())).Ignore();
     }
 
-    CComPtr<CSampleEffect> MakeEffect(CSampleEffect::EKind kind)
+    /// An effect over the shown document, with the parameters and dialog state that the same dialog last ended with
+    /// OK, as the editor's command keeps them from one run to the next.
+    CComPtr<CSampleEffect> MakeEffect(CSampleEffect::EKind kind, UINT frame)
     {
         CSampleDocument& document = Document();
         ShowDocument();
         CComPtr<CSampleEffect> effect = CSampleEffect::Make(kind, &document);
+        if (const auto kept = m_lastUsed.find({kind, frame}); kept != m_lastUsed.end())
+        {
+            CComPtr<IParameterRepository> copy;
+            if (kept->second->Clone(&copy).Succeeded())
+                effect->SetParameterRepository(copy).Ignore();
+        }
         effect->features = {command_feature::kAutoProof, command_feature::kPresets};
         effect->presetFolder = PresetFolder(kind);
         effect->slow = IsDlgButtonChecked(IDC_EFFECTS_SLOW) == BST_CHECKED;
@@ -227,28 +245,28 @@ private:
 
     void RunEffect(CSampleEffect::EKind kind)
     {
-        const CComPtr<CSampleEffect> effect = MakeEffect(kind);
+        const UINT frame =
+            IsDlgButtonChecked(IDC_EFFECTS_SKINNED) == BST_CHECKED ? IDD_EFFECT_SKINNED : IDD_EFFECT_PLAIN;
+        const CComPtr<CSampleEffect> effect = MakeEffect(kind, frame);
         const CComPtr<CSampleEffectContext> context = CSampleEffectContext::Make(&Document());
         // With the previews folded away, proofs run in the background.
         const CComPtr<CSampleProcessing> processing = CSampleProcessing::Make(&Document());
         context->processing = processing.p;
-        const UINT frame =
-            IsDlgButtonChecked(IDC_EFFECTS_SKINNED) == BST_CHECKED ? IDD_EFFECT_SKINNED : IDD_EFFECT_PLAIN;
         if (kind == CSampleEffect::EKind::Lighting)
         {
             CSampleLightingDialog dialog(effect, context, this, frame);
-            RunDialog(dialog, *effect, processing);
+            RunDialog(dialog, *effect, frame, processing);
         }
         else
         {
             CSampleEffectDialog dialog(effect, context, this, frame);
-            RunDialog(dialog, *effect, processing);
+            RunDialog(dialog, *effect, frame, processing);
         }
     }
 
     /// Runs the dialog as the editor does, and applies the effect after OK.
     template <class Dialog>
-    void RunDialog(Dialog& dialog, CSampleEffect& effect, CSampleProcessing* processing)
+    void RunDialog(Dialog& dialog, CSampleEffect& effect, UINT frame, CSampleProcessing* processing)
     {
         auto* job = new CProcessingJob;
         job->m_pService = processing;
@@ -258,6 +276,8 @@ private:
         dialog.SetProcessingJob(job);
         const INT_PTR result = dialog.DoModal();
         CSampleDocument& document = Document();
+        if (result == IDOK)
+            KeepLastUsed(effect, frame);
         if (result == IDOK)
         {
             // The editor applies the effect with the chosen parameters.
@@ -271,9 +291,13 @@ private:
         Log(CString::Formatted(L"%s, %d renders of the preview", result == IDOK ? L"OK" : L"Cancel", dialog.Renders()));
     }
 
+    void KeepLastUsed(CSampleEffect& effect, UINT frame) { m_lastUsed[{effect.Kind(), frame}] = &effect.Parameters(); }
+
     /// The editor applies the effect with the chosen parameters, or shows the picture as it was.
-    void ShowResult(CSampleEffect& effect, bool apply)
+    void ShowResult(CSampleEffect& effect, UINT frame, bool apply)
     {
+        if (apply)
+            KeepLastUsed(effect, frame);
         CSampleDocument& document = Document();
         CRowIterator applied;
         if (apply &&
@@ -294,24 +318,25 @@ private:
     /// The levels effect with the editor's own control pane, in the resizable dialog that the pane makes.
     afx_msg void OnResizable()
     {
-        const CComPtr<CSampleEffect> effect = MakeEffect(CSampleEffect::EKind::Levels);
+        const EDialogTemplate frame = PaneFrame();
+        const CComPtr<CSampleEffect> effect = MakeEffect(CSampleEffect::EKind::Levels, frame);
         effect->features.push_back(command_feature::kKeepsPreviewsVisible);
         const CComPtr<CSampleEffectContext> context = CSampleEffectContext::Make(&Document());
-        CSampleLevelsPane pane(effect, context, this, PaneFrame());
+        CSampleLevelsPane pane(effect, context, this, frame);
         const INT_PTR result = pane.DoModal();
-        ShowResult(*effect, result == IDOK);
+        ShowResult(*effect, frame, result == IDOK);
         Log(result == IDOK ? L"OK from the control pane" : L"Cancel from the control pane");
     }
 
     /// The same effect with a page for each parameter, in the frame with the pane under the previews.
     afx_msg void OnSheet()
     {
-        const CComPtr<CSampleEffect> effect = MakeEffect(CSampleEffect::EKind::Levels);
+        const CComPtr<CSampleEffect> effect = MakeEffect(CSampleEffect::EKind::Levels, kDialogTemplate11930);
         effect->features.push_back(command_feature::kKeepsPreviewsVisible);
         const CComPtr<CSampleEffectContext> context = CSampleEffectContext::Make(&Document());
         CSampleSheetPane pane(effect, context, this, kDialogTemplate11930);
         const INT_PTR result = pane.DoModal();
-        ShowResult(*effect, result == IDOK);
+        ShowResult(*effect, kDialogTemplate11930, result == IDOK);
         Log(result == IDOK ? L"OK from the pages" : L"Cancel from the pages");
     }
 
@@ -323,7 +348,7 @@ private:
     void PoseForScreenshot() override
     {
         CheckDlgButton(IDC_EFFECTS_SELECTION, BST_CHECKED);
-        m_posedEffect = MakeEffect(CSampleEffect::EKind::Lighting);
+        m_posedEffect = MakeEffect(CSampleEffect::EKind::Lighting, IDD_EFFECT_PLAIN);
         m_posedContext = CSampleEffectContext::Make(&Document());
         m_posed = std::make_unique<CSampleLightingDialog>(m_posedEffect, m_posedContext, this, IDD_EFFECT_PLAIN);
         if (m_posed->Create(IDD_EFFECT_PLAIN, this))
@@ -339,6 +364,8 @@ private:
     CComPtr<CSampleDocument> m_small;
     CComPtr<CSampleDocument> m_large;
     CComPtr<CSampleDocument> m_shownDocument;
+    /// What each effect in each frame last ended with OK.
+    std::map<std::pair<CSampleEffect::EKind, UINT>, CComPtr<CSampleRepository>> m_lastUsed;
     CRowIterator m_thumbnail;
     CComPtr<CSampleEffect> m_posedEffect;
     CComPtr<CSampleEffectContext> m_posedContext;
@@ -347,6 +374,8 @@ private:
 
 BEGIN_MESSAGE_MAP(CEffectsPage, CGalleryPage)
     ON_WM_PAINT()
+    ON_BN_CLICKED(IDC_EFFECTS_SMALL, &CEffectsPage::OnPictureSize)
+    ON_BN_CLICKED(IDC_EFFECTS_LARGE, &CEffectsPage::OnPictureSize)
     ON_BN_CLICKED(IDC_EFFECTS_BLUR, &CEffectsPage::OnBlur)
     ON_BN_CLICKED(IDC_EFFECTS_LEVELS, &CEffectsPage::OnLevels)
     ON_BN_CLICKED(IDC_EFFECTS_RESIZABLE, &CEffectsPage::OnResizable)
