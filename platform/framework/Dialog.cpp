@@ -167,6 +167,9 @@ INT_PTR CDialog::DoModal()
     if (!dialogTemplate || m_hWnd)
         return -1;
     const HWND owner = AfxGetPopupOwner(m_pParentWnd);
+    const HWND previouslyActive = ::GetActiveWindow();
+    // Another modal window keeps it disabled; the system enables it all the same as this dialog ends.
+    const bool ownerKeptDisabled = owner && !::IsWindowEnabled(owner);
     const CWindowWatch watch(*this);
     CDisabledWindow disabledTop(TopOwnerOf(owner));
     CDisabledWindow disabledOwner(owner);
@@ -181,7 +184,21 @@ INT_PTR CDialog::DoModal()
     disabledOwner.Enable();
     if (!watch.IsObjectDeleted())
         DestroyWindow();
+    if (ownerKeptDisabled && ::IsWindow(owner))
+        ::EnableWindow(owner, FALSE);
+    GiveBackActivation(previouslyActive);
     return result;
+}
+
+void CDialog::GiveBackActivation(HWND previouslyActive)
+{
+    // An owner that another modal window keeps disabled cannot take the input: the window that was active before
+    // this dialog opened takes the activation back, so that the keyboard reaches it again.
+    const HWND active = ::GetActiveWindow();
+    if (previouslyActive && previouslyActive != active && ::IsWindow(previouslyActive) &&
+        ::IsWindowEnabled(previouslyActive) && ::IsWindowVisible(previouslyActive) &&
+        (!active || !::IsWindowEnabled(active)))
+        ::SetActiveWindow(previouslyActive);
 }
 
 void CDialog::EndDialog(int result)

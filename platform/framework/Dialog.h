@@ -83,6 +83,8 @@ private:
         HWND disabledOwner = nullptr;
     };
     static SEnding RecordEnding(HWND dialog);
+    /// After a modal run: the window that was active before takes the activation back from a disabled owner.
+    static void GiveBackActivation(HWND previouslyActive);
     std::optional<SEnding> m_ending;
 };
 

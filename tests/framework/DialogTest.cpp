@@ -13,7 +13,7 @@ constexpr int kComboId = 101;
 class CWidthDialog : public CDialog
 {
 public:
-    explicit CWidthDialog(const wchar_t* name = L"CLASSIC") : CDialog(name) {}
+    explicit CWidthDialog(const wchar_t* name = L"CLASSIC", CWnd* parent = nullptr) : CDialog(name, parent) {}
 
     int width = 7;
     int functionKeys = 0;
@@ -109,6 +109,23 @@ TEST_F(DialogTest, WithoutAParentTheLastActivePopupIsTheOwner)
     user.Type(L"{Esc}");
     EXPECT_FALSE(parent.IsWindowEnabled());
     user.Type(L"{Esc}");
+    EXPECT_TRUE(parent.IsWindowEnabled());
+}
+
+// A question that names the main window as its parent while a dialog is modal over it, as a warning does.
+TEST_F(DialogTest, ADialogOwnedByADisabledWindowHandsTheActivationBack)
+{
+    CWidthDialog first;
+    CWidthDialog second(L"CLASSIC", &parent);
+    user.Start([&] { first.DoModal(); });
+    user.Start([&] { second.DoModal(); });
+    EXPECT_EQ(second.GetWindow(GW_OWNER), &parent);
+    user.Type(L"{Esc}");
+    EXPECT_EQ(::GetActiveWindow(), first.m_hWnd);
+    EXPECT_FALSE(parent.IsWindowEnabled());
+    // The keyboard reaches the first dialog again.
+    user.Type(L"{Esc}");
+    EXPECT_EQ(first.m_hWnd, nullptr);
     EXPECT_TRUE(parent.IsWindowEnabled());
 }
 
