@@ -6,6 +6,7 @@
 #include "gallery/Screenshot.h"
 #include "gallery/host/NumberLocale.h"
 #include "gallery/host/SampleHost.h"
+#include "gallery/host/SampleWarnings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -147,6 +148,7 @@ int RunGallery(const SOptions& options)
     const CSampleHost host;
     if (options.bareHost)
         CSampleHost::WithdrawServices();
+    RegisterSampleWarnings();
     if (!CSampleHost::HasLanguageLibrary())
         AfxMessageBox(L"VelaControlsRC.DLL was not found in " + CSampleHost::ProgramFolder() +
                       L".\n\nThe library's own dialogs, texts and pictures will be missing.");

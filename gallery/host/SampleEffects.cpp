@@ -272,34 +272,56 @@ CSampleEffect::CSampleEffect(EKind kind, CSampleDocument* document)
     : m_kind(kind), m_document(document), m_parameters(CSampleRepository::Make())
 {
     const CSize picture = document ? document->Original().GetSize() : CSize();
+    // Each parameter with the name that the preset tree shows and the name that scripts use.
+    const auto define = [this](int id, CSampleRepository::Data initial, const wchar_t* name, const wchar_t* script) {
+        m_parameters->Define(id, std::move(initial)).Name(id, name, script);
+    };
     if (kind == EKind::Blur)
-        m_parameters->Define(sample_effect::kRadius, kDefaultRadius);
+    {
+        m_parameters->Name(L"Blur", L"blur");
+        define(sample_effect::kRadius, kDefaultRadius, L"Radius", L"radius");
+    }
     else if (kind == EKind::Lighting)
-        m_parameters->Define(sample_effect::kLightX, static_cast<int>(picture.cx / 5))
-            .Define(sample_effect::kLightY, static_cast<int>(picture.cy / 4))
-            .Define(sample_effect::kLightReach, static_cast<int>(std::max(2L, picture.cx / 4)))
-            .Define(sample_effect::kLightWidth, static_cast<int>(std::max(2L, picture.cy / 5)))
-            .Define(sample_effect::kLightDirection, 315)
-            .Define(sample_effect::kShadeAngle, 45)
-            .Define(sample_effect::kFocusX, static_cast<int>(picture.cx * 2 / 3))
-            .Define(sample_effect::kFocusY, static_cast<int>(picture.cy * 2 / 3))
-            .Define(sample_effect::kAreaLeft, 0)
-            .Define(sample_effect::kAreaTop, 0)
-            .Define(sample_effect::kAreaRight, 0)
-            .Define(sample_effect::kAreaBottom, 0);
+    {
+        m_parameters->Name(L"Lighting", L"lighting");
+        define(sample_effect::kLightX, static_cast<int>(picture.cx / 5), L"Light x", L"lightX");
+        define(sample_effect::kLightY, static_cast<int>(picture.cy / 4), L"Light y", L"lightY");
+        define(sample_effect::kLightReach, static_cast<int>(std::max(2L, picture.cx / 4)), L"Reach", L"reach");
+        define(sample_effect::kLightWidth, static_cast<int>(std::max(2L, picture.cy / 5)), L"Width", L"width");
+        define(sample_effect::kLightDirection, 315, L"Heading", L"heading");
+        define(sample_effect::kShadeAngle, 45, L"Side angle", L"sideAngle");
+        define(sample_effect::kFocusX, static_cast<int>(picture.cx * 2 / 3), L"Focus x", L"focusX");
+        define(sample_effect::kFocusY, static_cast<int>(picture.cy * 2 / 3), L"Focus y", L"focusY");
+        define(sample_effect::kAreaLeft, 0, L"Area left", L"areaLeft");
+        define(sample_effect::kAreaTop, 0, L"Area top", L"areaTop");
+        define(sample_effect::kAreaRight, 0, L"Area right", L"areaRight");
+        define(sample_effect::kAreaBottom, 0, L"Area bottom", L"areaBottom");
+    }
     else
-        m_parameters->Define(sample_effect::kBlack, kDefaultBlack)
-            .Define(sample_effect::kWhite, kDefaultWhite)
-            .Define(sample_effect::kGamma, kDefaultGamma);
+    {
+        m_parameters->Name(L"Levels", L"levels");
+        define(sample_effect::kBlack, kDefaultBlack, L"Black point", L"blackPoint");
+        define(sample_effect::kWhite, kDefaultWhite, L"White point", L"whitePoint");
+        define(sample_effect::kGamma, kDefaultGamma, L"Gamma (%)", L"gamma");
+    }
     CSampleRepository& state = m_parameters->Sub(dialog_state::kRepository);
-    state.Define(dialog_state::kPreviewsVisible, true)
+    state.Name(L"Dialog", L"dialog")
+        .Define(dialog_state::kPreviewsVisible, true)
+        .Name(dialog_state::kPreviewsVisible, L"Previews shown", L"previewsShown")
         .Define(dialog_state::kAutoProof, false)
+        .Name(dialog_state::kAutoProof, L"Proof on the document", L"autoProof")
         .Define(dialog_state::kMarqueeShown, true)
+        .Name(dialog_state::kMarqueeShown, L"Selection outlined", L"marqueeShown")
         .Define(dialog_state::kPreviewModeCommand, 0)
-        .Define(dialog_state::kOnscreenControlCommand, 0);
+        .Name(dialog_state::kPreviewModeCommand, L"Preview mode", L"previewMode")
+        .Define(dialog_state::kOnscreenControlCommand, 0)
+        .Name(dialog_state::kOnscreenControlCommand, L"On-screen controls", L"onscreenControls");
     state.Sub(dialog_state::kPlacement)
+        .Name(L"Placement", L"placement")
         .Define(dialog_state::kMaximised, false)
-        .Define(dialog_state::kNormalRect, SQRECT());
+        .Name(dialog_state::kMaximised, L"Maximised", L"maximised")
+        .Define(dialog_state::kNormalRect, SQRECT())
+        .Name(dialog_state::kNormalRect, L"Window", L"window");
 }
 
 CComPtr<CSampleEffect> CSampleEffect::Make(EKind kind, CSampleDocument* document)

@@ -12,6 +12,7 @@
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -103,7 +104,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    /// A label and a field on each line of the settings group.
+    /// A label and a field on each line of the settings group, in as many columns as its height asks for.
     void AddFields()
     {
         CWnd* group = GetDlgItem(IDC_EFFECT_HOST_AREA);
@@ -115,13 +116,22 @@ private:
         CRect labelSize(0, 0, 60, 9), fieldSize(0, 0, 70, 13);
         ::MapDialogRect(m_hWnd, &labelSize);
         ::MapDialogRect(m_hWnd, &fieldSize);
-        int top = area.top + units.bottom;
+        const int lineStep = units.bottom + units.right / 2;
+        // The caption takes the first line's height; a field may reach the group's lower edge less a margin.
+        const int lines =
+            std::max(1, static_cast<int>(
+                            (area.Height() - units.bottom - units.right / 2 + lineStep - fieldSize.bottom) / lineStep));
+        // The columns share the group's width; a label takes what its field leaves.
+        const int columns = static_cast<int>((m_fields.size() + lines - 1) / lines);
+        const int columnStep = (area.Width() - units.right) / std::max(1, columns);
+        labelSize.right = std::min(labelSize.right, columnStep - fieldSize.right - units.right);
         const HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-        for (size_t i = 0; i < m_fields.size(); ++i, top += units.bottom + units.right / 2)
+        for (size_t i = 0; i < m_fields.size(); ++i)
         {
             const SField& field = m_fields[i];
-            const CRect label(area.left + units.right, top + 2, area.left + units.right + labelSize.right,
-                              top + 2 + labelSize.bottom);
+            const int top = area.top + units.bottom + static_cast<int>(i % lines) * lineStep;
+            const int left = area.left + units.right + static_cast<int>(i / lines) * columnStep;
+            const CRect label(left, top + 2, left + labelSize.right, top + 2 + labelSize.bottom);
             const CRect place(label.right, top, label.right + fieldSize.right, top + fieldSize.bottom);
             const HWND text = ::CreateWindowExW(
                 0, L"Static", field.label, WS_CHILD | WS_VISIBLE, label.left, label.top, label.Width(), label.Height(),
@@ -288,7 +298,8 @@ private:
         else
             document.ShowOriginal();
         ShowDocument();
-        Log(CString::Formatted(L"%s, %d renders of the preview", result == IDOK ? L"OK" : L"Cancel", dialog.Renders()));
+        Log(CString::Formatted(L"%s, %d %s of the preview", result == IDOK ? L"OK" : L"Cancel", dialog.Renders(),
+                               dialog.Renders() == 1 ? L"render" : L"renders"));
     }
 
     void KeepLastUsed(CSampleEffect& effect, UINT frame) { m_lastUsed[{effect.Kind(), frame}] = &effect.Parameters(); }

@@ -3,23 +3,14 @@
 #include "framework/WinApp.h"
 #include "gallery/Page.h"
 #include "gallery/host/SampleHost.h"
+#include "gallery/host/SampleWarnings.h"
+#include "gallery/host/SampleWarningsIds.h"
 #include "gallery/pages/dialogs/DialogsIds.h"
 #include "host/ParameterIds.h"
 
 namespace
 {
-constexpr EWarnType kFlatten{1};
-constexpr EWarnType kUnsaved{2};
-constexpr EWarnType kPalette{3};
-constexpr EWarnType kDiskFull{4};
-
-// The columns: type, message, caption, parameter id, buttons, default answer, always shown.
-COptionalWarning::SWarningInfo g_warnings[] = {
-    {kFlatten, IDS_FLATTEN_WARNING, IDS_FLATTEN_CAPTION, 1, MB_YESNO, IDYES, false},
-    {kUnsaved, IDS_UNSAVED_WARNING, 0, 2, MB_YESNOCANCEL, IDYES, false},
-    {kPalette, IDS_PALETTE_NOTICE, 0, 3, MB_OK, IDOK, false},
-    {kDiskFull, IDS_DISK_FULL_WARNING, 0, 4, MB_RETRYCANCEL, IDCANCEL, true},
-};
+using namespace sample_warning;
 
 const wchar_t* NameOf(INT_PTR answer)
 {
@@ -27,43 +18,23 @@ const wchar_t* NameOf(INT_PTR answer)
     return answer >= IDOK && answer <= IDNO ? names[answer - IDOK] : L"none";
 }
 
-// An editor keeps its preferences from one run to the next; this one keeps the switches in its profile.
-constexpr const wchar_t* kSettings = L"Warnings";
-
-CString EntryOf(int parameterId)
-{
-    return CString::Formatted(L"%d", parameterId);
-}
-
-void SaveSwitches()
-{
-    for (const auto& warning : g_warnings)
-        AfxGetApp()->WriteProfileInt(kSettings, EntryOf(warning.parameterId), COptionalWarning().Test(warning.type));
-}
-
 class CWarningsPage : public CGalleryPage
 {
 public:
     CWarningsPage() : CGalleryPage(L"PAGE_WARNINGS")
     {
-        // What an editor does once, as it starts: define a switch for each warning, and hand over the table.
-        CSampleRepository& switches = CSampleHost::Current().Preferences().Sub(preference::kWarnings);
-        if (switches.IsEmpty())
-        {
-            for (const auto& warning : g_warnings)
-                switches.Define(warning.parameterId,
-                                AfxGetApp()->GetProfileInt(kSettings, EntryOf(warning.parameterId), TRUE) != 0);
-        }
-        const COptionalWarning registration(g_warnings, static_cast<int>(std::size(g_warnings)));
+        // The editor registered its warnings as it started; a page made without the editor does it here.
+        RegisterSampleWarnings();
     }
 
 private:
     void PoseForScreenshot() override
     {
-        m_posed = std::make_unique<CDlgOptionalWarnings>(CString::FromResource(IDS_FLATTEN_WARNING),
-                                                         CString::FromResource(IDS_FLATTEN_CAPTION), MB_YESNO, IDYES,
-                                                         /*lockCheckBox=*/false, /*extraText=*/L"", this,
-                                                         /*bitmap=*/nullptr, EWarnLayout::Standard);
+        m_posed =
+            std::make_unique<CDlgOptionalWarnings>(CString::FromResource(IDS_SAMPLE_FLATTEN_WARNING),
+                                                   CString::FromResource(IDS_SAMPLE_FLATTEN_CAPTION), MB_YESNO, IDYES,
+                                                   /*lockCheckBox=*/false, /*extraText=*/L"", this,
+                                                   /*bitmap=*/nullptr, EWarnLayout::Standard);
         m_posed->Create(IDD_OPTIONAL_WARNING, this);
         m_posed->ShowWindow(SW_SHOW);
     }
@@ -76,7 +47,7 @@ private:
         const bool isOn = warnings.Test(type);
         const auto layout = IsDlgButtonChecked(IDC_WARN_ALTERNATIVE) ? EWarnLayout::Alternative : EWarnLayout::Standard;
         const INT_PTR answer = warnings.Present(type, /*lockCheckBox=*/false, /*force=*/false, extraText, this, layout);
-        SaveSwitches();
+        SaveSampleWarningSwitches();
         Log(CString::Formatted(isOn ? L"Answered: %s" : L"Switched off, so the answer is: %s", NameOf(answer)));
     }
 
@@ -87,9 +58,9 @@ private:
 
     afx_msg void OnReset()
     {
-        for (const auto& warning : g_warnings)
+        for (const auto& warning : SampleWarnings())
             COptionalWarning().Set(warning.type, /*show=*/true);
-        SaveSwitches();
+        SaveSampleWarningSwitches();
         Log(L"Every warning is switched on");
     }
 
