@@ -5,6 +5,7 @@
 #include "tests/support/ControlTest.h"
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -19,8 +20,10 @@ public:
     {
         SetID(static_cast<int>(frame));
     }
-    void PreviewComplete() override {}
+    void PreviewComplete() override { ++renders; }
     void ChildPaintPreview(HDC, const CRect&, bool) override {}
+
+    int renders = 0;
 };
 
 using PreviewsToggleTest = CControlTest;
@@ -53,5 +56,44 @@ TEST_F(PreviewsToggleTest, TheToggleShowsThePicturesOfItsStateInEitherFrame)
         EXPECT_FALSE(showsAccent());
         view.DestroyWindow();
     }
+}
+
+// The plain frame folds its previews away and back: every control returns to its place and state.
+TEST_F(PreviewsToggleTest, FoldingAndUnfoldingThePreviewsPutsEveryControlBack)
+{
+    const CComPtr<CSampleDocument> document = CSampleDocument::Make(MakeSamplePicture(160, 100));
+    const CComPtr<CSampleEffect> effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+    effect->features = {command_feature::kAutoProof, command_feature::kPresets};
+    const CComPtr<CSampleEffectContext> context = CSampleEffectContext::Make(document);
+    CToggleDialog view(IDD_EFFECT_PLAIN, context, effect);
+    ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));
+    view.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(user.WaitUntil([&] { return view.renders > 0; }));
+    user.Settle();
+    const auto layout = [&] {
+        std::map<int, std::pair<CRect, bool>> controls;
+        for (HWND child = ::GetWindow(view.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            controls[::GetDlgCtrlID(child)] = {CWnd::FromHandle(child)->GetRectInParent(),
+                                               ::IsWindowVisible(child) != FALSE};
+        return controls;
+    };
+    const auto before = layout();
+    const CSize size = view.GetWindowRect().Size();
+    CWnd& toggle = *view.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE);
+    user.Click(toggle);
+    user.Settle();
+    EXPECT_LT(view.GetWindowRect().Height(), size.cy);
+    user.Click(toggle);
+    user.Settle();
+    EXPECT_EQ(view.GetWindowRect().Size(), size);
+    const auto after = layout();
+    for (const auto& [id, place] : before)
+    {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(after.contains(id));
+        EXPECT_EQ(after.at(id).first, place.first);
+        EXPECT_EQ(after.at(id).second, place.second);
+    }
+    view.DestroyWindow();
 }
 } // namespace

@@ -18,6 +18,7 @@
 #include "xui/XUICheckBoxButton.h"
 
 #include <memory>
+#include <vector>
 
 class CClearContainer;
 class CDWZPNonclientHandler;
@@ -476,7 +477,11 @@ private:
     /// Closes or opens the band of the previews, between the previews button and the defaults button: what lies
     /// below it moves up or back down.
     void FoldPreviewBand(bool fold);
+    /// Erases the whole client at the next paint, and has every control paint again over it.
+    void EraseAllOnce();
     int m_nFoldedBand = 0;
+    /// The controls that the fold moved up, which unfolding moves back.
+    std::vector<HWND> m_foldedControls;
 
     // Presets.
     void SetUpPresetsBox();

@@ -264,7 +264,8 @@ void CDlgWithZoomPreview::DrawPreviewPane(HDC dc, const CRect& clip, const CRect
 
 TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
 {
-    if (!IsWindowVisible() || !m_bPreviewReady || !m_bHasPreview)
+    // With the previews hidden, the controls below them have moved up over the panes' rectangles.
+    if (!IsWindowVisible() || !m_bPreviewReady || !m_bHasPreview || !m_bPreviewsVisible)
         return kTeskSuccess;
     CDC& dc = *paint;
     if (m_bShowOriginal)

@@ -124,20 +124,30 @@ void CDlgWithZoomPreview::FoldPreviewBand(bool fold)
     if (!toggle || !defaults || fold == (m_nFoldedBand != 0))
         return;
     constexpr int kGap = 5;
-    const int bandEnd = defaults->GetRectInParent().top;
     if (fold)
-        m_nFoldedBand = bandEnd - (toggle->GetRectInParent().bottom + kGap);
-    const int dy = fold ? -m_nFoldedBand : m_nFoldedBand;
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
     {
-        CRect rect = CWnd::FromHandle(child)->GetRectInParent();
-        if (rect.top < bandEnd)
+        // What lies below the band moves up; the hidden preview controls inside it stay where they are.
+        const int bandEnd = defaults->GetRectInParent().top;
+        m_nFoldedBand = bandEnd - (toggle->GetRectInParent().bottom + kGap);
+        m_foldedControls.clear();
+        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            if (CWnd::FromHandle(child)->GetRectInParent().top >= bandEnd)
+                m_foldedControls.push_back(child);
+    }
+    const int dy = fold ? -m_nFoldedBand : m_nFoldedBand;
+    for (const HWND child : m_foldedControls)
+    {
+        if (!::IsWindow(child))
             continue;
+        CRect rect = CWnd::FromHandle(child)->GetRectInParent();
         rect.OffsetRect(0, dy);
         ::MoveWindow(child, rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
     }
     if (!fold)
+    {
         m_nFoldedBand = 0;
+        m_foldedControls.clear();
+    }
 }
 
 void CDlgWithZoomPreview::OnPreviewsVisible()
@@ -226,7 +236,7 @@ void CDlgWithZoomPreview::OnPreviewsVisible()
             SetWindowPlacement(&placement);
         }
     }
-    m_bEraseAllOnce = true;
+    EraseAllOnce();
 }
 
 void CDlgWithZoomPreview::OnPreviewsVisibleDblClick()
@@ -296,5 +306,14 @@ void CDlgWithZoomPreview::OnPreviewsVisibleDblClick()
         }
     }
     ::CheckDlgButton(m_hWnd, IDC_EFFECT_PREVIEWS_VISIBLE, check);
+    EraseAllOnce();
+}
+
+void CDlgWithZoomPreview::EraseAllOnce()
+{
     m_bEraseAllOnce = true;
+    // The controls that moved or appeared lie over what the panes painted, and a group box clears nothing of its
+    // inside: the whole client is erased, and the controls paint again over it.
+    if (m_hWnd)
+        RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
