@@ -72,6 +72,12 @@ protected:
     {
         switch (message)
         {
+        // A plain window keeps no font of its own: the picker's labels and controls ask this one for theirs.
+        case WM_SETFONT:
+            m_font = reinterpret_cast<HFONT>(wParam);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(m_font);
         case WM_COMMAND:
             if (picker.OnCommand(wParam, lParam))
                 return 0;
@@ -106,4 +112,7 @@ protected:
         }
         return CWnd::WindowProc(message, wParam, lParam);
     }
+
+private:
+    HFONT m_font = nullptr;
 };
