@@ -77,7 +77,7 @@ public:
     CComboForResources();
     ~CComboForResources() override;
 
-    /// Takes the placeholder's place, style and id; FALSE without one, or when the window cannot be made, which
+    /// Takes the placeholder's place, style, font and id; FALSE without one, or when the window cannot be made, which
     /// leaves the placeholder.
     int SubclassDlgItem(UINT id, CWnd* parent);
     int GetCurSel() const { return m_dropdown.GetCurSel(); }
