@@ -71,44 +71,80 @@ TEST(LayoutRules, EachGroupMovesByItsShareOfTheGrowth)
     EXPECT_FALSE(LayoutGroupOf(IDC_EFFECT_PREVIEWS_VISIBLE, group));
 }
 
-TEST(LayoutRules, ThePanesWidenSideBySideAndStackInModeTwo)
+TEST(LayoutRules, ThePanesKeepTheirModesArrangementInEveryFrame)
 {
     const CSize recorded(100, 80);
+    // The original pane's recorded left edge, seen from the effect pane's.
+    constexpr int kToOriginal = -110;
     using enum ELayoutPass;
     const struct
     {
         const char* name;
         ELayoutPass pass;
         SLayoutCase layout;
+        int toOriginal;
         std::optional<SEdgeShift> original;
         SEdgeShift effect;
     } cases[] = {
-        {"below", Ordinary, {.flags = layout_flag::kPaneBelow}, SEdgeShift{0, 0, 20, 20}, {20, 0, 40, 20}},
+        {"below", Ordinary, {.flags = layout_flag::kPaneBelow}, kToOriginal, SEdgeShift{0, 0, 20, 20}, {20, 0, 40, 20}},
         {"one pane",
          Ordinary,
          {.flags = layout_flag::kPaneBelow, .bothPanes = false},
+         kToOriginal,
          SEdgeShift{0, 0, 40, 20},
          {20, 0, 40, 20}},
-        {"beside", Ordinary, {.flags = layout_flag::kPaneBeside}, SEdgeShift{0, 0, 20, 20}, {20, 0, 40, 20}},
-        {"stacked",
+        {"beside",
+         Ordinary,
+         {.flags = layout_flag::kPaneBeside},
+         kToOriginal,
+         SEdgeShift{0, 0, 20, 20},
+         {20, 0, 40, 20}},
+        {"stacked, beside",
          Ordinary,
          {.flags = layout_flag::kPaneBeside, .mode = 2},
+         kToOriginal,
          SEdgeShift{0, 0, 140, -30},
          {-100, 50, 40, 20}},
-        {"effect only", Ordinary, {.flags = layout_flag::kPaneBeside, .mode = 0}, std::nullopt, {20, 0, 40, 20}},
-        {"original hidden",
+        {"stacked, below",
+         Ordinary,
+         {.flags = layout_flag::kPaneBelow, .mode = 2},
+         kToOriginal,
+         SEdgeShift{0, 0, 140, -30},
+         {-100, 50, 40, 20}},
+        {"original alone, beside",
+         Ordinary,
+         {.flags = layout_flag::kPaneBeside, .mode = 3},
+         kToOriginal,
+         SEdgeShift{0, 0, 20, 20},
+         {20, 0, 40, 20}},
+        {"split, beside",
+         Ordinary,
+         {.flags = layout_flag::kPaneBeside, .mode = 4},
+         kToOriginal,
+         SEdgeShift{0, 0, 20, 20},
+         {20, 0, 40, 20}},
+        {"effect alone takes both places",
+         Ordinary,
+         {.flags = layout_flag::kPaneBelow, .mode = 0, .showOriginal = false},
+         kToOriginal,
+         std::nullopt,
+         {-110, 0, 40, 20}},
+        {"no original pane",
          Ordinary,
          {.flags = layout_flag::kPaneBelow, .showOriginal = false},
+         0,
          std::nullopt,
          {0, 0, 40, 20}},
-        {"skinned, original hidden",
+        {"skinned, effect alone",
          Ordinary,
-         {.flags = layout_flag::kPaneBeside, .skinned = true, .showOriginal = false},
+         {.flags = layout_flag::kPaneBeside, .skinned = true, .mode = 0, .showOriginal = false},
+         kToOriginal,
          std::nullopt,
          {-100, 0, 40, 20}},
         {"re-layout, stacked",
          Relayout,
          {.flags = layout_flag::kPaneBeside, .mode = 2},
+         kToOriginal,
          SEdgeShift{0, 0, 20, 20},
          {20, 0, 40, 20}},
     };
@@ -116,7 +152,7 @@ TEST(LayoutRules, ThePanesWidenSideBySideAndStackInModeTwo)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(OriginalPaneShift(c.pass, c.layout, kGrowth, recorded), c.original);
-        EXPECT_EQ(EffectPaneShift(c.pass, c.layout, kGrowth, recorded), c.effect);
+        EXPECT_EQ(EffectPaneShift(c.pass, c.layout, kGrowth, recorded, c.toOriginal), c.effect);
     }
     EXPECT_EQ(Shifted(CRect(10, 10, 110, 90), {0, 0, 140, -30}), CRect(10, 10, 250, 60));
 }

@@ -51,6 +51,39 @@ protected:
         return units.Size();
     }
 
+    /// Picks a preview mode from the mode button's menu by its mnemonic.
+    void ChooseMode(CWnd& dialog, wchar_t key)
+    {
+        user.Click(*dialog.GetDlgItem(IDC_EFFECT_PREVIEW_MODE));
+        const wchar_t keys[] = {key, 0};
+        user.Type(keys);
+    }
+
+    /// The on-canvas controls over the effect pane.
+    static CClearContainer& AddOverlay(CResizingDlgWithZoomPreview& dialog)
+    {
+        auto* container = new CClearContainer;
+        EXPECT_TRUE(container->Buddy(IDC_EFFECT_EFFECT_PANE, IDC_TEST_PAGE_NUMBER, &dialog));
+        dialog.SetClearContainer(container);
+        container->ShowWindow(SW_SHOW);
+        return *container;
+    }
+
+    static CRect OverlayRect(CResizingDlgWithZoomPreview& dialog)
+    {
+        CRect rect = dialog.GetClearContainer()->GetWindowRect();
+        dialog.ScreenToClient(&rect);
+        return rect;
+    }
+
+    static CRect PaneClientRect(CWnd& dialog, int id)
+    {
+        CWnd& pane = *dialog.GetDlgItem(id);
+        CRect rect = pane.GetClientRect();
+        pane.MapWindowPoints(&dialog, &rect);
+        return rect;
+    }
+
     void Resize(CWnd& dialog, CSize by)
     {
         const CRect window = dialog.GetWindowRect();
@@ -150,6 +183,7 @@ TEST_F(ResizingLayoutTest, AHeightChangeFromTheHostMovesTheButtonsForGood)
 TEST_F(ResizingLayoutTest, TheHostsRelayoutGrowsTheDialogAndMovesEachGroupByItsShare)
 {
     CResizingDlgWithZoomPreview& dialog = Open(kDialogTemplate11930);
+    AddOverlay(dialog);
     const CSize window = dialog.GetWindowRect().Size();
     const CRect ok = At(dialog, IDOK), presets = At(dialog, IDC_EFFECT_PRESETS),
                 area = At(dialog, IDC_EFFECT_PANE_AREA);
@@ -160,18 +194,60 @@ TEST_F(ResizingLayoutTest, TheHostsRelayoutGrowsTheDialogAndMovesEachGroupByItsS
     EXPECT_EQ(At(dialog, IDC_EFFECT_PRESETS), presets + CSize(40, 30));
     EXPECT_EQ(At(dialog, IDC_EFFECT_PANE_AREA), CRect(area.left, area.top, area.right + 40, area.bottom + 30));
     EXPECT_EQ(pane->GetRectInParent(), At(dialog, IDC_EFFECT_PANE_AREA));
+    // The picture and the on-canvas controls follow the moved effect pane at once, not at the next change of size.
+    const CRect effectPane = At(dialog, IDC_EFFECT_EFFECT_PANE);
+    CRect common;
+    EXPECT_TRUE(common.IntersectRect(dialog.GetCurrentWinRectEffect(), effectPane));
+    EXPECT_EQ(common, dialog.GetCurrentWinRectEffect());
+    EXPECT_EQ(OverlayRect(dialog), PaneClientRect(dialog, IDC_EFFECT_EFFECT_PANE));
     // The places are recorded anew: the size it grew to moves nothing more.
     Resize(dialog, CSize(0, 0));
     EXPECT_EQ(At(dialog, IDOK), ok + CSize(20, 30));
 }
 
+TEST_F(ResizingLayoutTest, EveryPreviewModeKeepsItsArrangementAsTheDialogGrows)
+{
+    constexpr CSize kGrowth(100, 60);
+    for (EDialogTemplate frame : {kDialogTemplate11930, kDialogTemplate12058})
+    {
+        SCOPED_TRACE(frame);
+        CResizingDlgWithZoomPreview& dialog = Open(frame);
+        // Side by side at the grown size, as the frame opens.
+        Resize(dialog, kGrowth);
+        const CRect original = At(dialog, IDC_EFFECT_ORIGINAL_PANE), effect = At(dialog, IDC_EFFECT_EFFECT_PANE);
+        Resize(dialog, -kGrowth);
+        for (wchar_t key : {L'e', L'a', L'o', L'v'})
+        {
+            SCOPED_TRACE(static_cast<char>(key));
+            ChooseMode(dialog, key);
+            Resize(dialog, kGrowth);
+            const CRect shownOriginal = At(dialog, IDC_EFFECT_ORIGINAL_PANE);
+            const CRect shownEffect = At(dialog, IDC_EFFECT_EFFECT_PANE);
+            switch (dialog.GetPreviewMode())
+            {
+            case 0: // the effect alone, in the place of both
+                EXPECT_EQ(shownEffect, CRect(original.left, effect.top, effect.right, effect.bottom));
+                break;
+            case 2: // the original above the effect, both as wide as the two side by side
+                EXPECT_EQ(shownOriginal.TopLeft(), original.TopLeft());
+                EXPECT_EQ(shownEffect.BottomRight(), effect.BottomRight());
+                EXPECT_LE(shownOriginal.bottom, shownEffect.top + 1);
+                break;
+            default: // the original alone, or split: each on its side
+                EXPECT_EQ(shownOriginal, original);
+                EXPECT_EQ(shownEffect, effect);
+                break;
+            }
+            Resize(dialog, -kGrowth);
+        }
+        pane.reset();
+    }
+}
+
 TEST_F(ResizingLayoutTest, TheOnCanvasControlsShowAgainAfterALayoutThatNoRenderFollows)
 {
     CResizingDlgWithZoomPreview& dialog = Open(kDialogTemplate11930);
-    auto* container = new CClearContainer;
-    ASSERT_TRUE(container->Buddy(IDC_EFFECT_EFFECT_PANE, IDC_TEST_PAGE_NUMBER, &dialog));
-    dialog.SetClearContainer(container);
-    container->ShowWindow(SW_SHOW);
+    CClearContainer* container = &AddOverlay(dialog);
     // While the frame is dragged the effect pane shows the original, and nothing is rendered.
     dialog.SendMessage(WM_ENTERSIZEMOVE);
     Resize(dialog, CSize(30, 20));

@@ -103,22 +103,20 @@ std::optional<SEdgeShift> OriginalPaneShift(ELayoutPass pass, const SLayoutCase&
         return widening;
     if (!layout.showOriginal)
         return std::nullopt;
-    if (!Beside(layout))
-        return widening;
-    if (layout.mode == kPreviewModeSideBySide)
-        return SEdgeShift{0, 0, d.cx / 2, d.cy};
-    if (layout.mode == kPreviewModeStacked)
+    // Stacked, the original pane takes the top half of both; in every other mode it keeps to its side, split view
+    // and the original alone included, so that the panes never overlap or drift apart.
+    if (layout.mode == kPreviewModeStacked && layout.bothPanes)
         return SEdgeShift{0, 0, recorded.cx + d.cx, (d.cy - recorded.cy) / 2};
-    return std::nullopt;
+    return widening;
 }
 
-SEdgeShift EffectPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded)
+SEdgeShift EffectPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded, int toOriginal)
 {
     const SEdgeShift alongside{d.cx / 2, 0, d.cx, d.cy};
     if (pass == ELayoutPass::Relayout)
         return alongside;
     if (!layout.showOriginal)
-        return {layout.skinned ? -recorded.cx : 0, 0, d.cx, d.cy};
+        return {layout.skinned ? -recorded.cx : toOriginal, 0, d.cx, d.cy};
     if (layout.mode == kPreviewModeStacked)
         return {-recorded.cx, recorded.cy / 2 + d.cy / 2, d.cx, d.cy};
     return alongside;

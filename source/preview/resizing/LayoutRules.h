@@ -71,10 +71,14 @@ VELA_CONTROLS_API std::optional<CSize> GroupOffset(int id, ELayoutGroup group, E
                                                    const SLayoutCase& layout, CSize d);
 
 /// The moves of the original pane, whose recorded rectangle has the size `recorded`; none in the ordinary pass while
-/// it does not show, or in a mode other than side by side or stacked with the pane beside the previews.
+/// it does not show. Stacked it takes the top half of both panes, in any other mode its own side.
 VELA_CONTROLS_API std::optional<SEdgeShift> OriginalPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d,
                                                               CSize recorded);
-VELA_CONTROLS_API SEdgeShift EffectPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded);
+/// The moves of the effect pane, whose recorded rectangle has the size `recorded`. Alone (the original pane hidden) it
+/// takes the place of both: its left edge moves by `toOriginal`, the way from its recorded left edge to the original
+/// pane's (0 in a frame without one); the skinned frame's moves back by its width.
+VELA_CONTROLS_API SEdgeShift EffectPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded,
+                                             int toOriginal);
 /// The label strip over the effect pane follows its width.
 inline SEdgeShift EffectLabelShift(CSize d)
 {

@@ -145,6 +145,8 @@ protected:
     void PlacePaneArea(ELayoutPass pass, const SLayoutCase& layout, CSize d, const CRect& reference);
     void ShiftRecorded(int id, const SEdgeShift& shift);
     bool RenderFollowsLayout() const;
+    /// After the panes have moved: the zoom lays the picture out in them again, the overlay hidden meanwhile.
+    void ZoomIntoMovedPanes();
     void GrowForPaneOutgrowingArea();
     void MoveControlsDownBy(int delta);
     void GrowRecordedPaneArea(int delta);

@@ -355,18 +355,22 @@ void CResizingDlgWithZoomPreview::AdjustChildPosWithSize()
         m_bPreviewSuspended = true;
     if (m_sizeInitialClient.cx > 0)
         LayOut(ELayoutPass::Ordinary, d, reference);
-    if (GetDlgItem(IDC_EFFECT_ZOOM_PERCENT) && m_bPreviewsVisible)
-    {
-        const bool container = m_pClearContainer && m_pClearContainer->GetSafeHwnd();
-        if (container)
-            m_pClearContainer->ShowWindow(SW_HIDE);
-        ChangeZoom(false);
-        // A render shows the overlay again when it completes; where none follows, it shows again now.
-        if (container && !RenderFollowsLayout())
-            m_pClearContainer->ShowWindow(SW_SHOW);
-    }
+    ZoomIntoMovedPanes();
     SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW);
     Invalidate();
+}
+
+void CResizingDlgWithZoomPreview::ZoomIntoMovedPanes()
+{
+    if (!GetDlgItem(IDC_EFFECT_ZOOM_PERCENT) || !m_bPreviewsVisible)
+        return;
+    const bool container = m_pClearContainer && m_pClearContainer->GetSafeHwnd();
+    if (container)
+        m_pClearContainer->ShowWindow(SW_HIDE);
+    ChangeZoom(false);
+    // A render shows the overlay again when it completes; where none follows, it shows again now.
+    if (container && !RenderFollowsLayout())
+        m_pClearContainer->ShowWindow(SW_SHOW);
 }
 
 bool CResizingDlgWithZoomPreview::RenderFollowsLayout() const
@@ -404,11 +408,13 @@ void CResizingDlgWithZoomPreview::ShiftRecorded(int id, const SEdgeShift& shift)
 void CResizingDlgWithZoomPreview::PlacePanes(ELayoutPass pass, const SLayoutCase& layout, CSize d)
 {
     CRect recorded;
+    CRect originalRecorded;
     CWnd* original = GetDlgItem(IDC_EFFECT_ORIGINAL_PANE);
-    if (original && GetInitialRect(IDC_EFFECT_ORIGINAL_PANE, recorded))
-        if (const std::optional<SEdgeShift> shift = OriginalPaneShift(pass, layout, d, recorded.Size()))
+    const bool originalLaidOut = original && GetInitialRect(IDC_EFFECT_ORIGINAL_PANE, originalRecorded);
+    if (originalLaidOut)
+        if (const std::optional<SEdgeShift> shift = OriginalPaneShift(pass, layout, d, originalRecorded.Size()))
         {
-            original->MoveWindow(Shifted(recorded, *shift), TRUE);
+            original->MoveWindow(Shifted(originalRecorded, *shift), TRUE);
             GetPreviewRect(original, m_rcOriginalPane);
             if (m_pClearContainer)
                 m_pClearContainer->UpdatePosition();
@@ -417,7 +423,8 @@ void CResizingDlgWithZoomPreview::PlacePanes(ELayoutPass pass, const SLayoutCase
     CWnd* effect = GetDlgItem(IDC_EFFECT_EFFECT_PANE);
     if (effect && GetInitialRect(IDC_EFFECT_EFFECT_PANE, recorded))
     {
-        effect->MoveWindow(Shifted(recorded, EffectPaneShift(pass, layout, d, recorded.Size())), TRUE);
+        const int toOriginal = originalLaidOut ? originalRecorded.left - recorded.left : 0;
+        effect->MoveWindow(Shifted(recorded, EffectPaneShift(pass, layout, d, recorded.Size(), toOriginal)), TRUE);
         GetPreviewRect(effect, m_rcEffectPane);
         if (m_pClearContainer && (layout.skinned || !original))
             m_pClearContainer->UpdatePosition();
@@ -485,6 +492,8 @@ void CResizingDlgWithZoomPreview::RecalcLayout(CSize delta, BOOL repaint)
         effect->MoveWindow(Shifted(recorded, {left, 0, delta.cx, delta.cy}), repaint);
         GetPreviewRect(effect, m_rcEffectPane);
     }
+    if (m_pClearContainer)
+        m_pClearContainer->UpdatePosition();
     ShiftRecorded(IDC_EFFECT_EFFECT_LABEL, EffectLabelShift(delta));
     for (int id : kRelayoutMovedFully)
         MoveDlgItem(id, delta, repaint);
@@ -511,6 +520,8 @@ void CResizingDlgWithZoomPreview::RecalcLayout(CSize delta, BOOL repaint)
     if (CWnd* parent = GetParent(); parent && (GetStyle() & WS_CHILD))
         parent->ScreenToClient(&target);
     MoveWindow(target, repaint);
+    // The size above lays nothing out under the lock: the picture follows the moved panes here.
+    ZoomIntoMovedPanes();
 }
 
 void CResizingDlgWithZoomPreview::GrowForPaneOutgrowingArea()
@@ -564,8 +575,9 @@ void CResizingDlgWithZoomPreview::AdjustHeight(int delta)
             OffsetInitialRect(id, CSize(0, delta));
         GrowRecordedPaneArea(delta);
         m_rcChild.bottom += delta;
-        if (m_pChild && m_pChild->GetSafeHwnd() && GetDlgItem(IDC_EFFECT_PANE_AREA))
-            m_pChild->MoveWindow(m_rcChild, TRUE);
+        // Onto the placeholder where the layout has put it, which m_rcChild is only before the layout's offset.
+        if (CWnd* placeholder = GetDlgItem(IDC_EFFECT_PANE_AREA); placeholder && m_pChild && m_pChild->GetSafeHwnd())
+            m_pChild->MoveWindow(placeholder->GetRectInParent(), TRUE);
         m_wpBeforeHiding.rcNormalPosition.bottom += delta;
     }
     if (CWnd* parent = GetParent(); parent && (GetStyle() & WS_CHILD))
