@@ -27,6 +27,7 @@ public:
     CString TipText() const { return m_pNcToolInfo->lpszText ? m_pNcToolInfo->lpszText : L""; }
     UINT_PTR TipId() const { return m_pNcToolInfo->uId; }
     bool TipShown() const { return m_NcToolTip.GetSafeHwnd() && m_NcToolTip.IsWindowVisible(); }
+    HWND TipWindow() const { return m_NcToolTip.GetSafeHwnd(); }
     using CDlgWithZoomPreview::PreTranslateMessage;
 };
 
@@ -252,6 +253,16 @@ TEST_F(CaptionBarTest, TheTipNamesTheButtonUnderTheCursorAndLeavesWithIt)
     EXPECT_EQ(dialog->TipText(), L"Restore down");
     EXPECT_EQ(dialog->TipId(), static_cast<UINT_PTR>(caption_hit::kMaximise));
     dialog->ShowWindow(SW_RESTORE);
+}
+
+TEST_F(CaptionBarTest, TheTipBelongsToTheApplicationsPopupOwnerAndGoesWithTheDialog)
+{
+    Open();
+    const HWND tip = dialog->TipWindow();
+    ASSERT_TRUE(::IsWindow(tip));
+    EXPECT_EQ(::GetWindow(tip, GW_OWNER), parent.GetSafeHwnd()) << "the main window, which owns the pop-ups";
+    dialog->DestroyWindow();
+    EXPECT_FALSE(::IsWindow(tip));
 }
 
 TEST_F(CaptionBarTest, AUserMaximisesRestoresAndClosesTheModalDialogWithTheDrawnButtons)

@@ -1,6 +1,7 @@
 // The effect dialog's caption bar and tool tips: the non-client messages, which the skinned layout hands to its
 // caption handler, and the tips of the caption buttons and of the dialog's own controls.
 #include "frame/TeskResourceManager.h"
+#include "framework/WinApp.h"
 #include "preview/PreviewIds.h"
 #include "preview/caption/NonclientHandler.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
@@ -82,8 +83,10 @@ void CDlgWithZoomPreview::MakeCaptionBar()
 
 void CDlgWithZoomPreview::MakeCaptionTip()
 {
+    // Like any pop-up of the dialog's, the tip belongs to the window that owns the application's pop-ups; the
+    // dialog destroys it with itself.
     if (!m_NcToolTip.GetSafeHwnd())
-        m_NcToolTip.Create(this, TTS_ALWAYSTIP);
+        m_NcToolTip.Create(CWnd::FromHandle(AfxGetPopupOwner(nullptr)), TTS_ALWAYSTIP);
     *m_pNcToolInfo = TTTOOLINFOW{};
 }
 

@@ -530,6 +530,8 @@ void CDlgWithZoomPreview::OnDestroy()
             button->UnsubclassWindow();
     if (m_pZoomEdit && m_pZoomEdit->GetSafeHwnd())
         m_pZoomEdit->DestroyWindow();
+    if (m_NcToolTip.GetSafeHwnd())
+        m_NcToolTip.DestroyWindow();
     CDialogEx::OnDestroy();
     DeleteOrigPreviewData(0);
     ClosePreview();
