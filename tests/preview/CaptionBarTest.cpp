@@ -7,6 +7,7 @@
 #include "xui/Metrics.h"
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace
@@ -253,6 +254,45 @@ TEST_F(CaptionBarTest, TheTipNamesTheButtonUnderTheCursorAndLeavesWithIt)
     EXPECT_EQ(dialog->TipText(), L"Restore down");
     EXPECT_EQ(dialog->TipId(), static_cast<UINT_PTR>(caption_hit::kMaximise));
     dialog->ShowWindow(SW_RESTORE);
+    user.Settle();
+    handler.RecalcButtons();
+
+    // Leaving the frame, or clicking a button, takes the tip away; back over the same button it shows again.
+    for (const auto& leave : std::initializer_list<std::function<void()>>{
+             [&] { dialog->SendMessage(WM_NCMOUSELEAVE); },
+             [&] {
+                 const CPoint at = OnScreen(handler.GetMinimiseRect());
+                 dialog->SendMessage(WM_NCLBUTTONUP, caption_hit::kElsewhere, MAKELPARAM(at.x, at.y));
+             }})
+    {
+        MoveOver(OnScreen(handler.GetMinimiseRect()));
+        ASSERT_TRUE(dialog->TipShown());
+        leave();
+        EXPECT_FALSE(dialog->TipShown());
+        MoveOver(OnScreen(handler.GetMinimiseRect()));
+        EXPECT_TRUE(dialog->TipShown());
+        EXPECT_EQ(dialog->TipText(), L"Minimise");
+    }
+}
+
+TEST_F(CaptionBarTest, TheFrameIsPaintedAgainOnlyAsThePointerGoesOntoOrOffAButton)
+{
+    Open();
+    CDWZPNonclientHandler& handler = Handler();
+    handler.RecalcButtons();
+    const auto moveTo = [&](const CRect& inWindow) {
+        user.MoveToScreen(OnScreen(inWindow));
+        user.Settle();
+        return handler.GetFrameRenderCount();
+    };
+    const CRect caption(CPoint(XUIScale(40), XUIScale(10)), CSize(2, 2));
+    CRect close = handler.GetCloseRect();
+    const int before = moveTo(caption);
+    const int onClose = moveTo(close);
+    EXPECT_GT(onClose, before) << "the button under the pointer shows hot";
+    close.OffsetRect(1, 1);
+    EXPECT_EQ(moveTo(close), onClose);
+    EXPECT_GT(moveTo(caption), onClose);
 }
 
 TEST_F(CaptionBarTest, TheTipBelongsToTheApplicationsPopupOwnerAndGoesWithTheDialog)

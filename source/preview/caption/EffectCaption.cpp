@@ -120,7 +120,12 @@ void CDlgWithZoomPreview::OnNcLButtonDown(UINT hit, CPoint point)
 LRESULT CDlgWithZoomPreview::OnNcLButtonUp(WPARAM wParam, LPARAM lParam)
 {
     if (m_pNcHandler)
+    {
         m_pNcHandler->OnNcLButtonUp(static_cast<UINT>(wParam), MessagePoint(lParam));
+        // A click may move the window from under the pointer, or make the maximise button restore: the tip goes,
+        // and the next move over a button tells anew what it does.
+        ForgetCaptionTip();
+    }
     return Default();
 }
 
@@ -154,9 +159,19 @@ LRESULT CDlgWithZoomPreview::OnNcMouseMove(WPARAM wParam, LPARAM lParam)
 LRESULT CDlgWithZoomPreview::OnNCMouseLeave(WPARAM wParam, LPARAM lParam)
 {
     if (m_pNcHandler)
+    {
         m_pNcHandler->OnNcMouseLeave(wParam, lParam);
+        // The pointer has left the frame, so no caption button is under it: nothing else would take the tip away.
+        ForgetCaptionTip();
+    }
     m_bNcMouseTracking = false;
     return 0;
+}
+
+void CDlgWithZoomPreview::ForgetCaptionTip()
+{
+    HideNcToolTip();
+    s_nLastCaptionHit = 0;
 }
 
 void CDlgWithZoomPreview::OnNcPaint()

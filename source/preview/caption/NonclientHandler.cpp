@@ -9,6 +9,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -154,7 +155,10 @@ void CDWZPNonclientHandler::OnNcLButtonUp(UINT hit, CPoint)
 
 void CDWZPNonclientHandler::OnNcMouseMove(UINT hit, CPoint)
 {
-    m_nHoverHit = static_cast<int>(hit);
+    // Onto a button or off one: the frame is painted again, so that the button under the pointer shows hot.
+    const int previous = std::exchange(m_nHoverHit, static_cast<int>(hit));
+    if (previous != m_nHoverHit && (caption_hit::IsButton(previous) || caption_hit::IsButton(m_nHoverHit)))
+        RedrawFrame();
     const int primary = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
     if (!(::GetAsyncKeyState(primary) & 0x8000))
         m_nPressedHit = 0;

@@ -205,6 +205,8 @@ protected:
     afx_msg BOOL OnToolTipNotify(UINT id, NMHDR* header, LRESULT* result);
     void ShowNcToolTip(const CString& text);
     void HideNcToolTip();
+    /// Hides the caption tip, and lets the next move over any caption button show its tip again.
+    void ForgetCaptionTip();
     void PrepateToolTipInfo(const CString& text);
 
     /// Best fit into the effect pane; the zoom stays.
