@@ -113,6 +113,20 @@ TEST_F(SkinnedFrameTest, ThePushButtonsAndTheZoomFieldWearTheSkinAndTheButtonsSt
     EXPECT_FALSE(view.GetSafeHwnd() && view.IsWindowVisible());
 }
 
+TEST_F(SkinnedFrameTest, TheInsideOfTheSettingsGroupIsPaintedWithTheFace)
+{
+    CSkinnedDialog& view = Open();
+    const CPoint inside = view.GetDlgItem(IDC_EFFECT_HOST_AREA)->GetRectInParent().CenterPoint();
+    {
+        CClientDC dc(&view);
+        dc.FillSolidRect(CRect(inside, CSize(8, 8)), RGB(255, 0, 0));
+    }
+    // As after a maximise: the whole client area is painted again, and nothing erases it first.
+    view.Invalidate(FALSE);
+    view.UpdateWindow();
+    EXPECT_EQ(PixelAt(view, inside + CSize(4, 4)), XUIGetColor(SkinColour::kEffectDialogFace));
+}
+
 TEST_F(SkinnedFrameTest, EveryPreviewModeKeepsTheOverlayOnItsPane)
 {
     CSkinnedDialog& view = Open();

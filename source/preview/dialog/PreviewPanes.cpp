@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cwchar>
+#include <iterator>
 
 namespace
 {
@@ -23,6 +25,14 @@ constexpr int kTinyPane = 2;
 constexpr int kButtonFrame = 3;
 /// The margins of a pane painted from the screen while the dialog is sized.
 constexpr COLORREF kSnapshotMargin = RGB(0x80, 0x80, 0x80);
+
+/// A group box draws only its frame and title: the dialog paints what lies inside it.
+bool IsGroupBox(HWND child)
+{
+    wchar_t kind[8] = {};
+    return ::GetClassNameW(child, kind, static_cast<int>(std::size(kind))) && _wcsicmp(kind, L"Button") == 0 &&
+           (::GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
 
 /// The original's pixels, blue, green and red, with the mask's value as their alpha.
 void CopyWithAlpha(const CRowIterator& source, const CRowIterator& mask, const CRect& area, CRowIterator& out)
@@ -121,7 +131,7 @@ void CDlgWithZoomPreview::OnPaint()
         }
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
     {
-        if (!::IsWindowVisible(child))
+        if (!::IsWindowVisible(child) || IsGroupBox(child))
             continue;
         CRect rect;
         ::GetWindowRect(child, &rect);
