@@ -73,86 +73,65 @@ TEST(LayoutRules, EachGroupMovesByItsShareOfTheGrowth)
 
 TEST(LayoutRules, ThePanesKeepTheirModesArrangementInEveryFrame)
 {
+    // Two panes 100 x 80 side by side, 10 apart: the ways from one's left edge to the other's, and between the right
+    // edges.
     const CSize recorded(100, 80);
-    // The original pane's recorded left edge, seen from the effect pane's.
-    constexpr int kToOriginal = -110;
+    constexpr int kToOriginalLeft = -110;
+    constexpr int kToEffectRight = 110;
     using enum ELayoutPass;
+    const SLayoutCase below{.flags = layout_flag::kPaneBelow};
+    const SLayoutCase beside{.flags = layout_flag::kPaneBeside};
+    const auto in = [](SLayoutCase layout, int mode) {
+        layout.mode = mode;
+        layout.showOriginal = mode != 0;
+        return layout;
+    };
+    const SEdgeShift sideBySideOriginal{0, 0, 20, 20}, sideBySideEffect{20, 0, 40, 20};
+    const SEdgeShift stackedOriginal{0, 0, 150, -30}, stackedEffect{-110, 50, 40, 20};
+    const SEdgeShift effectAlone{-110, 0, 40, 20};
     const struct
     {
         const char* name;
         ELayoutPass pass;
         SLayoutCase layout;
-        int toOriginal;
+        int toOriginalLeft;
         std::optional<SEdgeShift> original;
         SEdgeShift effect;
     } cases[] = {
-        {"below", Ordinary, {.flags = layout_flag::kPaneBelow}, kToOriginal, SEdgeShift{0, 0, 20, 20}, {20, 0, 40, 20}},
+        {"below", Ordinary, below, kToOriginalLeft, sideBySideOriginal, sideBySideEffect},
+        {"beside", Ordinary, beside, kToOriginalLeft, sideBySideOriginal, sideBySideEffect},
+        {"skinned",
+         Ordinary,
+         {.flags = layout_flag::kPaneBeside, .skinned = true},
+         kToOriginalLeft,
+         sideBySideOriginal,
+         sideBySideEffect},
         {"one pane",
          Ordinary,
          {.flags = layout_flag::kPaneBelow, .bothPanes = false},
-         kToOriginal,
+         kToOriginalLeft,
          SEdgeShift{0, 0, 40, 20},
-         {20, 0, 40, 20}},
-        {"beside",
-         Ordinary,
-         {.flags = layout_flag::kPaneBeside},
-         kToOriginal,
-         SEdgeShift{0, 0, 20, 20},
-         {20, 0, 40, 20}},
-        {"stacked, beside",
-         Ordinary,
-         {.flags = layout_flag::kPaneBeside, .mode = 2},
-         kToOriginal,
-         SEdgeShift{0, 0, 140, -30},
-         {-100, 50, 40, 20}},
-        {"stacked, below",
-         Ordinary,
-         {.flags = layout_flag::kPaneBelow, .mode = 2},
-         kToOriginal,
-         SEdgeShift{0, 0, 140, -30},
-         {-100, 50, 40, 20}},
-        {"original alone, beside",
-         Ordinary,
-         {.flags = layout_flag::kPaneBeside, .mode = 3},
-         kToOriginal,
-         SEdgeShift{0, 0, 20, 20},
-         {20, 0, 40, 20}},
-        {"split, beside",
-         Ordinary,
-         {.flags = layout_flag::kPaneBeside, .mode = 4},
-         kToOriginal,
-         SEdgeShift{0, 0, 20, 20},
-         {20, 0, 40, 20}},
-        {"effect alone takes both places",
-         Ordinary,
-         {.flags = layout_flag::kPaneBelow, .mode = 0, .showOriginal = false},
-         kToOriginal,
-         std::nullopt,
-         {-110, 0, 40, 20}},
+         sideBySideEffect},
+        {"stacked, beside", Ordinary, in(beside, 2), kToOriginalLeft, stackedOriginal, stackedEffect},
+        {"stacked, below", Ordinary, in(below, 2), kToOriginalLeft, stackedOriginal, stackedEffect},
+        {"original alone, beside", Ordinary, in(beside, 3), kToOriginalLeft, sideBySideOriginal, sideBySideEffect},
+        {"split, beside", Ordinary, in(beside, 4), kToOriginalLeft, sideBySideOriginal, sideBySideEffect},
+        {"effect alone, below", Ordinary, in(below, 0), kToOriginalLeft, std::nullopt, effectAlone},
+        {"effect alone, skinned", Ordinary, in({.flags = layout_flag::kPaneBeside, .skinned = true}, 0),
+         kToOriginalLeft, std::nullopt, effectAlone},
         {"no original pane",
          Ordinary,
          {.flags = layout_flag::kPaneBelow, .showOriginal = false},
          0,
          std::nullopt,
          {0, 0, 40, 20}},
-        {"skinned, effect alone",
-         Ordinary,
-         {.flags = layout_flag::kPaneBeside, .skinned = true, .mode = 0, .showOriginal = false},
-         kToOriginal,
-         std::nullopt,
-         {-100, 0, 40, 20}},
-        {"re-layout, stacked",
-         Relayout,
-         {.flags = layout_flag::kPaneBeside, .mode = 2},
-         kToOriginal,
-         SEdgeShift{0, 0, 20, 20},
-         {20, 0, 40, 20}},
+        {"re-layout, stacked", Relayout, in(beside, 2), kToOriginalLeft, sideBySideOriginal, sideBySideEffect},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(OriginalPaneShift(c.pass, c.layout, kGrowth, recorded), c.original);
-        EXPECT_EQ(EffectPaneShift(c.pass, c.layout, kGrowth, recorded, c.toOriginal), c.effect);
+        EXPECT_EQ(OriginalPaneShift(c.pass, c.layout, kGrowth, recorded, kToEffectRight), c.original);
+        EXPECT_EQ(EffectPaneShift(c.pass, c.layout, kGrowth, recorded, c.toOriginalLeft), c.effect);
     }
     EXPECT_EQ(Shifted(CRect(10, 10, 110, 90), {0, 0, 140, -30}), CRect(10, 10, 250, 60));
 }

@@ -230,6 +230,8 @@ TEST_F(ResizingLayoutTest, EveryPreviewModeKeepsItsArrangementAsTheDialogGrows)
                 break;
             case 2: // the original above the effect, both as wide as the two side by side
                 EXPECT_EQ(shownOriginal.TopLeft(), original.TopLeft());
+                EXPECT_EQ(shownOriginal.right, effect.right);
+                EXPECT_EQ(shownEffect.left, original.left);
                 EXPECT_EQ(shownEffect.BottomRight(), effect.BottomRight());
                 EXPECT_LE(shownOriginal.bottom, shownEffect.top + 1);
                 break;

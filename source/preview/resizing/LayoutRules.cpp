@@ -96,7 +96,8 @@ std::optional<CSize> GroupOffset(int id, ELayoutGroup group, ELayoutPass pass, c
     return std::nullopt;
 }
 
-std::optional<SEdgeShift> OriginalPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded)
+std::optional<SEdgeShift> OriginalPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded,
+                                            int toEffectRight)
 {
     const SEdgeShift widening{0, 0, layout.bothPanes ? d.cx / 2 : d.cx, d.cy};
     if (pass == ELayoutPass::Relayout)
@@ -106,19 +107,19 @@ std::optional<SEdgeShift> OriginalPaneShift(ELayoutPass pass, const SLayoutCase&
     // Stacked, the original pane takes the top half of both; in every other mode it keeps to its side, split view
     // and the original alone included, so that the panes never overlap or drift apart.
     if (layout.mode == kPreviewModeStacked && layout.bothPanes)
-        return SEdgeShift{0, 0, recorded.cx + d.cx, (d.cy - recorded.cy) / 2};
+        return SEdgeShift{0, 0, toEffectRight + d.cx, (d.cy - recorded.cy) / 2};
     return widening;
 }
 
-SEdgeShift EffectPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded, int toOriginal)
+SEdgeShift EffectPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded, int toOriginalLeft)
 {
     const SEdgeShift alongside{d.cx / 2, 0, d.cx, d.cy};
     if (pass == ELayoutPass::Relayout)
         return alongside;
     if (!layout.showOriginal)
-        return {layout.skinned ? -recorded.cx : toOriginal, 0, d.cx, d.cy};
+        return {toOriginalLeft, 0, d.cx, d.cy};
     if (layout.mode == kPreviewModeStacked)
-        return {-recorded.cx, recorded.cy / 2 + d.cy / 2, d.cx, d.cy};
+        return {toOriginalLeft, recorded.cy / 2 + d.cy / 2, d.cx, d.cy};
     return alongside;
 }
 

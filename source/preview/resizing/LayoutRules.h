@@ -70,15 +70,16 @@ VELA_CONTROLS_API bool LayoutGroupOf(int id, ELayoutGroup& group);
 VELA_CONTROLS_API std::optional<CSize> GroupOffset(int id, ELayoutGroup group, ELayoutPass pass,
                                                    const SLayoutCase& layout, CSize d);
 
-/// The moves of the original pane, whose recorded rectangle has the size `recorded`; none in the ordinary pass while
-/// it does not show. Stacked it takes the top half of both panes, in any other mode its own side.
+/// The moves of the panes, whose recorded rectangles are side by side. `recorded` is the size of the pane's own;
+/// `toEffectRight` is the way from the original pane's recorded right edge to the effect pane's, `toOriginalLeft`
+/// from the effect pane's recorded left edge to the original pane's (0 in a frame without an original pane).
+/// Stacked, each pane takes the width of both, the original the top half; the effect pane alone takes the place of
+/// both; in any other mode each keeps to its side. The original pane has no move in the ordinary pass while it does
+/// not show.
 VELA_CONTROLS_API std::optional<SEdgeShift> OriginalPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d,
-                                                              CSize recorded);
-/// The moves of the effect pane, whose recorded rectangle has the size `recorded`. Alone (the original pane hidden) it
-/// takes the place of both: its left edge moves by `toOriginal`, the way from its recorded left edge to the original
-/// pane's (0 in a frame without one); the skinned frame's moves back by its width.
+                                                              CSize recorded, int toEffectRight);
 VELA_CONTROLS_API SEdgeShift EffectPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded,
-                                             int toOriginal);
+                                             int toOriginalLeft);
 /// The label strip over the effect pane follows its width.
 inline SEdgeShift EffectLabelShift(CSize d)
 {

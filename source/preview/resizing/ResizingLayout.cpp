@@ -407,12 +407,16 @@ void CResizingDlgWithZoomPreview::ShiftRecorded(int id, const SEdgeShift& shift)
 
 void CResizingDlgWithZoomPreview::PlacePanes(ELayoutPass pass, const SLayoutCase& layout, CSize d)
 {
-    CRect recorded;
-    CRect originalRecorded;
     CWnd* original = GetDlgItem(IDC_EFFECT_ORIGINAL_PANE);
+    CWnd* effect = GetDlgItem(IDC_EFFECT_EFFECT_PANE);
+    CRect originalRecorded, effectRecorded;
     const bool originalLaidOut = original && GetInitialRect(IDC_EFFECT_ORIGINAL_PANE, originalRecorded);
+    const bool effectLaidOut = effect && GetInitialRect(IDC_EFFECT_EFFECT_PANE, effectRecorded);
     if (originalLaidOut)
-        if (const std::optional<SEdgeShift> shift = OriginalPaneShift(pass, layout, d, originalRecorded.Size()))
+    {
+        const int toEffectRight = effectLaidOut ? effectRecorded.right - originalRecorded.right : 0;
+        if (const std::optional<SEdgeShift> shift =
+                OriginalPaneShift(pass, layout, d, originalRecorded.Size(), toEffectRight))
         {
             original->MoveWindow(Shifted(originalRecorded, *shift), TRUE);
             GetPreviewRect(original, m_rcOriginalPane);
@@ -420,11 +424,12 @@ void CResizingDlgWithZoomPreview::PlacePanes(ELayoutPass pass, const SLayoutCase
                 m_pClearContainer->UpdatePosition();
             m_rcEffectPane = m_rcOriginalPane;
         }
-    CWnd* effect = GetDlgItem(IDC_EFFECT_EFFECT_PANE);
-    if (effect && GetInitialRect(IDC_EFFECT_EFFECT_PANE, recorded))
+    }
+    if (effectLaidOut)
     {
-        const int toOriginal = originalLaidOut ? originalRecorded.left - recorded.left : 0;
-        effect->MoveWindow(Shifted(recorded, EffectPaneShift(pass, layout, d, recorded.Size(), toOriginal)), TRUE);
+        const int toOriginalLeft = originalLaidOut ? originalRecorded.left - effectRecorded.left : 0;
+        effect->MoveWindow(
+            Shifted(effectRecorded, EffectPaneShift(pass, layout, d, effectRecorded.Size(), toOriginalLeft)), TRUE);
         GetPreviewRect(effect, m_rcEffectPane);
         if (m_pClearContainer && (layout.skinned || !original))
             m_pClearContainer->UpdatePosition();
