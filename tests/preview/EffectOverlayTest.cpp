@@ -33,7 +33,7 @@ public:
     CRect EffectPane() const { return m_rcEffectPane; }
     CRect OriginalImage() const { return m_rcOriginal; }
     CRect EffectImage() const { return m_rcEffect; }
-    UINT OnscreenChoice() const { return m_nOnscreenControlResult; }
+    UINT OnscreenChoice() const { return static_cast<UINT>(m_btnOnscreenControl.m_nMenuResult); }
     using CDlgWithZoomPreview::FindBestZoom;
 
     int changes = 0;

@@ -2,10 +2,12 @@
 // that it keeps in the command's repository.
 #include "preview/dialog/DlgWithZoomPreview.h"
 
+#include "frame/Placeholder.h"
 #include "frame/RegisteredMessages.h"
 #include "frame/Trace.h"
 #include "frame/services/ParameterAccess.h"
 #include "framework/DataExchange.h"
+#include "framework/Module.h"
 #include "framework/MessageMap.h"
 #include "host/ObjectFactory.h"
 #include "host/ParameterIds.h"
@@ -52,6 +54,27 @@ void CheckBoth(CButton& plain, CButton& skinned, bool checked)
         if (box->GetSafeHwnd())
             box->SetCheck(checked ? BST_CHECKED : BST_UNCHECKED);
 }
+
+/// The menu of the preview-mode and on-screen-control buttons, from the language library: the modes first, then the
+/// places of the on-screen controls.
+constexpr int kPreviewModeSubMenu = 0;
+constexpr int kOnscreenControlSubMenu = 1;
+
+HMENU LoadPreviewMenu()
+{
+    return ::LoadMenuW(AfxFindResourceHandle(MAKEINTRESOURCEW(IDM_EFFECT_PREVIEW), RT_MENU),
+                       MAKEINTRESOURCEW(IDM_EFFECT_PREVIEW));
+}
+
+/// The stored state keeps what the first two items of a menu show: when one of them is checked, it is the result.
+void TakeResultFromFirstChecks(CMFCMenuButton& button, UINT firstCommand)
+{
+    if (!button.m_hMenu)
+        return;
+    for (UINT position : {0U, 1U})
+        if (::GetMenuState(button.m_hMenu, position, MF_BYPOSITION) & MF_CHECKED)
+            button.m_nMenuResult = static_cast<int>(firstCommand + position);
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDlgWithZoomPreview, CScrollDialog<CDialogChild>)
@@ -62,7 +85,7 @@ BEGIN_MESSAGE_MAP(CDlgWithZoomPreview, CScrollDialog<CDialogChild>)
     ON_BN_CLICKED(IDC_EFFECT_SAVE_PRESET, &CDlgWithZoomPreview::OnSavePresets)
     ON_BN_CLICKED(IDC_EFFECT_DELETE_PRESET, &CDlgWithZoomPreview::OnDeletePreset)
     ON_BN_CLICKED(IDC_EFFECT_RANDOMIZE, &CDlgWithZoomPreview::OnRandomizeParameters)
-    ON_BN_CLICKED(IDC_EFFECT_ONSCREEN_CONTROL, &CDlgWithZoomPreview::OnOnscreenControlClick)
+    ON_BN_CLICKED(IDC_EFFECT_ONSCREEN_CONTROL, &CDlgWithZoomPreview::OnCheckOnscreenControl)
     ON_BN_CLICKED(IDC_EFFECT_PREVIEW_CHECK, &CDlgWithZoomPreview::OnCheckPreview)
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
@@ -368,19 +391,11 @@ void CDlgWithZoomPreview::BindPreviewControls()
         m_chkPreview.SetTextColor(m_crFaceText);
         m_chkPreview.SetCheck(m_bPreviewSuspended ? BST_UNCHECKED : BST_CHECKED);
     }
-    const CComPtr<IParameterRepository> state = DialogState();
-    if (GetDlgItem(IDC_EFFECT_PREVIEW_MODE))
-    {
-        m_nPreviewMode = static_cast<int>(EPreviewMode::SideBySide);
-        const int stored = ReadStateInt(state, dialog_state::kPreviewModeCommand).value_or(0);
-        if (stored >= ID_PREVIEW_MODE_EFFECT && stored <= ID_PREVIEW_MODE_STACKED)
-            m_nPreviewMode = stored - ID_PREVIEW_MODE_EFFECT;
-        m_nPreviewModeResult = ID_PREVIEW_MODE_EFFECT + m_nPreviewMode;
-    }
+    BindMenuButtons();
     if (GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE))
     {
         m_bPreviewsVisible = !CommandHasFeature(m_pCommand, command_feature::kKeepsPreviewsVisible) ||
-                             ReadStateBool(state, dialog_state::kPreviewsVisible).value_or(true);
+                             ReadStateBool(DialogState(), dialog_state::kPreviewsVisible).value_or(true);
         ::CheckDlgButton(m_hWnd, IDC_EFFECT_PREVIEWS_VISIBLE, m_bPreviewsVisible ? BST_CHECKED : BST_UNCHECKED);
     }
     if (!GetDlgItem(IDC_EFFECT_ORIGINAL_PANE))
@@ -404,13 +419,69 @@ void CDlgWithZoomPreview::BindPreviewControls()
         m_bPreviewReady = true;
 }
 
+void CDlgWithZoomPreview::BindMenuButtons()
+{
+    const bool modes = GetDlgItem(IDC_EFFECT_PREVIEW_MODE) != nullptr;
+    const bool places = GetDlgItem(IDC_EFFECT_ONSCREEN_CONTROL) != nullptr;
+    if ((modes || places) && !m_menuPreview.GetSafeHmenu())
+        m_menuPreview.m_hMenu = LoadPreviewMenu();
+    const HMENU menu = m_menuPreview.GetSafeHmenu();
+    if (modes)
+    {
+        m_nPreviewMode = static_cast<int>(EPreviewMode::SideBySide);
+        const int stored = ReadStateInt(DialogState(), dialog_state::kPreviewModeCommand).value_or(0);
+        if (stored >= ID_PREVIEW_MODE_EFFECT && stored <= ID_PREVIEW_MODE_STACKED)
+            m_nPreviewMode = stored - ID_PREVIEW_MODE_EFFECT;
+        const UINT chosen = ID_PREVIEW_MODE_EFFECT + static_cast<UINT>(m_nPreviewMode);
+        m_btnPreviewMode.m_hMenu = menu ? ::GetSubMenu(menu, kPreviewModeSubMenu) : nullptr;
+        if (m_btnPreviewMode.m_hMenu)
+            ::CheckMenuRadioItem(m_btnPreviewMode.m_hMenu, ID_PREVIEW_MODE_EFFECT, ID_PREVIEW_MODE_SPLIT, chosen,
+                                 MF_BYCOMMAND);
+        if (!m_btnPreviewMode.GetSafeHwnd())
+            m_btnPreviewMode.SubclassDlgItem(IDC_EFFECT_PREVIEW_MODE, this);
+        m_btnPreviewMode.SetFaceColor(m_crFace, /*redraw=*/false);
+        m_btnPreviewMode.m_nMenuResult = static_cast<int>(chosen);
+    }
+    if (places)
+    {
+        m_btnOnscreenControl.m_hMenu = menu ? ::GetSubMenu(menu, kOnscreenControlSubMenu) : nullptr;
+        if (HMENU choices = m_btnOnscreenControl.m_hMenu)
+        {
+            if (m_nPreviewMode == static_cast<int>(EPreviewMode::EffectOnly))
+                ::EnableMenuItem(choices, ID_ONSCREEN_CONTROL_ORIGINAL, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
+            ::CheckMenuRadioItem(choices, ID_ONSCREEN_CONTROL_OFF, ID_ONSCREEN_CONTROL_EFFECT,
+                                 ID_ONSCREEN_CONTROL_EFFECT, MF_BYCOMMAND);
+        }
+        if (!m_btnOnscreenControl.GetSafeHwnd())
+            m_btnOnscreenControl.SubclassDlgItem(IDC_EFFECT_ONSCREEN_CONTROL, this);
+        m_btnOnscreenControl.SetFaceColor(m_crFace, /*redraw=*/false);
+    }
+}
+
+void CDlgWithZoomPreview::MakeSkinnedProofBox()
+{
+    CWnd* box = GetDlgItem(IDC_EFFECT_AUTO_PROOF);
+    if (!box || m_chkAutoProofSkinned.GetSafeHwnd())
+        return;
+    // The template's box gives its text, its lines and whether it shows; the skin's takes its place in the tab order.
+    const CString text = box->GetWindowText();
+    const auto style = static_cast<DWORD>(box->GetStyle());
+    const auto place = SPlaceholder::Remove(this, IDC_EFFECT_AUTO_PROOF, SPlaceholder::EExtent::WholeWindow);
+    if (place && m_chkAutoProofSkinned.Create(text, style, place->rect, this, IDC_EFFECT_AUTO_PROOF, m_crWindow,
+                                              m_crWindowText, &m_Font))
+        place->GiveZOrderTo(m_chkAutoProofSkinned);
+}
+
 void CDlgWithZoomPreview::BindProofControls()
 {
     const bool proofs = CommandHasFeature(m_pCommand, command_feature::kAutoProof) && !m_bCommandWithoutPreview;
     if (proofs && GetDlgItem(IDC_EFFECT_AUTO_PROOF))
     {
         m_bAutoProofAvailable = TRUE;
-        m_chkAutoProof.SubclassDlgItem(IDC_EFFECT_AUTO_PROOF, this);
+        if (IsSkinned())
+            MakeSkinnedProofBox();
+        else
+            m_chkAutoProof.SubclassDlgItem(IDC_EFFECT_AUTO_PROOF, this);
         m_bAutoProof = ReadStateBool(DialogState(), dialog_state::kAutoProof).value_or(false);
         CheckBoth(m_chkAutoProof, m_chkAutoProofSkinned, m_bAutoProof);
     }
@@ -501,8 +572,10 @@ void CDlgWithZoomPreview::OnOK()
         WriteStateBool(state, dialog_state::kAutoProof, m_bAutoProof != FALSE);
     if (IsSkinned())
     {
-        WriteStateInt(state, dialog_state::kPreviewModeCommand, static_cast<int>(m_nPreviewModeResult));
-        WriteStateInt(state, dialog_state::kOnscreenControlCommand, static_cast<int>(m_nOnscreenControlResult));
+        TakeResultFromFirstChecks(m_btnPreviewMode, ID_PREVIEW_MODE_EFFECT);
+        TakeResultFromFirstChecks(m_btnOnscreenControl, ID_ONSCREEN_CONTROL_OFF);
+        WriteStateInt(state, dialog_state::kPreviewModeCommand, m_btnPreviewMode.m_nMenuResult);
+        WriteStateInt(state, dialog_state::kOnscreenControlCommand, m_btnOnscreenControl.m_nMenuResult);
     }
     if (!m_bPreviewsVisible)
         ModifyStyle(WS_MAXIMIZE, 0);
@@ -525,7 +598,7 @@ void CDlgWithZoomPreview::OnDestroy()
              &m_chkAutoProofSkinned, &m_btnPreviewsVisible, &m_btnDropSavePreset, &m_btnDropDefaults,
              &m_btnRandomizeSkinned, &m_btnSelectionOnly, &m_btnOK, &m_btnCancel, &m_btnHelp, &m_btnRandomize,
              &m_btnSavePreset, &m_btnDefaults, &m_btnBestFit, &m_btn100, &m_chkAutoProof, &m_chkPreview,
-             &m_btnBestFitSkinned, &m_btn100Skinned, &m_btnPreviewMode})
+             &m_btnBestFitSkinned, &m_btn100Skinned, &m_btnPreviewMode, &m_btnOnscreenControl})
         if (button->GetSafeHwnd())
             button->UnsubclassWindow();
     if (m_pZoomEdit && m_pZoomEdit->GetSafeHwnd())
@@ -568,10 +641,15 @@ LRESULT CDlgWithZoomPreview::OnDisableSkinDlgBackground(WPARAM, LPARAM)
 
 // The check boxes and the overlay's changes
 
+bool CDlgWithZoomPreview::SuspensionAskedByPreviewCheck() const
+{
+    return m_chkPreview.GetSafeHwnd() && m_chkPreview.GetCheck() != BST_CHECKED;
+}
+
 void CDlgWithZoomPreview::OnCheckPreview()
 {
     // The box says what is wanted, so that it can never work backwards: suspended while it is unchecked.
-    m_bPreviewSuspended = m_chkPreview.GetSafeHwnd() ? m_chkPreview.GetCheck() != BST_CHECKED : !m_bPreviewSuspended;
+    m_bPreviewSuspended = m_chkPreview.GetSafeHwnd() ? SuspensionAskedByPreviewCheck() : !m_bPreviewSuspended;
     Invalidate(TRUE);
 }
 

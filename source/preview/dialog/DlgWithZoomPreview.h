@@ -5,6 +5,7 @@
 #include "framework/CommonControls.h"
 #include "framework/Gdi.h"
 #include "framework/MFCButton.h"
+#include "framework/MFCMenuButton.h"
 #include "framework/Menu.h"
 #include "host/Commands.h"
 #include "host/Preview.h"
@@ -247,6 +248,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     bool IsSkinned() const;
+    /// What the preview check box asks for: the effect is suspended while the box exists and is unchecked.
+    bool SuspensionAskedByPreviewCheck() const;
     /// Puts the panes as the preview mode read from the dialog state has them, unless that is side by side.
     void ApplyStoredPreviewMode();
     /// A derived dialog that records where the panes start calls ApplyStoredPreviewMode itself, afterwards.
@@ -356,14 +359,14 @@ protected:
     CXMFCButton m_btnHelp;
     CXMFCButton m_btnApply;
     CXMFCButton m_btnReset;
-    /// The menu of the preview-mode button 11256; the result is 24304 plus the mode.
-    CMenu m_menuPreviewMode;
-    CMFCButton m_btnPreviewMode;
-    UINT m_nPreviewModeResult = 0;
+    /// The preview-mode button 11256, whose menu result is 24304 plus the mode.
+    CMFCMenuButton m_btnPreviewMode;
     CXUICheckBoxButton m_chkPreview;
-    /// The menu of the on-screen-control button 24302: 24530 off, 24531 on the original, 24532 on the effect.
-    CMenu m_menuOnscreenControl;
-    UINT m_nOnscreenControlResult = 0;
+    /// The on-screen-control button 24302, whose menu result is 24530 (off), 24531 (on the original pane) or 24532
+    /// (on the effect pane); 0 until the overlay is hooked up.
+    CMFCMenuButton m_btnOnscreenControl;
+    /// The menu of both buttons, which lends them its first and its second sub-menu.
+    CMenu m_menuPreview;
     bool m_bPaintControls = true;
     bool m_bNcMouseTracking = false;
     std::unique_ptr<CDWZPNonclientHandler> m_pNcHandler;
@@ -425,6 +428,10 @@ private:
     void ApplyDialogFont();
     void ReadDialogState();
     void BindPreviewControls();
+    /// The preview-mode and on-screen-control buttons, with their menus.
+    void BindMenuButtons();
+    /// The skinned layout's own proof box in place of the template's.
+    void MakeSkinnedProofBox();
     void BindProofControls();
     void MakeAnnotations();
     /// The skinned layout's push buttons and zoom field.
@@ -463,8 +470,6 @@ private:
     // The overlay of on-canvas controls.
     /// The overlay's zoom, origin and size after a new layout of the view. Nothing while the zoom is 0.
     void FitOverlayToView();
-    /// Shows the on-screen-control menu under its button and applies the choice.
-    void OnOnscreenControlClick();
     /// The choice of the on-screen-control menu, and the pane it puts the overlay on.
     void TakeOnscreenControlChoice(UINT fallback);
     /// Redraws the overlay where the dialog has just painted under it, so that its XOR figures show once.

@@ -1,7 +1,6 @@
 // The overlay of on-canvas controls over one of the panes: which pane it lies on, the choice of the on-screen-control
 // menu, and keeping its zoom, origin and size in step with the view. The overlay draws in XOR over what the dialog
 // paints, so it is drawn again wherever the dialog has just painted under it, and never anywhere else.
-#include "framework/Module.h"
 #include "host/ParameterIds.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
@@ -22,14 +21,6 @@ LONG AtLeastTwo(LONG side)
 {
     return side == 1 ? 2 : side;
 }
-
-/// The menu of the preview-mode and on-screen-control buttons, from the language library.
-HMENU LoadPreviewMenu()
-{
-    return ::LoadMenuW(AfxFindResourceHandle(MAKEINTRESOURCEW(IDM_EFFECT_PREVIEW), RT_MENU),
-                       MAKEINTRESOURCEW(IDM_EFFECT_PREVIEW));
-}
-constexpr int kOnscreenControlSubMenu = 1;
 } // namespace
 
 void CDlgWithZoomPreview::FitOverlayToView()
@@ -117,49 +108,27 @@ CClearContainer* CDlgWithZoomPreview::SetClearContainer(CClearContainer* contain
 void CDlgWithZoomPreview::TakeOnscreenControlChoice(UINT fallback)
 {
     const int stored = ReadStateInt(DialogState(), dialog_state::kOnscreenControlCommand).value_or(0);
-    m_nOnscreenControlResult = stored >= ID_ONSCREEN_CONTROL_OFF && stored <= ID_ONSCREEN_CONTROL_EFFECT
-                                   ? static_cast<UINT>(stored)
-                                   : fallback;
-}
-
-void CDlgWithZoomPreview::OnOnscreenControlClick()
-{
-    CWnd* button = GetDlgItem(IDC_EFFECT_ONSCREEN_CONTROL);
-    CMenu menu;
-    menu.m_hMenu = LoadPreviewMenu();
-    HMENU choices = menu.m_hMenu ? ::GetSubMenu(menu, kOnscreenControlSubMenu) : nullptr;
-    if (!button || !choices)
-        return;
-    ::CheckMenuRadioItem(choices, ID_ONSCREEN_CONTROL_OFF, ID_ONSCREEN_CONTROL_EFFECT,
-                         m_nOnscreenControlResult ? m_nOnscreenControlResult : ID_ONSCREEN_CONTROL_EFFECT,
-                         MF_BYCOMMAND);
-    // With the effect alone there is no original pane to lie on.
-    if (m_nPreviewMode == static_cast<int>(EPreviewMode::EffectOnly))
-        ::EnableMenuItem(choices, ID_ONSCREEN_CONTROL_ORIGINAL, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
-    const CRect at = button->GetWindowRect();
-    const UINT chosen = ::TrackPopupMenu(choices, TPM_RETURNCMD, at.left, at.bottom, 0, m_hWnd, nullptr);
-    if (chosen == 0)
-        return; // closed without a choice
-    m_nOnscreenControlResult = chosen;
-    OnCheckOnscreenControl();
+    m_btnOnscreenControl.m_nMenuResult = stored >= ID_ONSCREEN_CONTROL_OFF && stored <= ID_ONSCREEN_CONTROL_EFFECT
+                                             ? stored
+                                             : static_cast<int>(fallback);
 }
 
 void CDlgWithZoomPreview::OnCheckOnscreenControl()
 {
-    if (!m_nOnscreenControlResult)
+    const auto chosen = static_cast<UINT>(m_btnOnscreenControl.m_nMenuResult);
+    if (!chosen)
         return;
-    CMenu menu;
-    menu.m_hMenu = LoadPreviewMenu();
-    if (HMENU choices = menu.m_hMenu ? ::GetSubMenu(menu, kOnscreenControlSubMenu) : nullptr)
+    if (HMENU choices = m_btnOnscreenControl.m_hMenu)
     {
+        ::CheckMenuRadioItem(choices, ID_ONSCREEN_CONTROL_OFF, ID_ONSCREEN_CONTROL_EFFECT, chosen, MF_BYCOMMAND);
         wchar_t text[kMenuTextLength] = {};
-        if (::GetMenuStringW(choices, m_nOnscreenControlResult, text, kMenuTextLength, MF_BYCOMMAND) > 0)
+        if (::GetMenuStringW(choices, chosen, text, kMenuTextLength, MF_BYCOMMAND) > 0)
             SetDlgItemText(IDC_EFFECT_ONSCREEN_CONTROL, text);
     }
-    m_bPaintControls = m_nOnscreenControlResult != ID_ONSCREEN_CONTROL_OFF;
+    m_bPaintControls = chosen != ID_ONSCREEN_CONTROL_OFF;
     if (m_pClearContainer)
         m_pClearContainer->SetPaintControls(m_bPaintControls);
-    OnChkOperateOn(m_nOnscreenControlResult);
+    OnChkOperateOn(chosen);
 }
 
 void CDlgWithZoomPreview::OnChkOperateOn(UINT menuCommand)
@@ -181,9 +150,15 @@ void CDlgWithZoomPreview::FollowPreviewModeWithOverlay()
 {
     if (m_pClearContainer)
         m_pClearContainer->UpdatePosition();
-    if (!IsSkinned() || m_nPreviewMode != static_cast<int>(EPreviewMode::EffectOnly) ||
-        m_nOnscreenControlResult != ID_ONSCREEN_CONTROL_ORIGINAL)
+    if (!IsSkinned())
         return;
-    m_nOnscreenControlResult = ID_ONSCREEN_CONTROL_EFFECT;
+    // With the effect alone there is no original pane to lie on.
+    const bool effectOnly = m_nPreviewMode == static_cast<int>(EPreviewMode::EffectOnly);
+    if (m_btnOnscreenControl.m_hMenu)
+        ::EnableMenuItem(m_btnOnscreenControl.m_hMenu, ID_ONSCREEN_CONTROL_ORIGINAL,
+                         MF_BYCOMMAND | (effectOnly ? MF_DISABLED | MF_GRAYED : MF_ENABLED));
+    if (!effectOnly || m_btnOnscreenControl.m_nMenuResult != ID_ONSCREEN_CONTROL_ORIGINAL)
+        return;
+    m_btnOnscreenControl.m_nMenuResult = ID_ONSCREEN_CONTROL_EFFECT;
     OnCheckOnscreenControl();
 }

@@ -162,7 +162,8 @@ HBRUSH CDlgWithZoomPreview::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
     }
     for (const CWnd* skinned :
          std::initializer_list<const CWnd*>{&m_chkAutoProofSkinned, &m_btnPreviewsVisible, &m_btnSavePresetSkinned,
-                                            &m_btnDefaultsSkinned, &m_btnRandomizeSkinned})
+                                            &m_btnDefaultsSkinned, &m_btnRandomizeSkinned, &m_cboPresets,
+                                            &m_btnOnscreenControl})
         if (window && window == skinned->GetSafeHwnd())
         {
             dc->SetBkColor(m_crWindow);
@@ -473,8 +474,8 @@ void CDlgWithZoomPreview::PaintMarquees(CPaintDC& dc)
     {
         if (!IsSkinned())
             PaintMarquee(/*original=*/true, dc);
-        else if (m_nOnscreenControlResult != ID_ONSCREEN_CONTROL_OFF)
-            PaintMarquee(/*original=*/m_nOnscreenControlResult == ID_ONSCREEN_CONTROL_ORIGINAL, dc);
+        else if (m_btnOnscreenControl.m_nMenuResult != ID_ONSCREEN_CONTROL_OFF)
+            PaintMarquee(/*original=*/m_btnOnscreenControl.m_nMenuResult == ID_ONSCREEN_CONTROL_ORIGINAL, dc);
     }
     if (m_bShowSelectionMask && m_bShowMarquee && !m_bPreviewSuspended)
     {
@@ -541,35 +542,19 @@ void CDlgWithZoomPreview::PaintMarquee(bool original, CPaintDC& dc)
 
 void CDlgWithZoomPreview::OnPreviewModeClick()
 {
-    CWnd* button = GetDlgItem(IDC_EFFECT_PREVIEW_MODE);
-    if (!button)
-        return;
-    CMenu menu;
-    menu.CreatePopupMenu();
-    // The menu's texts come from the language library when it has them.
-    if (HMENU loaded = ::LoadMenuW(AfxFindResourceHandle(MAKEINTRESOURCEW(IDM_EFFECT_PREVIEW), RT_MENU),
-                                   MAKEINTRESOURCEW(IDM_EFFECT_PREVIEW)))
-    {
-        menu.DestroyMenu();
-        menu.m_hMenu = loaded;
-    }
-    HMENU modes = ::GetSubMenu(menu, 0);
-    if (!modes)
-        return;
-    ::CheckMenuRadioItem(modes, ID_PREVIEW_MODE_EFFECT, ID_PREVIEW_MODE_SPLIT,
-                         ID_PREVIEW_MODE_EFFECT + static_cast<UINT>(m_nPreviewMode), MF_BYCOMMAND);
-    const CRect at = button->GetWindowRect();
-    const UINT chosen = ::TrackPopupMenu(modes, TPM_RETURNCMD, at.left, at.bottom, 0, m_hWnd, nullptr);
+    const int chosen = m_btnPreviewMode.m_nMenuResult;
     if (chosen == 0)
         return; // closed without a choice
-    m_nPreviewModeResult = chosen;
-    const int mode = static_cast<int>(chosen) - ID_PREVIEW_MODE_EFFECT;
+    const int mode = chosen - ID_PREVIEW_MODE_EFFECT;
     ApplyPreviewMode(mode < 0 || mode > static_cast<int>(EPreviewMode::SplitView) ? 0 : mode);
 }
 
 void CDlgWithZoomPreview::ApplyPreviewMode(int mode)
 {
     m_nPreviewMode = mode;
+    if (m_btnPreviewMode.m_hMenu)
+        ::CheckMenuRadioItem(m_btnPreviewMode.m_hMenu, ID_PREVIEW_MODE_EFFECT, ID_PREVIEW_MODE_SPLIT,
+                             ID_PREVIEW_MODE_EFFECT + static_cast<UINT>(mode), MF_BYCOMMAND);
     const auto kind = static_cast<EPreviewMode>(mode);
     m_bShowOriginal = kind != EPreviewMode::EffectOnly;
     m_bShowEffect = kind != EPreviewMode::OriginalOnly;

@@ -62,8 +62,6 @@ void CDlgWithZoomPreview::SetButtonPictures()
     if (m_btnPreviewsVisible.GetSafeHwnd())
         if (const HBITMAP folding = WICUtility::LoadPNG(nullptr, IDB_EFFECT_PREVIEWS_HIDDEN))
             m_btnPreviewsVisible.SetCheckedImage(folding);
-    if (GetDlgItem(IDC_EFFECT_PREVIEW_MODE) && !m_btnPreviewMode.GetSafeHwnd())
-        m_btnPreviewMode.SubclassDlgItem(IDC_EFFECT_PREVIEW_MODE, this);
     ShowPreviewModePicture();
 }
 

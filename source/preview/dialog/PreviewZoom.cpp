@@ -224,7 +224,6 @@ void CDlgWithZoomPreview::OnLButtonDown(UINT flags, CPoint point)
 
 void CDlgWithZoomPreview::RunPanDrag(UINT flags, CPoint point)
 {
-    const bool wasSuspended = m_bPreviewSuspended;
     m_bPreviewSuspended = true;
     m_bEraseAllOnce = true;
     const CRect startBounds = m_rcCurrentBounds;
@@ -256,8 +255,8 @@ void CDlgWithZoomPreview::RunPanDrag(UINT flags, CPoint point)
         otherButtons);
     if (end == EDragEnd::WindowGone)
         return;
-    // The check box decides whether the effect shows again, not what the drag found.
-    m_bPreviewSuspended = m_chkPreview.GetSafeHwnd() ? m_chkPreview.GetCheck() != BST_CHECKED : wasSuspended;
+    // The check box decides whether the effect shows again, not what the drag found: without the box it does.
+    m_bPreviewSuspended = SuspensionAskedByPreviewCheck();
     GetResampledTile(false);
     InvalidatePanes();
     LButtonDown(flags, last);

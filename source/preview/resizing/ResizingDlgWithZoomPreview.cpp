@@ -680,7 +680,7 @@ LRESULT CResizingDlgWithZoomPreview::OnExitSizeMove(WPARAM, LPARAM)
     m_bInSizeMove = false;
     // The effect pane shows the original while the frame is dragged; afterwards it shows what the preview check box
     // asks for, so that the box never works backwards.
-    m_bPreviewSuspended = m_chkPreview.GetSafeHwnd() && m_chkPreview.GetCheck() != BST_CHECKED;
+    m_bPreviewSuspended = SuspensionAskedByPreviewCheck();
     if (m_bShowOriginal)
         InvalidateRect(m_rcOriginal, FALSE);
     GetResampledTile(false);
