@@ -232,6 +232,10 @@ TEST_F(EffectDialogTest, DraggingAPanePansByEvenStepsInsideThePicture)
     ASSERT_TRUE(view.Suspended());
     user.Drag(view, middle, middle + CSize(20, 20));
     EXPECT_TRUE(view.Suspended());
+    // Without the box nothing asks for the original, so the drag's end shows the effect again.
+    view.GetDlgItem(IDC_EFFECT_PREVIEW_CHECK)->DestroyWindow();
+    user.Drag(view, middle, middle + CSize(-20, -20));
+    EXPECT_FALSE(view.Suspended());
 }
 
 TEST_F(EffectDialogTest, AutomaticProofChangesTheDocumentAndCancelRestoresIt)

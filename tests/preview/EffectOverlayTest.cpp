@@ -268,7 +268,7 @@ TEST_F(EffectOverlayTest, TheOnscreenControlMenuMovesTheOverlayBetweenThePanesAn
         EXPECT_DOUBLE_EQ(overlay.GetWindowZoom(), view.GetZoomLevel());
     }
     // With the effect alone there is no original pane: the overlay goes over the effect.
-    EXPECT_EQ(button.GetWindowText(), L"On the &original");
+    EXPECT_EQ(button.GetWindowText(), L"&On the original");
     user.Click(*view.GetDlgItem(IDC_EFFECT_PREVIEW_MODE));
     user.Type(L"e");
     EXPECT_EQ(view.GetPreviewMode(), 0);

@@ -158,6 +158,20 @@ TEST_F(EffectPresetsTest, TheBoxListsLastUsedThenDefaultThenTheFilesAndStartsOnT
     }
 }
 
+TEST_F(EffectPresetsTest, TheBoxAsksForTheWindowsColours)
+{
+    CPresetsDialog& view = Open();
+    const HDC dc = ::CreateCompatibleDC(nullptr);
+    const auto brush = reinterpret_cast<HBRUSH>(view.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                                                                 reinterpret_cast<LPARAM>(view.Box().GetSafeHwnd())));
+    LOGBRUSH fill{};
+    ::GetObject(brush, sizeof fill, &fill);
+    EXPECT_EQ(fill.lbColor, ::GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(::GetBkColor(dc), ::GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(::GetTextColor(dc), ::GetSysColor(COLOR_WINDOWTEXT));
+    ::DeleteDC(dc);
+}
+
 TEST_F(EffectPresetsTest, ChoosingAPresetLoadsItUntilAChangeDepartsFromIt)
 {
     WritePreset(L"Crisp", 30, 220);

@@ -1,14 +1,19 @@
 #include "gallery/host/SampleEffects.h"
 #include "gallery/host/SamplePicture.h"
+#include "host/ParameterIds.h"
 #include "numedit/field/QNumEditVariants.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
+#include "preview/dialog/PreviewState.h"
 #include "preview/overlay/ClearContainer.h"
 #include "tests/support/ControlTest.h"
 #include "xui/Colours.h"
 #include "xui/Metrics.h"
+#include "xui/XUICheckBoxButton.h"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -25,15 +30,36 @@ public:
     void ChildPaintPreview(HDC, const CRect&, bool) override {}
     CRect OriginalPane() const { return m_rcOriginalPane; }
     CRect EffectPane() const { return m_rcEffectPane; }
+    CMFCMenuButton& ModeButton() { return m_btnPreviewMode; }
+    CMFCMenuButton& PlaceButton() { return m_btnOnscreenControl; }
 };
+
+bool IsChecked(HMENU menu, UINT command)
+{
+    return (::GetMenuState(menu, command, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+/// What the dialog answers a control that asks for its colours: the brush's, the background's and the text's.
+std::tuple<COLORREF, COLORREF, COLORREF> ColoursFor(CWnd& dialog, int id, UINT message)
+{
+    const HDC dc = ::CreateCompatibleDC(nullptr);
+    const auto brush = reinterpret_cast<HBRUSH>(dialog.SendMessage(
+        message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dialog.GetDlgItem(id)->GetSafeHwnd())));
+    LOGBRUSH fill{};
+    ::GetObject(brush, sizeof fill, &fill);
+    const std::tuple colours{fill.lbColor, ::GetBkColor(dc), ::GetTextColor(dc)};
+    ::DeleteDC(dc);
+    return colours;
+}
 
 class SkinnedFrameTest : public CControlTest
 {
 protected:
-    CSkinnedDialog& Open()
+    CSkinnedDialog& Open(CSampleEffect::EKind kind = CSampleEffect::EKind::Blur, std::vector<int> features = {})
     {
         document = CSampleDocument::Make(MakeSamplePicture(320, 200));
-        effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+        effect = CSampleEffect::Make(kind, document);
+        effect->features = std::move(features);
         context = CSampleEffectContext::Make(document);
         dialog = std::make_unique<CSkinnedDialog>(context, effect);
         EXPECT_TRUE(dialog->Create(IDD_EFFECT_SKINNED, &parent));
@@ -161,5 +187,90 @@ TEST_F(SkinnedFrameTest, EveryPreviewModeKeepsTheOverlayOnItsPane)
         EXPECT_EQ(overlayRect(), paneRect(IDC_EFFECT_EFFECT_PANE));
         EXPECT_DOUBLE_EQ(overlay.GetWindowZoom(), view.GetZoomLevel());
     }
+}
+TEST_F(SkinnedFrameTest, BothMenuButtonsOpenFromTheKeyboardAndTheirMenusShowTheChoice)
+{
+    CSkinnedDialog& view = Open();
+    view.InitClearContainer();
+    CMFCMenuButton& modes = view.ModeButton();
+    CMFCMenuButton& places = view.PlaceButton();
+    ASSERT_TRUE(modes.m_hMenu && places.m_hMenu);
+    EXPECT_TRUE(IsChecked(modes.m_hMenu, ID_PREVIEW_MODE_SIDE_BY_SIDE));
+    EXPECT_TRUE(IsChecked(places.m_hMenu, ID_ONSCREEN_CONTROL_EFFECT));
+
+    modes.SetFocus();
+    user.Type(L" a"); // Space opens the menu, the item's mnemonic picks "Above and below"
+    EXPECT_EQ(view.GetPreviewMode(), 2);
+    EXPECT_TRUE(IsChecked(modes.m_hMenu, ID_PREVIEW_MODE_STACKED));
+    EXPECT_FALSE(IsChecked(modes.m_hMenu, ID_PREVIEW_MODE_SIDE_BY_SIDE));
+
+    // The button shows the choice and keeps its own mnemonic, whichever the choice is.
+    const struct
+    {
+        const wchar_t* keys;
+        int choice;
+        const wchar_t* caption;
+    } cases[] = {
+        {L"{Alt+O}f", ID_ONSCREEN_CONTROL_OFF, L"&Off"},
+        {L"{Alt+O}e", ID_ONSCREEN_CONTROL_EFFECT, L"&On the effect"},
+        {L"{Alt+O}o", ID_ONSCREEN_CONTROL_ORIGINAL, L"&On the original"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.caption);
+        user.Type(c.keys);
+        EXPECT_EQ(places.m_nMenuResult, c.choice);
+        EXPECT_TRUE(IsChecked(places.m_hMenu, static_cast<UINT>(c.choice)));
+        EXPECT_EQ(places.GetWindowText(), c.caption);
+    }
+    user.Type(L"{Alt+O}{Esc}"); // closed without a choice
+    EXPECT_EQ(places.m_nMenuResult, ID_ONSCREEN_CONTROL_ORIGINAL);
+    EXPECT_TRUE(view.IsWindowVisible());
+
+    // The effect alone has no original pane for the controls: the menu greys that place and leaves it.
+    user.Type(L"{Alt+M}e");
+    EXPECT_EQ(view.GetPreviewMode(), 0);
+    EXPECT_TRUE(::GetMenuState(places.m_hMenu, ID_ONSCREEN_CONTROL_ORIGINAL, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_EQ(places.m_nMenuResult, ID_ONSCREEN_CONTROL_EFFECT);
+    user.Type(L"{Alt+M}s");
+    EXPECT_FALSE(::GetMenuState(places.m_hMenu, ID_ONSCREEN_CONTROL_ORIGINAL, MF_BYCOMMAND) & MF_GRAYED);
+
+    // OK keeps both choices as the dialog's state.
+    user.Type(L"{Alt+M}a");
+    view.SendMessage(WM_COMMAND, IDOK);
+    auto& state = effect->Parameters().Sub(dialog_state::kRepository);
+    EXPECT_EQ(std::get<int>(state.Peek(dialog_state::kPreviewModeCommand)), ID_PREVIEW_MODE_STACKED);
+    EXPECT_EQ(std::get<int>(state.Peek(dialog_state::kOnscreenControlCommand)), ID_ONSCREEN_CONTROL_EFFECT);
+}
+
+TEST_F(SkinnedFrameTest, TheSkinnedProofBoxIsTheSkinsOwnOnTheWindowColourAndProofsTheDocument)
+{
+    CSkinnedDialog& view = Open(CSampleEffect::EKind::Levels, {command_feature::kAutoProof});
+    CWnd& box = *view.GetDlgItem(IDC_EFFECT_AUTO_PROOF);
+    EXPECT_NE(dynamic_cast<CXUICheckBoxButton*>(CWnd::FromHandlePermanent(box.GetSafeHwnd())), nullptr);
+    EXPECT_EQ(box.GetWindowText(), L"&Proof on the document");
+    const CRect client = box.GetClientRect();
+    EXPECT_EQ(PixelAt(box, CPoint(client.right - 2, client.bottom - 2)),
+              XUIGetColor(SkinColour::kEffectDialogWindow));
+    user.Click(box);
+    EXPECT_TRUE(document->IsProofed());
+    EXPECT_TRUE(view.IsDocumentProofed());
+    user.Click(box);
+    EXPECT_FALSE(document->IsProofed());
+    user.Type(L"{Alt+P}"); // its mnemonic still ticks it
+    EXPECT_TRUE(document->IsProofed());
+    view.DestroyWindow();
+    EXPECT_FALSE(document->IsProofed());
+}
+TEST_F(SkinnedFrameTest, TheOnscreenControlButtonStandsOnTheWindowColourAndLabelsOnTheFace)
+{
+    CSkinnedDialog& view = Open();
+    const COLORREF window = XUIGetColor(SkinColour::kEffectDialogWindow);
+    const COLORREF face = XUIGetColor(SkinColour::kEffectDialogFace);
+    ASSERT_NE(window, face);
+    const auto onWindow = std::tuple{window, window, XUIGetColor(SkinColour::kEffectDialogWindowText)};
+    EXPECT_EQ(ColoursFor(view, IDC_EFFECT_ONSCREEN_CONTROL, WM_CTLCOLORBTN), onWindow);
+    EXPECT_EQ(ColoursFor(view, IDC_EFFECT_ZOOM_LABEL, WM_CTLCOLORSTATIC),
+              std::tuple(face, face, XUIGetColor(SkinColour::kEffectDialogFaceText)));
 }
 } // namespace

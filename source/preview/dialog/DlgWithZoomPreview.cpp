@@ -13,6 +13,7 @@
 #include "host/ParameterIds.h"
 #include "numedit/field/QNumEdit.h"
 #include "preview/PreviewIds.h"
+#include "preview/dialog/MenuCaption.h"
 #include "preview/dialog/PreviewState.h"
 #include "preview/overlay/ClearContainer.h"
 #include "resources/picker/PickerIds.h"
@@ -453,7 +454,10 @@ void CDlgWithZoomPreview::BindMenuButtons()
                                  ID_ONSCREEN_CONTROL_EFFECT, MF_BYCOMMAND);
         }
         if (!m_btnOnscreenControl.GetSafeHwnd())
+        {
             m_btnOnscreenControl.SubclassDlgItem(IDC_EFFECT_ONSCREEN_CONTROL, this);
+            m_chOnscreenControlKey = MnemonicOf(m_btnOnscreenControl.GetWindowText());
+        }
         m_btnOnscreenControl.SetFaceColor(m_crFace, /*redraw=*/false);
     }
 }

@@ -365,6 +365,8 @@ protected:
     /// The on-screen-control button 24302, whose menu result is 24530 (off), 24531 (on the original pane) or 24532
     /// (on the effect pane); 0 until the overlay is hooked up.
     CMFCMenuButton m_btnOnscreenControl;
+    /// The mnemonic of that button's caption in the template, which it keeps when it shows the menu's choice.
+    wchar_t m_chOnscreenControlKey = 0;
     /// The menu of both buttons, which lends them its first and its second sub-menu.
     CMenu m_menuPreview;
     bool m_bPaintControls = true;

@@ -4,6 +4,7 @@
 #include "host/ParameterIds.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
+#include "preview/dialog/MenuCaption.h"
 #include "preview/dialog/PreviewState.h"
 #include "preview/overlay/ClearContainer.h"
 
@@ -122,8 +123,9 @@ void CDlgWithZoomPreview::OnCheckOnscreenControl()
     {
         ::CheckMenuRadioItem(choices, ID_ONSCREEN_CONTROL_OFF, ID_ONSCREEN_CONTROL_EFFECT, chosen, MF_BYCOMMAND);
         wchar_t text[kMenuTextLength] = {};
+        // The button shows the choice, and still answers to its own mnemonic.
         if (::GetMenuStringW(choices, chosen, text, kMenuTextLength, MF_BYCOMMAND) > 0)
-            SetDlgItemText(IDC_EFFECT_ONSCREEN_CONTROL, text);
+            SetDlgItemText(IDC_EFFECT_ONSCREEN_CONTROL, CaptionWithMnemonic(text, m_chOnscreenControlKey));
     }
     m_bPaintControls = chosen != ID_ONSCREEN_CONTROL_OFF;
     if (m_pClearContainer)
