@@ -250,8 +250,7 @@ TEST_F(SkinnedFrameTest, TheSkinnedProofBoxIsTheSkinsOwnOnTheWindowColourAndProo
     EXPECT_NE(dynamic_cast<CXUICheckBoxButton*>(CWnd::FromHandlePermanent(box.GetSafeHwnd())), nullptr);
     EXPECT_EQ(box.GetWindowText(), L"&Proof on the document");
     const CRect client = box.GetClientRect();
-    EXPECT_EQ(PixelAt(box, CPoint(client.right - 2, client.bottom - 2)),
-              XUIGetColor(SkinColour::kEffectDialogWindow));
+    EXPECT_EQ(PixelAt(box, CPoint(client.right - 2, client.bottom - 2)), XUIGetColor(SkinColour::kEffectDialogWindow));
     user.Click(box);
     EXPECT_TRUE(document->IsProofed());
     EXPECT_TRUE(view.IsDocumentProofed());

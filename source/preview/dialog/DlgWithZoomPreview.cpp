@@ -7,8 +7,8 @@
 #include "frame/Trace.h"
 #include "frame/services/ParameterAccess.h"
 #include "framework/DataExchange.h"
-#include "framework/Module.h"
 #include "framework/MessageMap.h"
+#include "framework/Module.h"
 #include "host/ObjectFactory.h"
 #include "host/ParameterIds.h"
 #include "numedit/field/QNumEdit.h"
@@ -598,11 +598,26 @@ void CDlgWithZoomPreview::OnDestroy()
         KillTimer(kPreviewTimerId);
         m_nPreviewTimer = 0;
     }
-    for (CWnd* button : std::initializer_list<CWnd*>{
-             &m_chkAutoProofSkinned, &m_btnPreviewsVisible, &m_btnDropSavePreset, &m_btnDropDefaults,
-             &m_btnRandomizeSkinned, &m_btnSelectionOnly, &m_btnOK, &m_btnCancel, &m_btnHelp, &m_btnRandomize,
-             &m_btnSavePreset, &m_btnDefaults, &m_btnBestFit, &m_btn100, &m_chkAutoProof, &m_chkPreview,
-             &m_btnBestFitSkinned, &m_btn100Skinned, &m_btnPreviewMode, &m_btnOnscreenControl})
+    for (CWnd* button : std::initializer_list<CWnd*>{&m_chkAutoProofSkinned,
+                                                     &m_btnPreviewsVisible,
+                                                     &m_btnDropSavePreset,
+                                                     &m_btnDropDefaults,
+                                                     &m_btnRandomizeSkinned,
+                                                     &m_btnSelectionOnly,
+                                                     &m_btnOK,
+                                                     &m_btnCancel,
+                                                     &m_btnHelp,
+                                                     &m_btnRandomize,
+                                                     &m_btnSavePreset,
+                                                     &m_btnDefaults,
+                                                     &m_btnBestFit,
+                                                     &m_btn100,
+                                                     &m_chkAutoProof,
+                                                     &m_chkPreview,
+                                                     &m_btnBestFitSkinned,
+                                                     &m_btn100Skinned,
+                                                     &m_btnPreviewMode,
+                                                     &m_btnOnscreenControl})
         if (button->GetSafeHwnd())
             button->UnsubclassWindow();
     if (m_pZoomEdit && m_pZoomEdit->GetSafeHwnd())

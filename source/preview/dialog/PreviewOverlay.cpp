@@ -109,9 +109,8 @@ CClearContainer* CDlgWithZoomPreview::SetClearContainer(CClearContainer* contain
 void CDlgWithZoomPreview::TakeOnscreenControlChoice(UINT fallback)
 {
     const int stored = ReadStateInt(DialogState(), dialog_state::kOnscreenControlCommand).value_or(0);
-    m_btnOnscreenControl.m_nMenuResult = stored >= ID_ONSCREEN_CONTROL_OFF && stored <= ID_ONSCREEN_CONTROL_EFFECT
-                                             ? stored
-                                             : static_cast<int>(fallback);
+    m_btnOnscreenControl.m_nMenuResult =
+        stored >= ID_ONSCREEN_CONTROL_OFF && stored <= ID_ONSCREEN_CONTROL_EFFECT ? stored : static_cast<int>(fallback);
 }
 
 void CDlgWithZoomPreview::OnCheckOnscreenControl()

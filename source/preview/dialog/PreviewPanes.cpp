@@ -160,10 +160,9 @@ HBRUSH CDlgWithZoomPreview::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
         dc->SetTextColor(m_crWindowText);
         return ::GetSysColorBrush(COLOR_BTNHIGHLIGHT);
     }
-    for (const CWnd* skinned :
-         std::initializer_list<const CWnd*>{&m_chkAutoProofSkinned, &m_btnPreviewsVisible, &m_btnSavePresetSkinned,
-                                            &m_btnDefaultsSkinned, &m_btnRandomizeSkinned, &m_cboPresets,
-                                            &m_btnOnscreenControl})
+    for (const CWnd* skinned : std::initializer_list<const CWnd*>{
+             &m_chkAutoProofSkinned, &m_btnPreviewsVisible, &m_btnSavePresetSkinned, &m_btnDefaultsSkinned,
+             &m_btnRandomizeSkinned, &m_cboPresets, &m_btnOnscreenControl})
         if (window && window == skinned->GetSafeHwnd())
         {
             dc->SetBkColor(m_crWindow);
