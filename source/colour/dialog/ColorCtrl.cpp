@@ -23,6 +23,7 @@ constexpr int kPaletteDepth = 8;
 constexpr BYTE kFullSaturation = 255;
 constexpr BYTE kPureLightness = 128;
 constexpr int kMarkerRadius = 5;
+constexpr int kSmallestSquare = 2;
 /// Between the ring's inner edge and the mask's, and beyond its outer edge, the ring is coloured too.
 constexpr int kInnerSlack = 3;
 constexpr int kOuterSlack = 2;
@@ -62,6 +63,9 @@ CColorCtrl::CColorCtrl() : m_background(::GetSysColor(COLOR_BTNFACE)) {}
 BOOL CColorCtrl::Create(CWnd* parent, UINT id, const RECT& rect)
 {
     m_wheel = SColorWheel::For(rect);
+    // The square runs from 0 to 255 across its width and height, which needs two pixels at least each way.
+    if (m_wheel.square.Width() < kSmallestSquare)
+        return FALSE;
     const CRect area(CPoint(rect.left, rect.top), CSize(m_wheel.size, m_wheel.size));
     if (!CWnd::Create(nullptr, L"", WS_CHILD | WS_VISIBLE, area, parent, id))
         return FALSE;

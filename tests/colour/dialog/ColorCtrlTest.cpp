@@ -112,6 +112,26 @@ TEST_F(ColorCtrlTest, ShowsTheRingAroundTheSquareOfTheHue)
     EXPECT_EQ(ctrl.GetPalette(), nullptr);
 }
 
+TEST_F(ColorCtrlTest, ASideTooSmallForTheSquareMakesNoControl)
+{
+    // From 36 to 52 pixels the square can come out one pixel wide, too narrow to hold saturation and lightness.
+    const struct
+    {
+        int side;
+        BOOL made;
+    } cases[] = {{36, FALSE}, {38, FALSE}, {50, FALSE}, {52, FALSE}, {54, TRUE}, {60, TRUE}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.side);
+        CColorCtrl small;
+        small.SetColor(RGB(0, 128, 255));
+        EXPECT_EQ(small.Create(&parent, kCtrlId, CRect(0, 0, c.side, c.side)), c.made);
+        EXPECT_EQ(small.GetSafeHwnd() != nullptr, c.made == TRUE);
+        if (c.made)
+            small.UpdateWindow();
+    }
+}
+
 TEST_F(ColorCtrlTest, SettingTheColourMovesTheMarkers)
 {
     Show(RGB(255, 0, 0));
