@@ -240,6 +240,18 @@ TEST_F(PanelTest, TheIdleUpdateReachesButtonsAfterAnElementOfTheHosts)
     EXPECT_FALSE(after.IsEnabled());
 }
 
+TEST_F(PanelTest, ANullReplacementLeavesThePageAsItWas)
+{
+    AddTab(L"A");
+    CPage& page = AddPage(L"A", 0);
+    CPageButton& button = AddButton(page, L"kept", L"A");
+    page.ReplacePageElement(&button, nullptr);
+    panel.SetActiveTab(0);
+    user.Settle();
+    EXPECT_EQ(page.GetPageButton(0), &button);
+    EXPECT_EQ(page.HitTest(button.GetRect().CenterPoint()), &button);
+}
+
 TEST_F(PanelTest, AButtonGivenTheHeadersTypeIsNoHeader)
 {
     AddTab(L"A");

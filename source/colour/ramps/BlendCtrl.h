@@ -6,8 +6,8 @@
 
 #include <array>
 
-/// The value tip of a blend-range control: a small pop-up of two lines, the window text split at "\n".
-class CTeskBlendCtrlToolTip : public CWnd
+/// The value tip of a blend-range control, which owns it: a small pop-up of two lines, the window text split at "\n".
+class VELA_CONTROLS_API CTeskBlendCtrlToolTip : public CWnd
 {
 public:
     /// Shows the tip below the cursor, kept on the virtual screen. A tip that is shown already stays where it is,

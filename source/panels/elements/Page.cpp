@@ -239,6 +239,9 @@ void CPage::HideEmbeddedUIWindows()
 
 void CPage::ReplacePageElement(CPageElement* old, CPageElement* replacement)
 {
+    // Every layout, paint and hit test calls each element, so a page never holds a null one.
+    if (!replacement)
+        return;
     if (const auto at = std::ranges::find(m_elements, old); at != m_elements.end())
         *at = replacement;
 }

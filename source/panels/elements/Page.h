@@ -44,7 +44,8 @@ public:
     CPageButton* GetPageButton(int index);
     int GetElementCount() const { return static_cast<int>(m_elements.size()); }
     void HideEmbeddedUIWindows();
-    /// The replacement takes the old one's place. The old one is not deleted: it is the caller's again.
+    /// The replacement takes the old one's place. The old one is not deleted: it is the caller's again. A null
+    /// replacement changes nothing.
     void ReplacePageElement(CPageElement* old, CPageElement* replacement);
     bool Contains(const CPageElement* element) const;
     void SetMaxWidth(int width);
