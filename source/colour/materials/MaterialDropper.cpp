@@ -2,6 +2,7 @@
 #include "colour/materials/MaterialWnd.h"
 
 #include "colour/ColourIds.h"
+#include "colour/materials/SwatchTips.h"
 #include "controls/tips/TipSupport.h"
 #include "frame/TeskResourceManager.h"
 #include "framework/CommonControls.h"
@@ -12,7 +13,6 @@ namespace
 {
 constexpr UINT_PTR kTipDelayTimer = 300;
 constexpr UINT_PTR kTipTrackTimer = 350;
-constexpr UINT kTipTrackPeriodMs = 100;
 /// How often a library whose hook was still on the stack is tried again.
 constexpr UINT kLibraryRetryMs = 50;
 
@@ -27,8 +27,7 @@ struct SDropperState
     int hookCallsRunning = 0;
     UINT_PTR retryTimer = 0;
     CString title;
-    bool inTipTimer = false;
-    int tipTimeMs = 0;
+    STipClock tips;
 };
 SDropperState s_dropper;
 
@@ -103,17 +102,6 @@ COLORREF ScreenPixelAtCursor()
     const COLORREF pixel = ::GetPixel(screen, cursor.x, cursor.y);
     ::ReleaseDC(nullptr, screen);
     return pixel;
-}
-
-int SharedTipDelay(DWORD which)
-{
-    const CToolTipCtrl* tip = GetSharedToolTipCtrl();
-    return tip && tip->GetSafeHwnd() ? tip->GetDelayTime(which) : 0;
-}
-
-bool IsAnyButtonHeld()
-{
-    return ::GetKeyState(VK_LBUTTON) < 0 || ::GetKeyState(VK_RBUTTON) < 0 || ::GetKeyState(VK_MBUTTON) < 0;
 }
 } // namespace
 
@@ -256,9 +244,9 @@ void CMaterialWnd::OnMouseLeave()
 
 void CMaterialWnd::OnTimer(UINT_PTR id)
 {
-    if (!s_dropper.inTipTimer && (id == kTipDelayTimer || id == kTipTrackTimer))
+    if (!s_dropper.tips.inTimer && (id == kTipDelayTimer || id == kTipTrackTimer))
     {
-        const TScopedValue guard(s_dropper.inTipTimer, true);
+        const TScopedValue guard(s_dropper.tips.inTimer, true);
         if (id == kTipDelayTimer)
             ShowTip();
         else
@@ -281,23 +269,19 @@ void CMaterialWnd::ShowTip()
         m_tip.UpdateTipText(text);
         m_tip.ShowToolTip(this, nullptr);
     }
-    m_tipTimer = SetTimer(kTipTrackTimer, kTipTrackPeriodMs);
+    m_tipTimer = SetTimer(kTipTrackTimer, STipClock::kTickMs);
 }
 
 void CMaterialWnd::FollowTip()
 {
-    s_dropper.tipTimeMs += kTipTrackPeriodMs;
-    if (s_dropper.tipTimeMs > SharedTipDelay(TTDT_AUTOPOP))
-    {
+    if (s_dropper.tips.TickPastAutoPop())
         m_tip.HideToolTip();
-        s_dropper.tipTimeMs -= kTipTrackPeriodMs;
-    }
     CPoint cursor;
     ::GetCursorPos(&cursor);
-    if (!GetWindowRect().PtInRect(cursor) || IsAnyButtonHeld())
+    if (!GetWindowRect().PtInRect(cursor) || IsAnyMouseButtonHeld())
     {
         KillTimer(std::exchange(m_tipTimer, 0));
         m_tip.HideToolTip();
-        s_dropper.tipTimeMs = 0;
+        s_dropper.tips.elapsedMs = 0;
     }
 }

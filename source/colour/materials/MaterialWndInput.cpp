@@ -1,16 +1,11 @@
 // The material window's keys and mouse: the editors, the press and the drag.
 #include "colour/materials/MaterialWnd.h"
 
+#include "colour/materials/SwatchTips.h"
 #include "frame/DragLoop.h"
 
 namespace
 {
-/// Mouse messages that a press ignores: presses, and the right and middle buttons.
-bool IsIgnoredDuringPress(UINT message)
-{
-    return message == WM_LBUTTONDOWN || (message >= WM_LBUTTONDBLCLK && message <= WM_MBUTTONDBLCLK);
-}
-
 bool IsShiftHeld()
 {
     return ::GetKeyState(VK_SHIFT) < 0;

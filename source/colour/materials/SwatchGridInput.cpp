@@ -1,6 +1,7 @@
 // The swatch grid's mouse: clicks, the press, the cursor and the tips.
 #include "colour/materials/SwatchGridWnd.h"
 
+#include "colour/materials/SwatchTips.h"
 #include "controls/tips/TipSupport.h"
 #include "frame/DragLoop.h"
 #include "framework/CommonControls.h"
@@ -10,32 +11,13 @@ namespace
 {
 constexpr UINT_PTR kTipDelayTimer = 500;
 constexpr UINT_PTR kTipTrackTimer = 550;
-constexpr UINT kTipTrackPeriodMs = 100;
 
-// Shared by every grid of the process.
-bool s_inTipTimer = false;
-int s_tipTimeMs = 0;
+/// Shared by every grid of the process.
+STipClock s_tipClock;
 
 bool IsAnyButtonDown(UINT flags)
 {
     return flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON);
-}
-
-bool IsAnyButtonHeld()
-{
-    return ::GetKeyState(VK_LBUTTON) < 0 || ::GetKeyState(VK_RBUTTON) < 0 || ::GetKeyState(VK_MBUTTON) < 0;
-}
-
-int SharedTipDelay(DWORD which)
-{
-    const CToolTipCtrl* tip = GetSharedToolTipCtrl();
-    return tip && tip->GetSafeHwnd() ? tip->GetDelayTime(which) : 0;
-}
-
-/// Mouse messages that a press ignores: presses, and the right and middle buttons.
-bool IsIgnoredDuringPress(UINT message)
-{
-    return message == WM_LBUTTONDOWN || (message >= WM_LBUTTONDBLCLK && message <= WM_MBUTTONDBLCLK);
 }
 } // namespace
 
@@ -158,9 +140,9 @@ BOOL CSwatchGridWnd::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
 
 void CSwatchGridWnd::OnTimer(UINT_PTR id)
 {
-    if (!s_inTipTimer && (id == kTipDelayTimer || id == kTipTrackTimer))
+    if (!s_tipClock.inTimer && (id == kTipDelayTimer || id == kTipTrackTimer))
     {
-        const TScopedValue guard(s_inTipTimer, true);
+        const TScopedValue guard(s_tipClock.inTimer, true);
         if (id == kTipDelayTimer)
             ShowTipOfHoveredSwatch();
         else
@@ -185,9 +167,9 @@ void CSwatchGridWnd::ShowTipOfHoveredSwatch()
         m_tip.UpdateTipTitleText(title);
         m_tip.UpdateTipText(text);
         m_tip.ShowToolTip(this, nullptr);
-        s_tipTimeMs = 0;
+        s_tipClock.elapsedMs = 0;
     }
-    m_tipTimer = SetTimer(kTipTrackTimer, kTipTrackPeriodMs);
+    m_tipTimer = SetTimer(kTipTrackTimer, STipClock::kTickMs);
 }
 
 void CSwatchGridWnd::FollowTip()
@@ -195,16 +177,12 @@ void CSwatchGridWnd::FollowTip()
     const int index = GetIdxFromPt(GetCursorPosition());
     const bool same = index == m_hoverIndex;
     m_hoverIndex = index;
-    s_tipTimeMs += kTipTrackPeriodMs;
-    if (s_tipTimeMs > SharedTipDelay(TTDT_AUTOPOP))
-    {
+    if (s_tipClock.TickPastAutoPop())
         m_tip.HideToolTip();
-        s_tipTimeMs -= kTipTrackPeriodMs;
-    }
-    if (!same || IsAnyButtonHeld())
+    if (!same || IsAnyMouseButtonHeld())
     {
         KillTimer(std::exchange(m_tipTimer, 0));
         m_tip.HideToolTip();
-        s_tipTimeMs = 0;
+        s_tipClock.elapsedMs = 0;
     }
 }

@@ -1,5 +1,6 @@
 #include "colour/materials/SwatchGridWnd.h"
 
+#include "controls/tips/QFormattedToolTip.h"
 #include "framework/CommonControls.h"
 #include "gallery/host/SampleMaterial.h"
 #include "gallery/host/SampleSwatches.h"
@@ -158,6 +159,39 @@ TEST_F(SwatchGridTest, ATipShowsForASwatchAndNoneForAnEmptyCell)
     std::string heard;
     ASSERT_TRUE(user.WaitUntil([&] { return !(heard += swatches.TakeHeard()).empty(); }));
     EXPECT_EQ(heard, "tip(3)");
+}
+
+/// Whether a tip of this thread shows.
+bool IsATipShown()
+{
+    bool shown = false;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            if (::IsWindowVisible(window) && dynamic_cast<CQFormattedToolTip*>(CWnd::FromHandlePermanent(window)))
+                *reinterpret_cast<bool*>(found) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown;
+}
+
+TEST_F(SwatchGridTest, ATipHidesOnceItHasShownAsLongAsTheSharedTipLetsOneStay)
+{
+    Show(13);
+    CToolTipCtrl& shared = *AfxGetSharedToolTip();
+    constexpr int kAutoPopMs = 600;
+    shared.SendMessage(TTM_SETDELAYTIME, TTDT_AUTOPOP, kAutoPopMs);
+    user.MoveTo(*made, Cell(3));
+    user.MoveTo(*made, Cell(3) + CSize(1, 0));
+    ASSERT_TRUE(user.WaitUntil(IsATipShown));
+    const DWORD shownAt = ::GetTickCount();
+    // The pointer rests: the tip goes after its time and stays away.
+    ASSERT_TRUE(user.WaitUntil([] { return !IsATipShown(); }));
+    EXPECT_GE(::GetTickCount() - shownAt, static_cast<DWORD>(kAutoPopMs / 2));
+    ASSERT_TRUE(user.WaitUntil([&] { return ::GetTickCount() - shownAt > 3 * kAutoPopMs; }));
+    EXPECT_FALSE(IsATipShown());
+    shared.SendMessage(TTM_SETDELAYTIME, TTDT_AUTOPOP, -1);
 }
 
 TEST_F(SwatchGridTest, TheParentHearsWhenTheFocusLeavesTheGridButNotForItsButtons)
