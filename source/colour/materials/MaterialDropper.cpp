@@ -2,7 +2,7 @@
 #include "colour/materials/MaterialWnd.h"
 
 #include "colour/ColourIds.h"
-#include "colour/materials/SwatchTips.h"
+#include "colour/materials/SwatchMouse.h"
 #include "controls/tips/TipSupport.h"
 #include "frame/TeskResourceManager.h"
 #include "framework/CommonControls.h"

@@ -1,8 +1,7 @@
 // The material window's keys and mouse: the editors, the press and the drag.
 #include "colour/materials/MaterialWnd.h"
 
-#include "colour/materials/SwatchTips.h"
-#include "frame/DragLoop.h"
+#include "colour/materials/SwatchMouse.h"
 
 namespace
 {
@@ -75,9 +74,8 @@ void CMaterialWnd::OnLButtonDown(UINT, CPoint)
 void CMaterialWnd::RunPress()
 {
     m_pressed = true;
-    std::optional<CPoint> releasedAt;
-    bool left = false;
-    const auto isOutside = [this] {
+    // The press ends without an edit once the cursor leaves the window's shape, where a drag may start.
+    const auto isOutside = [this](CPoint) {
         const CPoint cursor = GetCursorPosition();
         HRGN region = ::CreateRectRgn(0, 0, 0, 0);
         const bool hasRegion = ::GetWindowRgn(m_hWnd, region) != ERROR;
@@ -85,34 +83,16 @@ void CMaterialWnd::RunPress()
         ::DeleteObject(region);
         return !inside;
     };
-    const EDragEnd end = RunDragLoop(
-        *this, [](CPoint) {},
-        [&](const MSG& message) {
-            if (message.hwnd != m_hWnd)
-                return EDragVerdict::Usual;
-            if (IsIgnoredDuringPress(message.message))
-                return EDragVerdict::Swallow;
-            if (message.message == WM_MOUSEMOVE && isOutside())
-            {
-                left = true;
-                return EDragVerdict::Stop;
-            }
-            if (message.message == WM_LBUTTONUP)
-            {
-                releasedAt = GetCursorPosition();
-                return EDragVerdict::Stop;
-            }
-            return EDragVerdict::Usual;
-        });
-    if (end == EDragEnd::WindowGone)
+    const SPressEnd end = RunSwatchPress(*this, isOutside);
+    if (end.windowGone)
         return;
-    if (releasedAt)
+    if (end.releasedAt)
     {
-        OnLButtonUp(0, *releasedAt);
+        OnLButtonUp(0, *end.releasedAt);
         return;
     }
     m_pressed = false;
-    if (left)
+    if (end.left)
         ExecuteDragDrop();
 }
 

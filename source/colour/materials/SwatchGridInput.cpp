@@ -1,9 +1,8 @@
 // The swatch grid's mouse: clicks, the press, the cursor and the tips.
 #include "colour/materials/SwatchGridWnd.h"
 
-#include "colour/materials/SwatchTips.h"
+#include "colour/materials/SwatchMouse.h"
 #include "controls/tips/TipSupport.h"
-#include "frame/DragLoop.h"
 #include "framework/CommonControls.h"
 #include "framework/Scope.h"
 
@@ -47,38 +46,18 @@ void CSwatchGridWnd::OnLButtonDown(UINT, CPoint point)
 void CSwatchGridWnd::PressSwatch(int index)
 {
     m_pressed = true;
-    const int cell = index - m_firstVisible;
-    const CRect cellRect = m_layout.CellHitRect(cell);
-    std::optional<CPoint> releasedAt;
-    bool left = false;
-    const EDragEnd end = RunDragLoop(
-        *this, [](CPoint) {},
-        [&](const MSG& message) {
-            if (message.hwnd != m_hWnd)
-                return EDragVerdict::Usual;
-            if (IsIgnoredDuringPress(message.message))
-                return EDragVerdict::Swallow;
-            if (message.message == WM_MOUSEMOVE && m_dragEnabled && !cellRect.PtInRect(CPoint(message.lParam)))
-            {
-                left = true;
-                return EDragVerdict::Stop;
-            }
-            if (message.message == WM_LBUTTONUP)
-            {
-                releasedAt = CPoint(message.lParam);
-                return EDragVerdict::Stop;
-            }
-            return EDragVerdict::Usual;
-        });
-    if (end == EDragEnd::WindowGone)
+    const CRect cellRect = m_layout.CellHitRect(index - m_firstVisible);
+    // With dragging off, leaving the swatch does not end the press.
+    const SPressEnd end = RunSwatchPress(*this, [&](CPoint at) { return m_dragEnabled && !cellRect.PtInRect(at); });
+    if (end.windowGone)
         return;
-    if (releasedAt)
+    if (end.releasedAt)
     {
-        OnLButtonUp(0, *releasedAt);
+        OnLButtonUp(0, *end.releasedAt);
         return;
     }
     m_pressed = false;
-    if (left)
+    if (end.left)
         ExecuteLocalDragDrop(index);
 }
 

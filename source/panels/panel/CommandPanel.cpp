@@ -19,6 +19,19 @@ namespace
 /// The host's events: go back to the active tab's own page, and forget the tab's last command.
 constexpr int kEventShowTabPage = 76;
 constexpr int kEventForgetLastCommand = 77;
+
+/// The event sink behind the context's application, or null when the host has none. A refusal of the host's goes to
+/// the caller.
+CComPtr<IEventSink> EventSinkOf(ICommandExecutionContext& context)
+{
+    CComPtr<IApplication> application;
+    context.GetApplication(&application);
+    CComQIPtr<IApplicationEvents> events(application.p);
+    CComPtr<IEventSink> sink;
+    if (events)
+        events->GetEventSink(&sink);
+    return sink;
+}
 } // namespace
 
 IMPLEMENT_DYNCREATE(CCommandPanel, CWnd)
@@ -111,13 +124,7 @@ void CCommandPanel::EndEventRegistrations()
 {
     if (!m_context)
         return;
-    CComPtr<IApplication> application;
-    m_context->GetApplication(&application);
-    CComQIPtr<IApplicationEvents> events(application.p);
-    if (!events)
-        return;
-    CComPtr<IEventSink> sink;
-    events->GetEventSink(&sink);
+    const CComPtr<IEventSink> sink = EventSinkOf(*m_context);
     if (!sink)
         return;
     // Each registration is ended even when the other cannot be, so that the sink keeps no way to call the panel that
@@ -147,13 +154,7 @@ void CCommandPanel::SetExecutionContext(ICommandExecutionContext* context)
     m_context = context;
     if (!context)
         return;
-    CComPtr<IApplication> application;
-    context->GetApplication(&application);
-    CComQIPtr<IApplicationEvents> events(application.p);
-    if (!events)
-        return;
-    CComPtr<IEventSink> sink;
-    events->GetEventSink(&sink);
+    const CComPtr<IEventSink> sink = EventSinkOf(*context);
     if (!sink)
         return;
     m_eventCookies[0] = sink->RegisterEventCallback(kEventShowTabPage, &CCommandPanel::EventCallback, this);
