@@ -188,14 +188,17 @@ BOOL CGettingStartedDlg::OnInitDialog()
     SendMessage(WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL | UISF_HIDEFOCUS));
 
     const CRect window = GetWindowRect(), client = GetClientRect();
-    m_minTrackSize = CSize(XUIScale(kMinimumClientWidth) + window.Width() - client.Width(),
-                           XUIScale(kMinimumClientHeight) + window.Height() - client.Height());
+    CWnd* centre = GetCenterWindow();
+    const CRect over = centre ? centre->GetWindowRect() : window;
+    const CRect workArea = GetWorkAreaNear(over);
+    // At a large scale on a small screen the pages' room would push the footer, and Close with it, off the screen.
+    m_minTrackSize =
+        CSize(std::min<int>(XUIScale(kMinimumClientWidth) + window.Width() - client.Width(), workArea.Width()),
+              std::min<int>(XUIScale(kMinimumClientHeight) + window.Height() - client.Height(), workArea.Height()));
     SetWindowPos(HWND_TOP, 0, 0, m_minTrackSize.cx, m_minTrackSize.cy, SWP_NOMOVE);
-    if (CWnd* centre = GetCenterWindow())
+    if (centre)
     {
         // Over the window, but kept on its monitor.
-        const CRect over = centre->GetWindowRect();
-        const CRect workArea = GetWorkAreaNear(over);
         const CSize size = GetWindowRect().Size();
         const int left = std::clamp(over.CenterPoint().x - size.cx / 2, workArea.left,
                                     std::max(workArea.left, workArea.right - size.cx));
