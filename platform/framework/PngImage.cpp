@@ -68,7 +68,11 @@ BOOL CPngImage::Create(CSize size)
 
 BOOL CPngImage::Load(UINT id, HINSTANCE module)
 {
-    const auto file = AfxLoadResource(MAKEINTRESOURCE(id), kPngResourceType, module);
+    return LoadFromMemory(AfxLoadResource(MAKEINTRESOURCE(id), kPngResourceType, module));
+}
+
+BOOL CPngImage::LoadFromMemory(std::span<const std::byte> file)
+{
     return Attach(file.empty() ? nullptr : DecodePng(file).Detach());
 }
 

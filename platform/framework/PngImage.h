@@ -14,6 +14,8 @@ class VELA_PLATFORM_API CPngImage : public CBitmap
 public:
     /// No module means the resource chain. A missing or damaged picture gives FALSE and leaves no bitmap.
     BOOL Load(UINT id, HINSTANCE module = nullptr);
+    /// The same from the bytes of a PNG file, which may come from anywhere.
+    BOOL LoadFromMemory(std::span<const std::byte> file);
     /// A clear picture of that size, to be drawn on or filled.
     BOOL Create(CSize size);
 

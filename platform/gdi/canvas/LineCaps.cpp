@@ -177,11 +177,32 @@ private:
     double m_left = 0;
 };
 
-bool IsUsable(std::span<const double> pattern)
+/// A pattern that would cut the lines into more pieces than this draws them whole: its dashes are far too short to
+/// be told apart, and cutting them would take memory and time without end.
+constexpr double kMostDashPieces = 100'000;
+
+double LengthOf(const SPolyline& line)
 {
-    return !pattern.empty() &&
-           std::ranges::all_of(pattern, [](double length) { return std::isfinite(length) && length >= 0; }) &&
-           std::accumulate(pattern.begin(), pattern.end(), 0.0) > 0;
+    double length = 0;
+    for (size_t i = 1; i < line.points.size(); ++i)
+        length += std::hypot(line.points[i].x - line.points[i - 1].x, line.points[i].y - line.points[i - 1].y);
+    if (line.closed && line.points.size() > 1)
+        length +=
+            std::hypot(line.points.front().x - line.points.back().x, line.points.front().y - line.points.back().y);
+    return length;
+}
+
+bool IsUsable(std::span<const double> pattern, const Outline& lines)
+{
+    if (pattern.empty() ||
+        !std::ranges::all_of(pattern, [](double length) { return std::isfinite(length) && length >= 0; }))
+        return false;
+    const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
+    double length = 0;
+    for (const SPolyline& line : lines)
+        length += LengthOf(line);
+    // Every period may cut a line in two places; a pattern of one length does so twice over.
+    return period > 0 && std::isfinite(length) && length / period * 2 * pattern.size() <= kMostDashPieces;
 }
 } // namespace
 
@@ -216,7 +237,7 @@ Outline CapOutline(const SLineCap& cap, const SQPOINT& end, const SQPOINT& outwa
 std::vector<SDash> DashLines(const Outline& lines, std::span<const double> pattern, double offset)
 {
     std::vector<SDash> dashes;
-    if (!IsUsable(pattern) || !std::isfinite(offset))
+    if (!IsUsable(pattern, lines) || !std::isfinite(offset))
     {
         for (const SPolyline& line : lines)
             dashes.push_back({line, !line.closed, !line.closed});

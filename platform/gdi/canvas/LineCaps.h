@@ -57,8 +57,9 @@ struct SDash
 };
 
 /// Cuts the lines into dashes: the pattern's lengths alternate dash and gap, starting `offset` into it, and an odd
-/// pattern is taken twice. A pattern that is empty, has a negative or non-finite length or adds up to nothing leaves
-/// each line whole. A closed line is cut as an open one that returns to its start.
+/// pattern is taken twice. A pattern that is empty, has a negative or non-finite length, adds up to nothing or would
+/// cut the lines into more than 100,000 pieces leaves each line whole. A closed line is cut as an open one that returns
+/// to its start.
 VELA_PLATFORM_API std::vector<SDash> DashLines(const Outline& lines, std::span<const double> pattern, double offset);
 
 /// Twice the signed area of a loop, by the shoelace formula; its sign tells which way the loop runs.

@@ -131,6 +131,11 @@ CErrorAutoThrow LoadDibFromBitmapResource(HINSTANCE module, WORD id, CRowIterato
     const auto file = AfxLoadResource(MAKEINTRESOURCE(id), type, module ? module : ::GetModuleHandle(nullptr));
     if (file.empty())
         return kTeskBadArgument;
+    return LoadDibFromBitmapFile(file, destination);
+}
+
+CErrorAutoThrow LoadDibFromBitmapFile(std::span<const std::byte> file, CRowIterator& destination)
+{
     destination.Destroy();
     BITMAPFILEHEADER header;
     if (file.size() < sizeof header)

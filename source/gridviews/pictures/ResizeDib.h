@@ -6,6 +6,9 @@
 #include "gdi/RowIterator.h"
 #include "gdi/StatusControl.h"
 
+#include <cstddef>
+#include <span>
+
 /// Swaps left and right. After a stop (kTeskAborted) the destination keeps the rows written so far.
 CErrorAutoThrow MirrorDibRows(CStatusControl* parent, const CRowIterator& source, CRowIterator& destination);
 
@@ -14,6 +17,10 @@ CErrorAutoThrow MirrorDibRows(CStatusControl* parent, const CRowIterator& source
 /// begin inside the headers or the colour table or beyond the end, leaves it empty.
 CErrorAutoThrow LoadDibFromBitmapResource(HINSTANCE module, WORD id, CRowIterator& destination,
                                           const wchar_t* type = kDibResourceType);
+/// The bytes of a bitmap file, from a resource or anywhere else. One that holds no bitmap file, or whose pixels would
+/// begin inside the headers or the colour table or beyond the end, gives kTeskBadArgument and leaves the destination
+/// empty. Nothing beyond the bytes given is read.
+CErrorAutoThrow LoadDibFromBitmapFile(std::span<const std::byte> file, CRowIterator& destination);
 
 /// Gives each new pixel the source pixel under its top left corner. Palette8Alternate and the formats with 16-bit
 /// channels give kTeskBadArgument and a blank destination of the new size. A stop leaves the destination empty.

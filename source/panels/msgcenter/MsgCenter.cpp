@@ -381,7 +381,8 @@ void CMsgCenterTab::OnMessageChanged(IXMLDOMNode* message)
 {
     if (!m_messaging)
         return;
-    wchar_t priority[kPriorityCharacters] = {};
+    // One more than the system is told of, so that a text that fills its room still ends.
+    wchar_t priority[kPriorityCharacters + 1] = {};
     size_t size = kPriorityCharacters;
     if (!m_messaging->GetNodeAttribute(message, L"priority", priority, &size))
         return;
@@ -396,7 +397,7 @@ void CMsgCenterTab::OnMessageChanged(IXMLDOMNode* message)
     }
     if (m_icon)
         return;
-    wchar_t path[kIconPathCharacters] = {};
+    wchar_t path[kIconPathCharacters + 1] = {};
     m_messaging->GetIconPath(path, kIconPathCharacters);
     // A picture that does not load is no icon, and the next important message tries again.
     CXToolbarImage icon;

@@ -19,6 +19,8 @@ constexpr const wchar_t* kLinkFace = L"Arial";
 /// Where the window stands from the main window's bottom-right corner.
 constexpr int kCornerGap = 10;
 constexpr int kDefaultBodySize = 190;
+/// A body's width or height beyond this, or below 0, comes from a damaged message.
+constexpr int kLargestBodySize = 4096;
 
 constexpr UINT_PTR kCloseTimer = 100;
 constexpr UINT kTimerPeriodMs = 100;
@@ -29,7 +31,8 @@ constexpr size_t kTextCharacters = 1024;
 template <class Read>
 CString ReadText(Read read)
 {
-    wchar_t buffer[kTextCharacters] = {};
+    // One more than the system is told of, so that a text that fills its room still ends.
+    wchar_t buffer[kTextCharacters + 1] = {};
     size_t size = kTextCharacters;
     return read(buffer, &size) ? CString(buffer) : CString();
 }
@@ -51,13 +54,18 @@ CString GetUpdateMessageTimestamp(IMessagingSystem* messaging, const CString& id
 bool GetMessageAttributeInt(IMessagingSystem* messaging, const CString& id, const wchar_t* element,
                             const wchar_t* attribute, int* value)
 {
-    wchar_t buffer[kTextCharacters] = {};
+    wchar_t buffer[kTextCharacters + 1] = {};
     size_t size = kTextCharacters;
     if (!messaging->GetMessageElementAttribute(id, element, attribute, buffer, &size))
         return false;
     if (const int read = static_cast<int>(_wtol(buffer)))
         *value = read;
     return true;
+}
+
+bool IsBodySize(int size)
+{
+    return size > 0 && size <= kLargestBodySize;
 }
 
 CString ReadTurnedDownList()
@@ -126,7 +134,8 @@ bool CUpdateMessageWindow::Show(IMessagingSystem* messaging)
     int width = kDefaultBodySize;
     int height = kDefaultBodySize;
     if (!GetMessageAttributeInt(messaging, id, L"body", L"width", &width) ||
-        !GetMessageAttributeInt(messaging, id, L"body", L"height", &height))
+        !GetMessageAttributeInt(messaging, id, L"body", L"height", &height) || !IsBodySize(width) ||
+        !IsBodySize(height))
         return false;
     auto* window = new CUpdateMessageWindow;
     bool created = false;

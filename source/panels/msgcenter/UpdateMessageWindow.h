@@ -14,7 +14,7 @@
 class VELA_CONTROLS_API CUpdateMessageWindow : public CFrameWnd
 {
 public:
-    /// False, and no window, when there is nothing to show.
+    /// False, and no window, when there is nothing to show, or the body's width or height is not from 1 to 4,096.
     static bool Show(IMessagingSystem* messaging);
     /// Ends the window shown last.
     static void Close();

@@ -14,6 +14,8 @@ constexpr int kDashAttribute = 39;
 constexpr int kCapNameAttribute = 31;
 constexpr int kCapXScaleAttribute = 32;
 constexpr int kCapYScaleAttribute = 33;
+/// A longer pattern comes from a damaged line style; every value is asked for on its own.
+constexpr int kMostDashValues = 1024;
 
 // Stored line styles use these names as they are spelt.
 constexpr const wchar_t* kCapNames[] = {
@@ -126,6 +128,8 @@ bool SStyledLineDesc::ReadDashArray(CComPtr<IQGLAttribute> attribute)
         const int count = value->GetCount();
         if (count <= 0)
             return true;
+        if (count > kMostDashValues)
+            return false;
         const int stored = count % 2 ? count + 1 : count;
         std::unique_ptr<double[]> dashes(new (std::nothrow) double[stored]);
         if (!dashes)

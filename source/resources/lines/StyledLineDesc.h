@@ -34,7 +34,8 @@ struct VELA_CONTROLS_API SStyledLineDesc
     /// Reads one cap attribute into the position that its key names. A failing call raises CQException.
     bool ReadLineCap(CComPtr<IQGLAttribute> attribute);
     /// Reads the dash pattern; gaps are scaled by the stroke width. An odd pattern is made even by repeating its
-    /// first gap (or its one dash). False when a call failed, which leaves a solid line.
+    /// first gap (or its one dash). False when a call failed or the pattern claims more than 1,024 values, which
+    /// leaves a solid line.
     bool ReadDashArray(CComPtr<IQGLAttribute> attribute);
     /// The cap shape of a name of the editor's, case ignored; 0 for an unknown name.
     static int LineCapFromName(const CString& name);
