@@ -15,7 +15,7 @@ TEST_F(Fuzz, dropped_files)
     RunFuzz({"dropped_files", seeds, [](std::span<const BYTE> input) {
                  const auto names = ReadDroppedFiles(input);
                  if (!names)
-                     return;
+                     return false;
                  size_t characters = 0;
                  for (const CString& name : *names)
                  {
@@ -23,6 +23,7 @@ TEST_F(Fuzz, dropped_files)
                      characters += static_cast<size_t>(name.GetLength()) + 1;
                  }
                  EXPECT_LE(characters, input.size()) << "no name is longer than the block";
+                 return true;
              }});
 }
 
@@ -37,12 +38,13 @@ TEST_F(Fuzz, material_drop)
                      std::memcpy(bytes, input.data(), input.size());
                      ::GlobalUnlock(block.get());
                  }
-                 if (const auto number = ReadMaterialNumber(block.get()))
-                 {
-                     const CString text = MaterialText(reinterpret_cast<const IQGLMaterial*>(*number));
-                     EXPECT_LE(static_cast<size_t>(text.GetLength()) * sizeof(wchar_t), input.size())
-                         << "the number was read from the block's own digits";
-                 }
+                 const auto number = ReadMaterialNumber(block.get());
+                 if (!number)
+                     return false;
+                 const CString text = MaterialText(reinterpret_cast<const IQGLMaterial*>(*number));
+                 EXPECT_LE(static_cast<size_t>(text.GetLength()) * sizeof(wchar_t), input.size())
+                     << "the number was read from the block's own digits";
+                 return true;
              }});
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/fuzz/FuzzRun.h"
 
+#include "framework/File.h"
 #include "gallery/host/Diagnostics.h"
 #include "tests/support/Supervisor.h"
 
@@ -100,15 +101,21 @@ int FailedParts()
     return failed;
 }
 
-/// Runs one input; false when it failed, which has then been said.
-bool RunOne(const SFuzzTarget& target, std::span<const BYTE> input)
+struct SFuzzCounts
+{
+    int taken = 0;
+    int failed = 0;
+};
+
+/// Runs one input and counts it; a failure is said.
+void RunOne(const SFuzzTarget& target, std::span<const BYTE> input, SFuzzCounts& counts)
 {
     const int failedBefore = FailedParts();
     RestartTimeLimit();
     g_inputStarted = ::GetTickCount64();
     try
     {
-        target.read(input);
+        counts.taken += target.read(input) ? 1 : 0;
     }
     catch (...)
     {
@@ -116,9 +123,9 @@ bool RunOne(const SFuzzTarget& target, std::span<const BYTE> input)
     }
     g_inputStarted = 0;
     if (FailedParts() == failedBefore)
-        return true;
+        return;
+    ++counts.failed;
     std::printf("%s\n", g_replay);
-    return false;
 }
 } // namespace
 
@@ -142,6 +149,13 @@ CGuardedBytes::CGuardedBytes(std::span<const BYTE> bytes) : m_size(bytes.size())
 CGuardedBytes::~CGuardedBytes()
 {
     ::VirtualFree(m_block, 0, MEM_RELEASE);
+}
+
+void WriteInputFile(const CString& path, std::span<const BYTE> bytes)
+{
+    CFile file;
+    EXPECT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite)) << "error " << ::GetLastError();
+    EXPECT_TRUE(bytes.empty() || file.Write(bytes.data(), static_cast<UINT>(bytes.size())));
 }
 
 std::vector<Bytes> LoadCorpus(const wchar_t* reader)
@@ -172,25 +186,25 @@ void RunFuzz(const SFuzzTarget& target)
     SetLastWords([] { std::fputs(g_replay, stdout); });
     const CInputWatch watch;
 
-    int failures = 0;
+    SFuzzCounts counts;
     if (first == 0)
     {
         for (size_t seed = 0; seed < target.seeds.size(); ++seed)
         {
             std::snprintf(g_replay, sizeof g_replay, "input: seed %llu of the corpus of %s, as it stands",
                           static_cast<unsigned long long>(seed), target.reader);
-            failures += RunOne(target, CGuardedBytes(target.seeds[seed]).Get()) ? 0 : 1;
+            RunOne(target, CGuardedBytes(target.seeds[seed]).Get(), counts);
         }
     }
     const CMutator mutator(target.seeds, target.words);
     uint64_t checkedFrom = first;
-    for (uint64_t index = first; index < first + count && failures < kMostReportedFailures; ++index)
+    for (uint64_t index = first; index < first + count && counts.failed < kMostReportedFailures; ++index)
     {
         std::snprintf(g_replay, sizeof g_replay, "replay: scripts/fuzz %s 1 %llu %llu", target.reader, runSeed, index);
         const Bytes input = mutator.Make(runSeed, index);
         if (count == 1)
             KeepInput(target.reader, runSeed, index, input);
-        failures += RunOne(target, CGuardedBytes(input).Get()) ? 0 : 1;
+        RunOne(target, CGuardedBytes(input).Get(), counts);
         if ((index + 1 - first) % kHeapCheckPeriod == 0 || index + 1 == first + count)
         {
             EXPECT_TRUE(IsHeapSound()) << "an input from " << checkedFrom << " to " << index
@@ -199,6 +213,7 @@ void RunFuzz(const SFuzzTarget& target)
             checkedFrom = index + 1;
         }
     }
-    std::printf("%s: %llu seeds and %llu inputs of run %llu from %llu, %d failed\n", target.reader,
-                static_cast<unsigned long long>(target.seeds.size()), count, runSeed, first, failures);
+    std::printf("%s: %llu seeds and %llu inputs of run %llu from %llu: %d taken, %d failed\n", target.reader,
+                static_cast<unsigned long long>(target.seeds.size()), count, runSeed, first, counts.taken,
+                counts.failed);
 }

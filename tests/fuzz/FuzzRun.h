@@ -29,14 +29,17 @@ private:
 /// type SEED_<READER>.
 std::vector<Bytes> LoadCorpus(const wchar_t* reader);
 
+/// Makes a file of an input's bytes for the readers of files; a failure fails the test.
+void WriteInputFile(const CString& path, std::span<const BYTE> bytes);
+
 /// What a reader is given to read, and what makes it fail.
 struct SFuzzTarget
 {
     const char* reader;
     std::span<const Bytes> seeds;
-    /// Called once for each input; it fails the test with an expectation for a wrong result. Anything it throws is
-    /// a failure too.
-    std::function<void(std::span<const BYTE> input)> read;
+    /// Called once for each input: true when the reader took it, false when it refused it. It fails the test with
+    /// an expectation for a wrong result; anything that it throws is a failure too.
+    std::function<bool(std::span<const BYTE> input)> read;
     /// Words of the reader's language for the mutator.
     std::span<const std::string_view> words = {};
 };

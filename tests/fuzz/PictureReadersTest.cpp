@@ -53,16 +53,18 @@ void ExpectTheHelpersTakeIt(const CRowIterator& image)
     EXPECT_EQ(again.GetSize(), image.GetSize());
 }
 
-void ExpectReadOrRefused(TeskErrorCode code, const CRowIterator& image)
+bool ExpectReadOrRefused(TeskErrorCode code, const CRowIterator& image)
 {
     if (code != kTeskSuccess)
     {
         EXPECT_EQ(code, kTeskBadArgument);
         EXPECT_FALSE(image.IsAttached()) << "a refused picture leaves nothing";
-        return;
+        return false;
     }
-    ASSERT_TRUE(IsWhole(image));
-    ExpectTheHelpersTakeIt(image);
+    EXPECT_TRUE(IsWhole(image));
+    if (IsWhole(image))
+        ExpectTheHelpersTakeIt(image);
+    return true;
 }
 
 TEST_F(Fuzz, dib)
@@ -71,7 +73,7 @@ TEST_F(Fuzz, dib)
     RunFuzz({"dib", seeds, [](std::span<const BYTE> input) {
                  CRowIterator image;
                  const TeskErrorCode code = image.CreateFromDIB(input);
-                 ExpectReadOrRefused(code, image);
+                 return ExpectReadOrRefused(code, image);
              }});
 }
 
@@ -82,7 +84,7 @@ TEST_F(Fuzz, bitmap_file)
                  CRowIterator image;
                  const TeskErrorCode code =
                      LoadDibFromBitmapFile({reinterpret_cast<const std::byte*>(input.data()), input.size()}, image);
-                 ExpectReadOrRefused(code, image);
+                 return ExpectReadOrRefused(code, image);
              }});
 }
 
@@ -94,12 +96,13 @@ TEST_F(Fuzz, png)
                  if (!picture.LoadFromMemory({reinterpret_cast<const std::byte*>(input.data()), input.size()}))
                  {
                      EXPECT_EQ(picture.GetSafeHandle(), nullptr) << "a damaged picture leaves no bitmap";
-                     return;
+                     return false;
                  }
                  const CSize size = picture.GetSize();
                  EXPECT_EQ(picture.GetPixels().size(), static_cast<size_t>(size.cx) * size.cy);
                  picture.Premultiply();
                  picture.MakeGrey();
+                 return true;
              }});
 }
 
@@ -113,14 +116,7 @@ TEST_F(Fuzz, picture_file)
     ASSERT_TRUE(canvas.Create(CSize(kCanvasSide, kCanvasSide)));
     CBitmapDC dc(canvas);
     RunFuzz({"picture_file", seeds, [&](std::span<const BYTE> input) {
-                 {
-                     CFile file;
-                     ASSERT_TRUE(file.Open(kPictureFile, CFile::modeCreate | CFile::modeWrite)) << ::GetLastError();
-                     if (!input.empty())
-                     {
-                         ASSERT_TRUE(file.Write(input.data(), static_cast<UINT>(input.size())));
-                     }
-                 }
+                 WriteInputFile(kPictureFile, input);
                  CXToolbarImage image;
                  const bool loaded = image.LoadFile(kPictureFile);
                  {
@@ -131,13 +127,14 @@ TEST_F(Fuzz, picture_file)
                  if (!loaded)
                  {
                      EXPECT_TRUE(image.IsEmpty());
-                     return;
+                     return false;
                  }
                  const CSize size = image.GetSize();
                  EXPECT_FALSE(image.IsPixelOpaque(size.cx, size.cy));
                  image.IsPixelOpaque(size.cx - 1, size.cy - 1);
                  EXPECT_TRUE(image.DrawImage(&dc, 0, 0, /*disabled=*/true));
                  EXPECT_TRUE(image.Draw16Image(&dc, 8, 8));
+                 return true;
              }});
     ::DeleteFileW(kPictureFile);
 }

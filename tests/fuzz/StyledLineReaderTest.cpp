@@ -102,7 +102,7 @@ TEST_F(Fuzz, styled_line)
                  const CComPtr<CSampleAttributeHolder> lineStyle = MakeSampleLineStyle(described.style);
                  SStyledLineDesc line(nullptr);
                  line.Reset();
-                 line.ReadStyledLine(lineStyle, described.strokeWidth);
+                 const bool read = line.ReadStyledLine(lineStyle, described.strokeWidth);
                  EXPECT_EQ(line.m_dashCount % 2, 0);
                  EXPECT_EQ(line.m_dashCount > 0, line.m_dashes != nullptr);
 
@@ -111,6 +111,7 @@ TEST_F(Fuzz, styled_line)
                  line.RenderStyledLineThumbnail(&rect, lineStyle, &thumbnail);
                  EXPECT_EQ(thumbnail.GetSize(),
                            CSize(static_cast<int>(kThumbnailWidth), static_cast<int>(kThumbnailHeight)));
+                 return read;
              }});
 }
 } // namespace

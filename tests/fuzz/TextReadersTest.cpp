@@ -61,16 +61,6 @@ const std::string_view kPageWords[] = {
     kLongText,
 };
 
-void Write(const CString& path, std::span<const BYTE> bytes)
-{
-    CFile file;
-    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
-    if (!bytes.empty())
-    {
-        ASSERT_TRUE(file.Write(bytes.data(), static_cast<UINT>(bytes.size())));
-    }
-}
-
 /// Each page is read from its file and laid out, painted and scrolled to its end, and its text is parsed again
 /// straight from the guarded bytes.
 TEST_F(Fuzz, page)
@@ -79,7 +69,7 @@ TEST_F(Fuzz, page)
     const CString picture = CString(kPageFolder) + kPagePictureName;
     const auto pictures = LoadCorpus(L"png");
     ASSERT_FALSE(pictures.empty());
-    Write(picture, pictures.front());
+    WriteInputFile(picture, pictures.front());
     CHtmlPageView view;
     ASSERT_TRUE(view.Create(CRect(10, 10, 330, 250), &parent, 102));
     const auto seeds = LoadCorpus(L"page");
@@ -90,13 +80,14 @@ TEST_F(Fuzz, page)
                  for (const SHtmlDocument::SBlock& block : parsed.blocks)
                      EXPECT_TRUE(block.kind == SHtmlDocument::EBlock::Picture || !block.runs.empty());
 
-                 Write(page, input);
+                 WriteInputFile(page, input);
                  if (!view.Navigate(page))
-                     return;
+                     return false;
                  view.RedrawWindow();
                  view.SendMessage(WM_VSCROLL, SB_BOTTOM);
                  view.UpdateWindow();
                  EXPECT_GE(view.GetScrollPosition(), 0);
+                 return !parsed.blocks.empty();
              },
              kPageWords});
     ::DeleteFileW(page);
@@ -185,10 +176,11 @@ TEST_F(Fuzz, messages)
                  EXPECT_EQ(picked, CString(picked).MakeUpper());
                  CFuzzMessaging again(input);
                  if (!CUpdateMessageWindow::Show(&again))
-                     return;
-                 ASSERT_NE(CUpdateMessageWindow::m_pThis, nullptr);
+                     return false;
+                 EXPECT_NE(CUpdateMessageWindow::m_pThis, nullptr);
                  CUpdateMessageWindow::Close();
                  EXPECT_EQ(CUpdateMessageWindow::m_pThis, nullptr);
+                 return true;
              },
              kMessageWords});
 }

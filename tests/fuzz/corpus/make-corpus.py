@@ -187,6 +187,11 @@ def main():
     write('messages', 'default-size.txt', b'1\nonly\n2020-01-01T00:00\n0\n0\n')
     write('messages', 'failed-read.txt', b'3\none\n!\ntwo\n2001\nthree\n2002\n!\n')
 
+    # A file name a line; those that the file system takes are made in the folder that the collection lists.
+    write('resource_files', 'names.txt', 'Maple.brush\nOak.RCF\nleaf.brush.txt\n.brush\n'.encode('utf-8'))
+    write('resource_files', 'odd-names.txt', 'a.b.c.brush\n\u00e9t\u00e9 \u4e2d.rcf\n  spaced  .brush\nno-extension\n'
+          .encode('utf-8'))
+
     lines = []
     for reader in sorted(os.listdir(HERE)):
         folder = os.path.join(HERE, reader)
