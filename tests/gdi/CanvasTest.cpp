@@ -236,6 +236,7 @@ TEST_F(CanvasTest, DashesCutTheStrokeFromTheirOffset)
         {"no pattern", {}, 0, 40},
         {"a pattern of nothing", {0, 0}, 0, 40},
         {"a negative length", {-1, 2}, 0, 40},
+        {"dashes too fine to be cut", {1e-300, 1e-300}, 0, 40},
     };
     for (const auto& c : cases)
     {

@@ -4,6 +4,7 @@
 #include "panels/msgcenter/UpdateMessageWindow.h"
 #include "tests/support/ControlTest.h"
 
+#include <climits>
 #include <map>
 
 namespace
@@ -310,5 +311,21 @@ TEST_F(UpdateMessageWindowTest, TheLinkTurnsDownTheMessageOfItsOwnWindowForGood)
     EXPECT_EQ(app.GetProfileString(L"UpdateMessages", L"IgnoredMessages", L""), L"MARCH|APRIL");
     EXPECT_FALSE(CUpdateMessageWindow::Show(&messaging));
     EXPECT_EQ(messaging.OpenViews(), 0U);
+}
+
+TEST_F(UpdateMessageWindowTest, ABodyThatNoWindowCanHoldShowsNothing)
+{
+    const struct
+    {
+        int width;
+        int height;
+    } cases[] = {{INT_MAX, 90}, {190, INT_MAX}, {-5, 90}, {190, 4097}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        messaging.Post(SSampleMessage::Update(L"huge", L"Huge", L"2014-03-01", c.width, c.height));
+        EXPECT_FALSE(CUpdateMessageWindow::Show(&messaging));
+        EXPECT_EQ(CUpdateMessageWindow::m_pThis, nullptr);
+    }
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "gallery/host/SampleLineStyle.h"
 #include "tests/support/ControlTest.h"
 
+#include <climits>
 #include <vector>
 
 namespace
@@ -108,5 +109,12 @@ TEST(StyledLineDescTest, ADamagedDashPatternLeavesASolidLine)
     EXPECT_EQ(line.m_dashCount, 0);
     EXPECT_EQ(line.m_dashes, nullptr);
     EXPECT_EQ(line.m_capShapes[0], 2) << "what was read before stays";
+
+    for (const int announced : {1025, INT_MAX})
+    {
+        style.announcedDashes = announced;
+        EXPECT_FALSE(line.ReadStyledLine(MakeSampleLineStyle(style), 1.0)) << announced;
+        EXPECT_EQ(line.m_dashCount, 0);
+    }
 }
 } // namespace
