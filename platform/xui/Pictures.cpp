@@ -2,17 +2,11 @@
 
 #include "framework/DeviceContext.h"
 
-#include "framework/ComPtr.h"
-#include "framework/File.h"
-
 #include "framework/GdiPlus.h"
 #include "framework/Module.h"
 
 #include <algorithm>
 #include <optional>
-#include <vector>
-
-#include <shlwapi.h>
 
 namespace
 {
@@ -30,32 +24,6 @@ void MapColours(std::span<RGBQUAD> pixels, std::span<const COLORMAP> map)
 }
 
 constexpr int kSmallIconSide = 16;
-/// The largest picture file that is read.
-constexpr size_t kLargestPictureFile = 64 * 1024 * 1024;
-constexpr UINT kFileChunk = 64 * 1024;
-
-/// A file's bytes in a stream in memory, so that the file is closed once it is read: GDI+ may hold a file that it
-/// opened itself for as long as it likes. Null for a file that cannot be read or is too large.
-CComPtr<IStream> ReadIntoMemory(const wchar_t* path)
-{
-    CFile file;
-    if (!path || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
-        return nullptr;
-    std::vector<BYTE> bytes;
-    for (UINT read = kFileChunk; read == kFileChunk;)
-    {
-        if (bytes.size() >= kLargestPictureFile)
-            return nullptr;
-        const size_t at = bytes.size();
-        bytes.resize(at + kFileChunk);
-        read = file.Read(bytes.data() + at, kFileChunk);
-        bytes.resize(at + read);
-    }
-    CComPtr<IStream> stream;
-    stream.Attach(::SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size())));
-    return stream;
-}
-
 /// A bitmap resource as a 32-bit, top-down DIB section with premultiplied alpha: opaque, and clear where a pixel has
 /// the transparent colour. Null when the resource is missing.
 HBITMAP LoadBitmapWithAlpha(HINSTANCE module, UINT id, std::optional<COLORREF> transparent)
@@ -155,17 +123,9 @@ bool CXToolbarImage::Blend(CDC* dc, const CRect& to, bool disabled) const
 
 bool CXToolbarImage::LoadFile(const wchar_t* path)
 {
-    const CComPtr<IStream> stream = ReadIntoMemory(path);
-    if (!stream)
-    {
-        Adopt(nullptr);
-        return false;
-    }
-    AfxStartGdiPlus();
-    Gdiplus::Bitmap file(stream);
+    const std::unique_ptr<Gdiplus::Bitmap> file = AfxLoadPictureFile(path);
     CPngImage picture;
-    if (file.GetLastStatus() != Gdiplus::Ok ||
-        !picture.Create(CSize(static_cast<int>(file.GetWidth()), static_cast<int>(file.GetHeight()))))
+    if (!file || !picture.Create(CSize(static_cast<int>(file->GetWidth()), static_cast<int>(file->GetHeight()))))
     {
         Adopt(nullptr);
         return false;
@@ -179,13 +139,13 @@ bool CXToolbarImage::LoadFile(const wchar_t* path)
     rows.PixelFormat = PixelFormat32bppPARGB;
     rows.Scan0 = picture.GetPixels().data();
     Gdiplus::Rect all(0, 0, size.cx, size.cy);
-    if (file.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppPARGB,
-                      &rows) != Gdiplus::Ok)
+    if (file->LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppPARGB,
+                       &rows) != Gdiplus::Ok)
     {
         Adopt(nullptr);
         return false;
     }
-    file.UnlockBits(&rows);
+    file->UnlockBits(&rows);
     return Adopt(picture.Detach());
 }
 

@@ -33,8 +33,8 @@ public:
     /// when `useTransparent` is set. 1 when a picture was loaded, 0 when neither resource could be; after a
     /// failure there is no picture.
     int LoadImageW(HINSTANCE module, UINT id, bool useTransparent = false, COLORREF transparent = RGB(192, 192, 192));
-    /// A PNG file, or another picture file that GDI+ reads, which is closed again before this returns. After a
-    /// failure there is no picture.
+    /// A PNG file, or another raster picture file, as AfxLoadPictureFile reads it. After a failure there is no
+    /// picture.
     bool LoadFile(const wchar_t* path);
     /// Takes a copy of the other's picture, or no picture when it has none.
     bool Copy(const CXToolbarImage& other);

@@ -73,6 +73,57 @@ private:
     HANDLE m_timer = nullptr;
 };
 
+/// The file VELA_FUZZ_KEEP\\READER-last.txt holds the replay of the input that runs, and is empty after the run, so
+/// that a program that dies without a word still tells which input it was on. It is mapped into memory, which the
+/// system writes out even then.
+class CLastInput
+{
+public:
+    explicit CLastInput(const char* reader)
+    {
+        wchar_t folder[MAX_PATH] = {};
+        const DWORD length = ::GetEnvironmentVariableW(L"VELA_FUZZ_KEEP", folder, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH)
+            return;
+        const CString path = CString::Formatted(L"%s\\%s-last.txt", folder, CString::FromUtf8(reader).GetString());
+        m_file = ::CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (m_file == INVALID_HANDLE_VALUE)
+            return;
+        m_mapping = ::CreateFileMappingW(m_file, nullptr, PAGE_READWRITE, 0, sizeof g_replay, nullptr);
+        m_view =
+            m_mapping ? static_cast<char*>(::MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, sizeof g_replay)) : nullptr;
+    }
+    CLastInput(const CLastInput&) = delete;
+    CLastInput& operator=(const CLastInput&) = delete;
+    ~CLastInput()
+    {
+        if (m_view)
+        {
+            std::memset(m_view, 0, sizeof g_replay);
+            ::UnmapViewOfFile(m_view);
+        }
+        if (m_mapping)
+            ::CloseHandle(m_mapping);
+        if (m_file != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_file);
+    }
+
+    void Begin() const
+    {
+        if (m_view)
+        {
+            std::memset(m_view, 0, sizeof g_replay);
+            std::memcpy(m_view, g_replay, std::strlen(g_replay));
+        }
+    }
+
+private:
+    HANDLE m_file = INVALID_HANDLE_VALUE;
+    HANDLE m_mapping = nullptr;
+    char* m_view = nullptr;
+};
+
 /// A replayed input goes to the folder VELA_FUZZ_KEEP too, if it is set, to be kept in the corpus when it failed.
 void KeepInput(const char* reader, uint64_t runSeed, uint64_t index, const Bytes& input)
 {
@@ -108,8 +159,9 @@ struct SFuzzCounts
 };
 
 /// Runs one input and counts it; a failure is said.
-void RunOne(const SFuzzTarget& target, std::span<const BYTE> input, SFuzzCounts& counts)
+void RunOne(const SFuzzTarget& target, std::span<const BYTE> input, SFuzzCounts& counts, const CLastInput& last)
 {
+    last.Begin();
     const int failedBefore = FailedParts();
     RestartTimeLimit();
     g_inputStarted = ::GetTickCount64();
@@ -185,6 +237,7 @@ void RunFuzz(const SFuzzTarget& target)
     const uint64_t first = FromEnvironment(L"VELA_FUZZ_FIRST", 0);
     SetLastWords([] { std::fputs(g_replay, stdout); });
     const CInputWatch watch;
+    const CLastInput last(target.reader);
 
     SFuzzCounts counts;
     if (first == 0)
@@ -193,7 +246,7 @@ void RunFuzz(const SFuzzTarget& target)
         {
             std::snprintf(g_replay, sizeof g_replay, "input: seed %llu of the corpus of %s, as it stands",
                           static_cast<unsigned long long>(seed), target.reader);
-            RunOne(target, CGuardedBytes(target.seeds[seed]).Get(), counts);
+            RunOne(target, CGuardedBytes(target.seeds[seed]).Get(), counts, last);
         }
     }
     const CMutator mutator(target.seeds, target.words);
@@ -204,7 +257,7 @@ void RunFuzz(const SFuzzTarget& target)
         const Bytes input = mutator.Make(runSeed, index);
         if (count == 1)
             KeepInput(target.reader, runSeed, index, input);
-        RunOne(target, CGuardedBytes(input).Get(), counts);
+        RunOne(target, CGuardedBytes(input).Get(), counts, last);
         if ((index + 1 - first) % kHeapCheckPeriod == 0 || index + 1 == first + count)
         {
             EXPECT_TRUE(IsHeapSound()) << "an input from " << checkedFrom << " to " << index

@@ -2,6 +2,7 @@
 #include "framework/DeviceContext.h"
 #include "framework/File.h"
 #include "framework/PngImage.h"
+#include "gdi/Convert.h"
 #include "gridviews/pictures/ResizeDib.h"
 #include "tests/fuzz/FuzzRun.h"
 #include "xui/Pictures.h"
@@ -32,8 +33,8 @@ bool IsWhole(const CRowIterator& image)
     return true;
 }
 
-/// What the picture helpers do with a picture that was read: mirror it, resize it and write it out again, which
-/// reads back as the same size.
+/// What the picture helpers do with a picture that was read: mirror it, resize and resample it, make it grey and
+/// dither it, and write it out again, which reads back as the same size.
 void ExpectTheHelpersTakeIt(const CRowIterator& image)
 {
     CRowIterator mirrored;
@@ -43,6 +44,16 @@ void ExpectTheHelpersTakeIt(const CRowIterator& image)
     CRowIterator resized;
     EXPECT_EQ(static_cast<TeskErrorCode>(ResizeDib(nullptr, image, resized, width, height)), kTeskSuccess);
     EXPECT_EQ(resized.GetSize(), CSize(width, height));
+    for (const CSize size : {CSize(width, height + 1), CSize(std::max(width / 3, 1), height)})
+    {
+        CRowIterator resampled;
+        EXPECT_EQ(static_cast<TeskErrorCode>(LinearResample(nullptr, image, resampled, size.cx, size.cy)),
+                  kTeskSuccess);
+        EXPECT_EQ(resampled.GetSize(), size);
+    }
+    CRowIterator converted;
+    EXPECT_EQ(static_cast<TeskErrorCode>(GreyScaleDIB(nullptr, image, converted)), kTeskSuccess);
+    EXPECT_EQ(static_cast<TeskErrorCode>(DitherDIBQuick8(nullptr, image, converted)), kTeskSuccess);
 
     CUniqueGlobal block;
     ASSERT_EQ(static_cast<TeskErrorCode>(image.CopyToDIBHandle(block)), kTeskSuccess);

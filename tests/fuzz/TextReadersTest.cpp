@@ -61,8 +61,8 @@ const std::string_view kPageWords[] = {
     kLongText,
 };
 
-/// Each page is read from its file and laid out, painted and scrolled to its end, and its text is parsed again
-/// straight from the guarded bytes.
+/// Each page is read from its file and laid out, painted and scrolled to its end, its links are resolved, and its
+/// text is parsed again straight from the guarded bytes.
 TEST_F(Fuzz, page)
 {
     const CString page = CString(kPageFolder) + kPageName;
@@ -72,6 +72,8 @@ TEST_F(Fuzz, page)
     WriteInputFile(picture, pictures.front());
     CHtmlPageView view;
     ASSERT_TRUE(view.Create(CRect(10, 10, 330, 250), &parent, 102));
+    // The page's links are followed only as far as the owner is asked, which refuses all but the page itself.
+    view.onBeforeNavigate = [&](const CString& url) { return url != page; };
     const auto seeds = LoadCorpus(L"page");
     RunFuzz({"page", seeds,
              [&](std::span<const BYTE> input) {
@@ -87,6 +89,9 @@ TEST_F(Fuzz, page)
                  view.SendMessage(WM_VSCROLL, SB_BOTTOM);
                  view.UpdateWindow();
                  EXPECT_GE(view.GetScrollPosition(), 0);
+                 const auto links = view.GetLinks();
+                 for (const CHtmlPageView::SArea& link : links)
+                     view.Navigate(link.link);
                  return !parsed.blocks.empty();
              },
              kPageWords});

@@ -166,10 +166,7 @@ bool CHtmlPageView::Navigate(const CString& url)
         if (block.kind != EBlock::Picture)
             continue;
         const CString source = IsAbsolute(block.source) ? PathOf(block.source) : folder + PathOf(block.source);
-        auto bitmap = std::make_unique<Gdiplus::Bitmap>(source.GetString());
-        if (bitmap->GetLastStatus() != Gdiplus::Ok)
-            bitmap.reset();
-        m_pictures.push_back({CRect(), std::move(bitmap)});
+        m_pictures.push_back({CRect(), AfxLoadPictureFile(source)});
     }
     m_scroll = 0;
     Layout();
