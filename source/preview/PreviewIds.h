@@ -62,7 +62,8 @@
 #define IDC_EFFECT_BEST_FIT 11278
 #define IDC_EFFECT_SELECTION_ONLY 11282
 #define IDC_EFFECT_PRESETS 12018
-#define IDC_EFFECT_PRESETS_LABEL 12027
+/// The label of the presets box, at the left of its row.
+#define IDC_EFFECT_PRESETS_LABEL 12029
 #define IDC_EFFECT_DEFAULTS 12019
 #define IDC_EFFECT_RANDOMIZE 12020
 #define IDC_EFFECT_ZOOM_LABEL 12044
@@ -74,8 +75,14 @@
 #define IDC_EFFECT_PREVIEW_CHECK 24301
 #define IDC_EFFECT_ONSCREEN_CONTROL 24302
 #define IDC_EFFECT_HELP 57670
-/// The part of a frame template that the host's own controls of the effect take.
-#define IDC_EFFECT_HOST_AREA 12029
+/// The group that the host's own controls of the effect take in a dialog without a control pane; it lies over the
+/// control pane's placeholder, and the resizable dialog, whose pane takes that place, hides it.
+#define IDC_EFFECT_HOST_AREA 12030
+/// The labels over the panes: the original's at its left corner, the effect's across its width.
+#define IDC_EFFECT_ORIGINAL_LABEL 12027
+#define IDC_EFFECT_EFFECT_LABEL 12028
+/// The rule that closes the band of the previews in the frame that is never laid out; it folds away with them.
+#define IDC_EFFECT_PREVIEWS_RULE 59936
 
 // The menus of the preview-mode and on-screen-control buttons: the first and the second sub-menu of one menu.
 #define IDM_EFFECT_PREVIEW 24303
@@ -155,10 +162,6 @@
 // Controls of the resizable frames.
 #define IDC_EFFECT_USE_WIZARD 3
 #define IDC_EFFECT_PANE_AREA 11248
-/// The label of the presets box in the resizable frames; the fixed frames use that id for the host's area.
-#define IDC_EFFECT_PANE_PRESETS_LABEL 12029
-/// A label over the effect pane, which follows its width.
-#define IDC_EFFECT_EFFECT_LABEL 12028
 /// Upright rules in the zoom row: one after the zoom's buttons, one before the preview layout button.
 #define IDC_EFFECT_ZOOM_RULE 24528
 #define IDC_EFFECT_LAYOUT_RULE 24315

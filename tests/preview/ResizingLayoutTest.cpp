@@ -107,7 +107,7 @@ TEST_F(ResizingLayoutTest, ALargePaneGrowsTheDialogOnceAndEverythingFollowsTheSi
     const CSize paneSize = pane->GetWindowRect().Size();
     EXPECT_EQ(area.Size(), paneSize);
     const CSize growth = paneSize - TemplateSize(dialog, 346, 90);
-    EXPECT_EQ(dialog.GetClientRect().Size(), TemplateSize(dialog, 360, 308) + growth);
+    EXPECT_EQ(dialog.GetClientRect().Size(), TemplateSize(dialog, 360, 316) + growth);
     EXPECT_LT(At(dialog, IDC_EFFECT_PRESETS).bottom, area.top);
     EXPECT_GT(At(dialog, IDOK).top, area.bottom);
     EXPECT_LT(At(dialog, IDC_EFFECT_AUTO_PROOF).right, dialog.GetClientRect().right);
@@ -115,7 +115,7 @@ TEST_F(ResizingLayoutTest, ALargePaneGrowsTheDialogOnceAndEverythingFollowsTheSi
 
     const int ids[] = {IDOK,
                        IDC_EFFECT_PRESETS,
-                       IDC_EFFECT_PANE_PRESETS_LABEL,
+                       IDC_EFFECT_PRESETS_LABEL,
                        IDC_EFFECT_ZOOM_PERCENT,
                        IDC_EFFECT_AUTO_PROOF,
                        IDC_EFFECT_EFFECT_PANE,
@@ -132,7 +132,7 @@ TEST_F(ResizingLayoutTest, ALargePaneGrowsTheDialogOnceAndEverythingFollowsTheSi
     } cases[] = {
         {IDOK, before[0] + CSize(50, 60)},
         {IDC_EFFECT_PRESETS, before[1] + CSize(100, 60)},
-        {IDC_EFFECT_PANE_PRESETS_LABEL, before[2] + CSize(0, 60)},
+        {IDC_EFFECT_PRESETS_LABEL, before[2] + CSize(0, 60)},
         {IDC_EFFECT_ZOOM_PERCENT, before[3] + CSize(50, 60)},
         {IDC_EFFECT_AUTO_PROOF, before[4] + CSize(100, 0)},
         {IDC_EFFECT_EFFECT_PANE,
@@ -261,11 +261,11 @@ TEST_F(ResizingLayoutTest, APaneBesideThePreviewsPushesThemRightAndNeverMakesThe
     CResizingDlgWithZoomPreview& dialog = Open(kDialogTemplate12058);
     // The pane is wider and lower than its area: the area takes its width and keeps its height.
     const CSize paneTemplate = TemplateSize(dialog, 380, 120);
-    const CSize areaTemplate = TemplateSize(dialog, 160, 230);
+    const CSize areaTemplate = TemplateSize(dialog, 160, 232);
     const int growth = paneTemplate.cx - areaTemplate.cx;
     EXPECT_EQ(At(dialog, IDC_EFFECT_PANE_AREA).Size(), CSize(paneTemplate.cx, areaTemplate.cy));
     EXPECT_EQ(pane->GetRectInParent(), At(dialog, IDC_EFFECT_PANE_AREA));
-    EXPECT_EQ(dialog.GetClientRect().Size(), TemplateSize(dialog, 480, 284) + CSize(growth, 0));
+    EXPECT_EQ(dialog.GetClientRect().Size(), TemplateSize(dialog, 387, 284) + CSize(growth, 0));
     EXPECT_EQ(At(dialog, IDC_EFFECT_ORIGINAL_PANE).left, TemplateSize(dialog, 174, 0).cx + growth);
     // The top row stays where it is, but for the proof box at the right end.
     EXPECT_EQ(At(dialog, IDC_EFFECT_PREVIEWS_VISIBLE).left, TemplateSize(dialog, 7, 0).cx);

@@ -484,13 +484,18 @@ private:
     void RunPanDrag(UINT flags, CPoint point);
 
     /// Closes or opens the band of the previews, between the previews button and the defaults button: what lies
-    /// below it moves up or back down.
+    /// below it moves up, and what else lies in it hides, until opening puts each back as it was.
     void FoldPreviewBand(bool fold);
     /// Erases the whole client at the next paint, and has every control paint again over it.
     void EraseAllOnce();
-    int m_nFoldedBand = 0;
-    /// The controls that the fold moved up, which unfolding moves back.
-    std::vector<HWND> m_foldedControls;
+    /// A control that the fold moved up, or hid because it shares the band, with its place before the fold.
+    struct SFoldedControl
+    {
+        HWND window;
+        CRect unfolded;
+        bool hidden;
+    };
+    std::vector<SFoldedControl> m_foldedControls;
 
     // Presets.
     void SetUpPresetsBox();

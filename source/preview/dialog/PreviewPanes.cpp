@@ -171,9 +171,8 @@ HBRUSH CDlgWithZoomPreview::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
         }
     if (kind != CTLCOLOR_STATIC)
         return usual;
-    // The host's area of the fixed frames lies on the window colour; the resizable frames give that id to a label.
-    const bool onWindow = control && control->GetDlgCtrlID() == IDC_EFFECT_HOST_AREA &&
-                          (control->GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
+    // The host's settings group lies on the window colour.
+    const bool onWindow = control && control->GetDlgCtrlID() == IDC_EFFECT_HOST_AREA;
     dc->SetBkColor(onWindow ? m_crWindow : m_crFace);
     dc->SetTextColor(onWindow ? m_crWindowText : m_crFaceText);
     return onWindow ? m_brWindow : m_brFace;

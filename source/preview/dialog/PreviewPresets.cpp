@@ -56,10 +56,6 @@ void CDlgWithZoomPreview::SetUpPresetsBox()
             EnableControl(id, false);
             ShowControl(id, false);
         }
-        // The resizable frames label the box with the id that the fixed frames give the host's group.
-        CWnd* label = GetDlgItem(IDC_EFFECT_PANE_PRESETS_LABEL);
-        if (label && (label->GetStyle() & BS_TYPEMASK) != BS_GROUPBOX)
-            label->ShowWindow(SW_HIDE);
         return;
     }
     m_cboPresets.SetExecutionContext(m_pContext);

@@ -17,7 +17,8 @@ std::vector<CWnd*> PreviewControls(CWnd& dialog, CWnd* zoomField, CWnd& selectio
     std::vector<CWnd*> controls;
     for (int id : {IDC_EFFECT_ORIGINAL_PANE, IDC_EFFECT_ZOOM_LABEL, IDC_EFFECT_ZOOM_UNIT, IDC_EFFECT_EFFECT_PANE,
                    IDC_EFFECT_LOCATOR, IDC_EFFECT_BEST_FIT, IDC_EFFECT_ZOOM_100, IDC_EFFECT_PREVIEW_CHECK,
-                   IDC_EFFECT_PREVIEW_MODE})
+                   IDC_EFFECT_PREVIEW_MODE, IDC_EFFECT_ORIGINAL_LABEL, IDC_EFFECT_EFFECT_LABEL,
+                   IDC_EFFECT_PREVIEWS_RULE})
         if (CWnd* control = dialog.GetDlgItem(id))
             controls.push_back(control);
     // Before the zoom field is made, its placeholder stands for it.
@@ -121,32 +122,39 @@ void CDlgWithZoomPreview::FoldPreviewBand(bool fold)
 {
     CWnd* toggle = GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE);
     CWnd* defaults = GetDlgItem(IDC_EFFECT_DEFAULTS);
-    if (!toggle || !defaults || fold == (m_nFoldedBand != 0))
+    if (!toggle || !defaults || fold == !m_foldedControls.empty())
         return;
-    constexpr int kGap = 5;
-    if (fold)
-    {
-        // What lies below the band moves up; the hidden preview controls inside it stay where they are.
-        const int bandEnd = defaults->GetRectInParent().top;
-        m_nFoldedBand = bandEnd - (toggle->GetRectInParent().bottom + kGap);
-        m_foldedControls.clear();
-        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-            if (CWnd::FromHandle(child)->GetRectInParent().top >= bandEnd)
-                m_foldedControls.push_back(child);
-    }
-    const int dy = fold ? -m_nFoldedBand : m_nFoldedBand;
-    for (const HWND child : m_foldedControls)
-    {
-        if (!::IsWindow(child))
-            continue;
-        CRect rect = CWnd::FromHandle(child)->GetRectInParent();
-        rect.OffsetRect(0, dy);
-        ::MoveWindow(child, rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
-    }
     if (!fold)
     {
-        m_nFoldedBand = 0;
+        // Each control goes back to where it was, whatever a layout did meanwhile: the window has its size back.
+        for (const SFoldedControl& control : m_foldedControls)
+            if (::IsWindow(control.window))
+            {
+                ::MoveWindow(control.window, control.unfolded.left, control.unfolded.top, control.unfolded.Width(),
+                             control.unfolded.Height(), TRUE);
+                if (control.hidden)
+                    ::ShowWindow(control.window, SW_SHOW);
+            }
         m_foldedControls.clear();
+        return;
+    }
+    constexpr int kGap = 5;
+    const int bandStart = toggle->GetRectInParent().bottom + kGap;
+    const int bandEnd = defaults->GetRectInParent().top;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
+        const CRect rect = CWnd::FromHandle(child)->GetRectInParent();
+        if (rect.top >= bandEnd)
+        {
+            m_foldedControls.push_back({child, rect, false});
+            ::MoveWindow(child, rect.left, rect.top - (bandEnd - bandStart), rect.Width(), rect.Height(), TRUE);
+        }
+        else if (rect.top >= bandStart && ::IsWindowVisible(child))
+        {
+            // The preview controls are hidden already; whatever else shares their band folds away with them.
+            m_foldedControls.push_back({child, rect, true});
+            ::ShowWindow(child, SW_HIDE);
+        }
     }
 }
 
@@ -190,6 +198,12 @@ void CDlgWithZoomPreview::OnPreviewsVisible()
         {
             m_wpBeforeHiding.showCmd = SW_SHOWNORMAL;
             SetWindowPlacement(&m_wpBeforeHiding);
+            // The content takes back the rectangle it had, which folding shrank, before the maximised size lays it out.
+            if (scrolling)
+            {
+                CRect content = m_wpBeforeHiding.rcNormalPosition;
+                SetOriWindowRect(&content);
+            }
             ShowWindow(SW_SHOWMAXIMIZED);
         }
         else if (wereHidden)
@@ -256,6 +270,12 @@ void CDlgWithZoomPreview::OnPreviewsVisibleDblClick()
         {
             m_wpBeforeHiding.showCmd = SW_SHOWNORMAL;
             SetWindowPlacement(&m_wpBeforeHiding);
+            // The content takes back the rectangle it had, which folding shrank, before the maximised size lays it out.
+            if (scrolling)
+            {
+                CRect content = m_wpBeforeHiding.rcNormalPosition;
+                SetOriWindowRect(&content);
+            }
             ShowWindow(SW_SHOWMAXIMIZED);
         }
         else

@@ -57,7 +57,7 @@ enum class ELayoutGroup
     ZoomRow,      ///< the zoom, its buttons and first rule, and the hide-mask check box
     PreviewRow,   ///< the effect check box, the on-screen controls, the second rule and the preview layout button
     PresetsLabel, ///< the presets box's label
-    Presets,      ///< the presets box, its buttons and the defaults
+    Presets,      ///< the presets box, its save and delete buttons, the defaults and randomize
     Buttons,      ///< OK, Cancel, Help, Start over, Apply, the wizard and the marquee toggle
     PaneArea,     ///< the pane's placeholder, and the pane on it
 };

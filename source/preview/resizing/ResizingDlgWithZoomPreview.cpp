@@ -167,6 +167,9 @@ BOOL CResizingDlgWithZoomPreview::OnInitDialog()
     {
         m_sizeInitialClient = m_sizeInitialClient + m_sizeFontGrowth;
         PrepareUseWizardButton();
+        // The control pane takes the place of the group that a dialog without one gives the host's controls.
+        if (CWnd* hostArea = GetDlgItem(IDC_EFFECT_HOST_AREA))
+            hostArea->ShowWindow(SW_HIDE);
         CentreButtonRow();
         RecordInitialRects();
         ApplyStoredPreviewMode();

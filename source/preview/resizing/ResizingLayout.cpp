@@ -20,10 +20,10 @@ constexpr int kLaidOutFrames[] = {IDD_EFFECT_PLAIN,       IDD_EFFECT_BELOW,  IDD
                                   IDD_EFFECT_SHEET,       IDD_EFFECT_SKINNED};
 
 /// What is recorded, in three lists: the second takes the skinned frame's refit variant.
-constexpr int kRecordedFirst[] = {IDC_EFFECT_PRESETS,          IDC_EFFECT_SAVE_PRESET, IDC_EFFECT_RANDOMIZE,
-                                  IDC_EFFECT_ORIGINAL_PANE,    IDC_EFFECT_HIDE_MASK,   IDC_EFFECT_EFFECT_PANE,
-                                  IDC_EFFECT_PREVIEWS_VISIBLE, IDC_EFFECT_AUTO_PROOF,  IDC_EFFECT_DEFAULTS,
-                                  IDC_EFFECT_PANE_AREA};
+constexpr int kRecordedFirst[] = {IDC_EFFECT_PRESETS,          IDC_EFFECT_SAVE_PRESET, IDC_EFFECT_DELETE_PRESET,
+                                  IDC_EFFECT_RANDOMIZE,        IDC_EFFECT_ORIGINAL_PANE, IDC_EFFECT_HIDE_MASK,
+                                  IDC_EFFECT_EFFECT_PANE,      IDC_EFFECT_PREVIEWS_VISIBLE, IDC_EFFECT_AUTO_PROOF,
+                                  IDC_EFFECT_DEFAULTS,         IDC_EFFECT_PANE_AREA};
 constexpr int kRecordedRefitted[] = {IDOK,
                                      IDCANCEL,
                                      IDC_EFFECT_ZOOM_LABEL,
@@ -33,22 +33,22 @@ constexpr int kRecordedRefitted[] = {IDOK,
                                      IDC_EFFECT_ZOOM_UNIT,
                                      IDC_EFFECT_LOCATOR,
                                      IDC_EFFECT_SELECTION_ONLY};
-/// At the start; once the dialog has grown, the preview row, the presets label and the skinned frame's pane labels
-/// are no longer recorded and stay where they are.
+/// At the start; once the dialog has grown, the preview row and the original pane's label are no longer recorded and
+/// stay where they are.
 constexpr int kRecordedAtStart[] = {IDC_EFFECT_HELP,
                                     IDC_EFFECT_RESET,
                                     IDC_EFFECT_APPLY,
                                     IDC_EFFECT_USE_WIZARD,
-                                    IDC_EFFECT_PRESETS_LABEL,
+                                    IDC_EFFECT_ORIGINAL_LABEL,
                                     IDC_EFFECT_EFFECT_LABEL,
-                                    IDC_EFFECT_PANE_PRESETS_LABEL,
+                                    IDC_EFFECT_PRESETS_LABEL,
                                     IDC_EFFECT_PREVIEW_MODE,
                                     IDC_EFFECT_PREVIEW_CHECK,
                                     IDC_EFFECT_ONSCREEN_CONTROL,
                                     IDC_EFFECT_LAYOUT_RULE,
                                     IDC_EFFECT_ZOOM_RULE};
 constexpr int kRecordedAfterGrowth[] = {IDC_EFFECT_HELP,       IDC_EFFECT_RESET,        IDC_EFFECT_APPLY,
-                                        IDC_EFFECT_USE_WIZARD, IDC_EFFECT_EFFECT_LABEL, IDC_EFFECT_PANE_PRESETS_LABEL,
+                                        IDC_EFFECT_USE_WIZARD, IDC_EFFECT_EFFECT_LABEL, IDC_EFFECT_PRESETS_LABEL,
                                         IDC_EFFECT_ZOOM_RULE};
 constexpr int kRefitVariantSkinned = 1;
 
@@ -69,9 +69,10 @@ constexpr int kGroupedControls[] = {IDC_EFFECT_AUTO_PROOF,
                                     IDC_EFFECT_ONSCREEN_CONTROL,
                                     IDC_EFFECT_LAYOUT_RULE,
                                     IDC_EFFECT_PREVIEW_MODE,
-                                    IDC_EFFECT_PANE_PRESETS_LABEL,
+                                    IDC_EFFECT_PRESETS_LABEL,
                                     IDC_EFFECT_PRESETS,
                                     IDC_EFFECT_SAVE_PRESET,
+                                    IDC_EFFECT_DELETE_PRESET,
                                     IDC_EFFECT_DEFAULTS,
                                     IDC_EFFECT_RANDOMIZE,
                                     IDOK,
@@ -86,8 +87,8 @@ constexpr int kGroupedControls[] = {IDC_EFFECT_AUTO_PROOF,
 constexpr int kStretchedWithZoom[] = {IDC_EFFECT_LOCATOR,    IDC_EFFECT_ZOOM_PERCENT, IDC_EFFECT_HIDE_MASK,
                                       IDC_EFFECT_ZOOM_LABEL, IDC_EFFECT_ZOOM_UNIT,    IDC_EFFECT_SELECTION_ONLY,
                                       IDC_EFFECT_BEST_FIT,   IDC_EFFECT_ZOOM_100,     IDC_EFFECT_ZOOM_RULE};
-constexpr int kStretchedWithPresets[] = {IDC_EFFECT_PANE_PRESETS_LABEL, IDC_EFFECT_PRESETS, IDC_EFFECT_SAVE_PRESET,
-                                         IDC_EFFECT_DEFAULTS, IDC_EFFECT_RANDOMIZE};
+constexpr int kStretchedWithPresets[] = {IDC_EFFECT_PRESETS_LABEL, IDC_EFFECT_PRESETS,  IDC_EFFECT_SAVE_PRESET,
+                                         IDC_EFFECT_DELETE_PRESET, IDC_EFFECT_DEFAULTS, IDC_EFFECT_RANDOMIZE};
 constexpr int kButtonRow[] = {
     IDOK, IDCANCEL, IDC_EFFECT_HELP, IDC_EFFECT_RESET, IDC_EFFECT_APPLY, IDC_EFFECT_USE_WIZARD};
 
@@ -97,9 +98,9 @@ constexpr int kRelayoutGrownWithPane[] = {IDC_EFFECT_ZOOM_LABEL,     IDC_EFFECT_
                                           IDC_EFFECT_SELECTION_ONLY, IDC_EFFECT_ZOOM_RULE};
 constexpr int kRelayoutMovedFully[] = {IDC_EFFECT_LOCATOR,   IDC_EFFECT_ZOOM_PERCENT, IDC_EFFECT_ZOOM_UNIT,
                                        IDC_EFFECT_HIDE_MASK, IDC_EFFECT_ZOOM_LABEL,   IDC_EFFECT_BEST_FIT,
-                                       IDC_EFFECT_ZOOM_100,  IDC_EFFECT_ZOOM_RULE,    IDC_EFFECT_PANE_PRESETS_LABEL,
-                                       IDC_EFFECT_PRESETS,   IDC_EFFECT_SAVE_PRESET,  IDC_EFFECT_DEFAULTS,
-                                       IDC_EFFECT_RANDOMIZE};
+                                       IDC_EFFECT_ZOOM_100,  IDC_EFFECT_ZOOM_RULE,    IDC_EFFECT_PRESETS_LABEL,
+                                       IDC_EFFECT_PRESETS,   IDC_EFFECT_SAVE_PRESET,  IDC_EFFECT_DELETE_PRESET,
+                                       IDC_EFFECT_DEFAULTS,  IDC_EFFECT_RANDOMIZE};
 constexpr int kRelayoutMovedHalf[] = {IDOK,
                                       IDCANCEL,
                                       IDC_EFFECT_HELP,
@@ -314,7 +315,7 @@ void CResizingDlgWithZoomPreview::StretchFrameControls(CSize diff)
     {
         for (int id : {IDC_EFFECT_ORIGINAL_PANE, IDC_EFFECT_EFFECT_PANE})
             ShiftControl(*this, id, {diff.cx, 0, diff.cx, diff.cy});
-        for (int id : {IDC_EFFECT_PRESETS_LABEL, IDC_EFFECT_EFFECT_LABEL})
+        for (int id : {IDC_EFFECT_ORIGINAL_LABEL, IDC_EFFECT_EFFECT_LABEL})
             OffsetControl(*this, id, CSize(diff.cx, 0));
     }
     else

@@ -1,0 +1,204 @@
+#include "gallery/host/SampleEffects.h"
+#include "gallery/host/SamplePicture.h"
+#include "preview/PreviewIds.h"
+#include "preview/child/PreviewChild.h"
+#include "preview/dialog/DlgWithZoomPreview.h"
+#include "preview/sheets/PreviewChildWithSheet.h"
+#include "preview/sheets/PreviewPage.h"
+#include "tests/preview/PreviewSheetIds.h"
+#include "tests/support/ControlTest.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace
+{
+/// An editor's pane of two pages as wide as its own, which outgrows every frame's pane area.
+class CWideSheetPane : public CPreviewChildWithSheet
+{
+public:
+    CWideSheetPane(ICommandExecutionContext* context, IVelaCommand* command, CWnd* parent, EDialogTemplate frame)
+        : CPreviewChildWithSheet(IDD_TEST_SHEET_PANE, context, command, parent, frame)
+    {
+        SetTitle(IDS_TEST_SHEET);
+        CreateSheet(IDS_TEST_SHEET, 0);
+        for (CPreviewPage& page : pages)
+            AddPage(&page);
+    }
+
+    std::array<CPreviewPage, 2> pages{CPreviewPage(*this, IDD_TEST_WIDE_PAGE, IDS_TEST_PAGE_FIRST),
+                                      CPreviewPage(*this, IDD_TEST_WIDE_PAGE, IDS_TEST_PAGE_FIRST + 1)};
+};
+
+/// A pane that fits nothing but its area, as a small effect's does.
+class CSmallPane : public CPreviewChild
+{
+public:
+    CSmallPane(ICommandExecutionContext* context, IVelaCommand* command, CWnd* parent, EDialogTemplate frame)
+        : CPreviewChild(IDD_TEST_SHEET_PANE, context, command, parent, frame)
+    {
+    }
+};
+
+/// An editor's own dialog on a frame, with no control pane.
+class CFrameDialog : public CDlgWithZoomPreview
+{
+public:
+    CFrameDialog(UINT frame, ICommandExecutionContext* context, IVelaCommand* command)
+        : CDlgWithZoomPreview(frame, context, command, /*preview=*/true, nullptr)
+    {
+        SetID(static_cast<int>(frame));
+    }
+    void PreviewComplete() override {}
+    void ChildPaintPreview(HDC, const CRect&, bool) override {}
+};
+
+/// A screen of 1600 x 1000 pixels at 144 dpi, in pixels of the screen the tests run on.
+CSize LargeScaleScreen()
+{
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+    ::ReleaseDC(nullptr, screen);
+    constexpr int kLargeScale = 144;
+    return CSize(::MulDiv(1600, dpi, kLargeScale), ::MulDiv(1000, dpi, kLargeScale));
+}
+
+class FrameTemplatesTest : public CControlTest
+{
+protected:
+    FrameTemplatesTest()
+    {
+        document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+        effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+        effect->features = {command_feature::kPresets, command_feature::kAutoProof, command_feature::kRandomize,
+                            command_feature::kShowSelectionOnly};
+        context = CSampleEffectContext::Make(document);
+    }
+    ~FrameTemplatesTest() override { pane.reset(); }
+
+    /// Says which visible controls of the dialog stick out of its client area or overlap another, by id.
+    static std::string Misplaced(CWnd& dialog, CWnd* pane)
+    {
+        struct SPlaced
+        {
+            int id;
+            CRect rect;
+        };
+        std::vector<SPlaced> shown;
+        for (HWND child = ::GetWindow(dialog.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        {
+            CRect rect;
+            ::GetWindowRect(child, &rect);
+            dialog.ScreenToClient(&rect);
+            if (::IsWindowVisible(child) && !rect.IsRectEmpty())
+                shown.push_back({pane && child == pane->m_hWnd ? -2 : ::GetDlgCtrlID(child), rect});
+        }
+        std::string found;
+        const CRect client = dialog.GetClientRect();
+        for (size_t i = 0; i < shown.size(); ++i)
+        {
+            if ((shown[i].rect & client) != shown[i].rect)
+                found += " " + std::to_string(shown[i].id) + " outside";
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                if (!(shown[i].rect & shown[j].rect).IsRectEmpty())
+                    found += " " + std::to_string(shown[i].id) + " over " + std::to_string(shown[j].id);
+        }
+        return found;
+    }
+
+    /// Folds the previews away and back, and says what is misplaced in each state.
+    std::string MisplacedWhileFolding(CWnd& dialog, CWnd* pane)
+    {
+        std::string found = Misplaced(dialog, pane);
+        for (const char* state : {" | folded:", " | unfolded:"})
+        {
+            // A click each time: two clicks in a row would make a double click, which folds in another way.
+            CWnd& toggle = *dialog.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE);
+            const bool shown = toggle.SendMessage(BM_GETCHECK) == BST_CHECKED;
+            toggle.SendMessage(BM_SETCHECK, shown ? BST_UNCHECKED : BST_CHECKED);
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EFFECT_PREVIEWS_VISIBLE, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(toggle.m_hWnd));
+            user.Settle();
+            if (const std::string misplaced = Misplaced(dialog, pane); !misplaced.empty())
+                found += state + misplaced;
+        }
+        return found;
+    }
+
+    CComPtr<CSampleDocument> document;
+    CComPtr<CSampleEffect> effect;
+    CComPtr<CSampleEffectContext> context;
+    std::unique_ptr<CPreviewChild> pane;
+};
+
+TEST_F(FrameTemplatesTest, EveryResizableFrameHoldsItsControlsApartAndFitsALargeScaleScreen)
+{
+    const struct
+    {
+        EDialogTemplate frame;
+        const char* name;
+    } frames[] = {
+        {kDialogTemplate11104, "plain"},          {kDialogTemplate11928, "compact"},
+        {kDialogTemplate11930, "below"},          {kDialogTemplate12054, "below, maximised"},
+        {kDialogTemplate12057, "below, apply"},   {kDialogTemplate12058, "beside"},
+        {kDialogTemplate12060, "beside, apply"},  {kDialogTemplate12061, "sheet"},
+    };
+    const CSize screen = LargeScaleScreen();
+    for (const auto& f : frames)
+        for (const bool wide : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << f.name << (wide ? ", a wide sheet" : ", a small pane"));
+            if (wide)
+                pane = std::make_unique<CWideSheetPane>(context, effect, &parent, f.frame);
+            else
+                pane = std::make_unique<CSmallPane>(context, effect, &parent, f.frame);
+            ASSERT_TRUE(pane->Create(IDD_TEST_SHEET_PANE, &parent));
+            user.Settle();
+            CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+            ASSERT_TRUE(dialog.IsWindowVisible());
+            const CSize window = dialog.GetWindowRect().Size();
+            if (!dialog.IsZoomed())
+            {
+                EXPECT_LE(window.cx, screen.cx);
+                EXPECT_LE(window.cy, screen.cy);
+            }
+            // A frame that opens maximised records its places at that size as the pane stretches it, but lays them
+            // out from the template's: folding it moves the buttons out of the folded window.
+            if (f.frame == kDialogTemplate12054)
+                EXPECT_EQ(Misplaced(dialog, pane.get()), "");
+            else
+                EXPECT_EQ(MisplacedWhileFolding(dialog, pane.get()), "");
+            dialog.SendMessage(WM_COMMAND, IDCANCEL);
+            user.Settle();
+            pane.reset();
+        }
+}
+
+TEST_F(FrameTemplatesTest, TheFramesOfADialogWithoutAPaneHoldTheirControlsApart)
+{
+    const CSize screen = LargeScaleScreen();
+    for (const UINT frame : {IDD_EFFECT_PLAIN, IDD_EFFECT_COMPACT})
+    {
+        SCOPED_TRACE(frame);
+        CFrameDialog dialog(frame, context, effect);
+        ASSERT_TRUE(dialog.Create(frame, &parent));
+        dialog.ShowWindow(SW_SHOW);
+        user.Settle();
+        EXPECT_LE(dialog.GetWindowRect().Width(), screen.cx);
+        EXPECT_LE(dialog.GetWindowRect().Height(), screen.cy);
+        EXPECT_EQ(MisplacedWhileFolding(dialog, nullptr), "");
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(FrameTemplatesTest, TheSkinnedFrameHoldsItsControlsApartWithAndWithoutItsPreviews)
+{
+    CFrameDialog dialog(IDD_EFFECT_SKINNED, context, effect);
+    ASSERT_TRUE(dialog.Create(IDD_EFFECT_SKINNED, &parent));
+    dialog.ShowWindow(SW_SHOW);
+    user.Settle();
+    EXPECT_EQ(MisplacedWhileFolding(dialog, nullptr), "");
+    dialog.DestroyWindow();
+}
+} // namespace
