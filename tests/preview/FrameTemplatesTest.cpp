@@ -8,6 +8,7 @@
 #include "tests/preview/PreviewSheetIds.h"
 #include "tests/support/ControlTest.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -190,6 +191,27 @@ TEST_F(FrameTemplatesTest, TheFramesOfADialogWithoutAPaneHoldTheirControlsApart)
         EXPECT_EQ(MisplacedWhileFolding(dialog, nullptr), "");
         dialog.DestroyWindow();
     }
+}
+
+TEST_F(FrameTemplatesTest, FoldedPreviewsLeaveNoPictureOverTheControlsThatTakeTheirPlace)
+{
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    CRowIterator red;
+    const CColorRef fill(kRed);
+    ASSERT_EQ(red.CreateRGB(320, 200, &fill), kTeskSuccess);
+    document = CSampleDocument::Make(red);
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+    context = CSampleEffectContext::Make(document);
+    CFrameDialog dialog(IDD_EFFECT_PLAIN, context, effect);
+    ASSERT_TRUE(dialog.Create(IDD_EFFECT_PLAIN, &parent));
+    dialog.ShowWindow(SW_SHOW);
+    dialog.FindBestZoom(false);
+    user.Settle();
+    ASSERT_GT(std::ranges::count(PixelsOf(dialog), kRed), 0);
+    user.Click(*dialog.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE));
+    ::RedrawWindow(dialog.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_EQ(std::ranges::count(PixelsOf(dialog), kRed), 0);
+    dialog.DestroyWindow();
 }
 
 TEST_F(FrameTemplatesTest, TheSkinnedFrameHoldsItsControlsApartWithAndWithoutItsPreviews)

@@ -17,7 +17,7 @@ std::vector<CWnd*> PreviewControls(CWnd& dialog, CWnd* zoomField, CWnd& selectio
     std::vector<CWnd*> controls;
     for (int id : {IDC_EFFECT_ORIGINAL_PANE, IDC_EFFECT_ZOOM_LABEL, IDC_EFFECT_ZOOM_UNIT, IDC_EFFECT_EFFECT_PANE,
                    IDC_EFFECT_LOCATOR, IDC_EFFECT_BEST_FIT, IDC_EFFECT_ZOOM_100, IDC_EFFECT_PREVIEW_CHECK,
-                   IDC_EFFECT_PREVIEW_MODE, IDC_EFFECT_ORIGINAL_LABEL, IDC_EFFECT_EFFECT_LABEL,
+                   IDC_EFFECT_PREVIEW_MODE, IDC_EFFECT_LAYOUT_RULE, IDC_EFFECT_ORIGINAL_LABEL, IDC_EFFECT_EFFECT_LABEL,
                    IDC_EFFECT_PREVIEWS_RULE})
         if (CWnd* control = dialog.GetDlgItem(id))
             controls.push_back(control);
