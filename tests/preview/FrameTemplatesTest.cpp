@@ -140,10 +140,10 @@ TEST_F(FrameTemplatesTest, EveryResizableFrameHoldsItsControlsApartAndFitsALarge
         EDialogTemplate frame;
         const char* name;
     } frames[] = {
-        {kDialogTemplate11104, "plain"},          {kDialogTemplate11928, "compact"},
-        {kDialogTemplate11930, "below"},          {kDialogTemplate12054, "below, maximised"},
-        {kDialogTemplate12057, "below, apply"},   {kDialogTemplate12058, "beside"},
-        {kDialogTemplate12060, "beside, apply"},  {kDialogTemplate12061, "sheet"},
+        {kDialogTemplate11104, "plain"},         {kDialogTemplate11928, "compact"},
+        {kDialogTemplate11930, "below"},         {kDialogTemplate12054, "below, maximised"},
+        {kDialogTemplate12057, "below, apply"},  {kDialogTemplate12058, "beside"},
+        {kDialogTemplate12060, "beside, apply"}, {kDialogTemplate12061, "sheet"},
     };
     const CSize screen = LargeScaleScreen();
     for (const auto& f : frames)

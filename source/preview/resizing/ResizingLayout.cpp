@@ -20,10 +20,10 @@ constexpr int kLaidOutFrames[] = {IDD_EFFECT_PLAIN,       IDD_EFFECT_BELOW,  IDD
                                   IDD_EFFECT_SHEET,       IDD_EFFECT_SKINNED};
 
 /// What is recorded, in three lists: the second takes the skinned frame's refit variant.
-constexpr int kRecordedFirst[] = {IDC_EFFECT_PRESETS,          IDC_EFFECT_SAVE_PRESET, IDC_EFFECT_DELETE_PRESET,
-                                  IDC_EFFECT_RANDOMIZE,        IDC_EFFECT_ORIGINAL_PANE, IDC_EFFECT_HIDE_MASK,
-                                  IDC_EFFECT_EFFECT_PANE,      IDC_EFFECT_PREVIEWS_VISIBLE, IDC_EFFECT_AUTO_PROOF,
-                                  IDC_EFFECT_DEFAULTS,         IDC_EFFECT_PANE_AREA};
+constexpr int kRecordedFirst[] = {IDC_EFFECT_PRESETS,     IDC_EFFECT_SAVE_PRESET,      IDC_EFFECT_DELETE_PRESET,
+                                  IDC_EFFECT_RANDOMIZE,   IDC_EFFECT_ORIGINAL_PANE,    IDC_EFFECT_HIDE_MASK,
+                                  IDC_EFFECT_EFFECT_PANE, IDC_EFFECT_PREVIEWS_VISIBLE, IDC_EFFECT_AUTO_PROOF,
+                                  IDC_EFFECT_DEFAULTS,    IDC_EFFECT_PANE_AREA};
 constexpr int kRecordedRefitted[] = {IDOK,
                                      IDCANCEL,
                                      IDC_EFFECT_ZOOM_LABEL,
@@ -35,18 +35,12 @@ constexpr int kRecordedRefitted[] = {IDOK,
                                      IDC_EFFECT_SELECTION_ONLY};
 /// At the start; once the dialog has grown, the preview row and the original pane's label are no longer recorded and
 /// stay where they are.
-constexpr int kRecordedAtStart[] = {IDC_EFFECT_HELP,
-                                    IDC_EFFECT_RESET,
-                                    IDC_EFFECT_APPLY,
-                                    IDC_EFFECT_USE_WIZARD,
-                                    IDC_EFFECT_ORIGINAL_LABEL,
-                                    IDC_EFFECT_EFFECT_LABEL,
-                                    IDC_EFFECT_PRESETS_LABEL,
-                                    IDC_EFFECT_PREVIEW_MODE,
-                                    IDC_EFFECT_PREVIEW_CHECK,
-                                    IDC_EFFECT_ONSCREEN_CONTROL,
-                                    IDC_EFFECT_LAYOUT_RULE,
-                                    IDC_EFFECT_ZOOM_RULE};
+constexpr int kRecordedAtStart[] = {IDC_EFFECT_HELP,           IDC_EFFECT_RESET,
+                                    IDC_EFFECT_APPLY,          IDC_EFFECT_USE_WIZARD,
+                                    IDC_EFFECT_ORIGINAL_LABEL, IDC_EFFECT_EFFECT_LABEL,
+                                    IDC_EFFECT_PRESETS_LABEL,  IDC_EFFECT_PREVIEW_MODE,
+                                    IDC_EFFECT_PREVIEW_CHECK,  IDC_EFFECT_ONSCREEN_CONTROL,
+                                    IDC_EFFECT_LAYOUT_RULE,    IDC_EFFECT_ZOOM_RULE};
 constexpr int kRecordedAfterGrowth[] = {IDC_EFFECT_HELP,       IDC_EFFECT_RESET,        IDC_EFFECT_APPLY,
                                         IDC_EFFECT_USE_WIZARD, IDC_EFFECT_EFFECT_LABEL, IDC_EFFECT_PRESETS_LABEL,
                                         IDC_EFFECT_ZOOM_RULE};
