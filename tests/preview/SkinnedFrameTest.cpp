@@ -228,15 +228,15 @@ TEST_F(SkinnedFrameTest, BothMenuButtonsOpenFromTheKeyboardAndTheirMenusShowTheC
     EXPECT_TRUE(view.IsWindowVisible());
 
     // The effect alone has no original pane for the controls: the menu greys that place and leaves it.
-    user.Type(L"{Alt+M}e");
+    user.Type(L"{Alt+L}e");
     EXPECT_EQ(view.GetPreviewMode(), 0);
     EXPECT_TRUE(::GetMenuState(places.m_hMenu, ID_ONSCREEN_CONTROL_ORIGINAL, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_EQ(places.m_nMenuResult, ID_ONSCREEN_CONTROL_EFFECT);
-    user.Type(L"{Alt+M}s");
+    user.Type(L"{Alt+L}s");
     EXPECT_FALSE(::GetMenuState(places.m_hMenu, ID_ONSCREEN_CONTROL_ORIGINAL, MF_BYCOMMAND) & MF_GRAYED);
 
     // OK keeps both choices as the dialog's state.
-    user.Type(L"{Alt+M}a");
+    user.Type(L"{Alt+L}a");
     view.SendMessage(WM_COMMAND, IDOK);
     auto& state = effect->Parameters().Sub(dialog_state::kRepository);
     EXPECT_EQ(std::get<int>(state.Peek(dialog_state::kPreviewModeCommand)), ID_PREVIEW_MODE_STACKED);
