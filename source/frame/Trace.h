@@ -33,10 +33,10 @@ private:
 };
 
 /// The switches of this process, read at the first call.
-VELA_CONTROLS_API CTraceSwitches& GetTraceSwitches();
+CTraceSwitches& GetTraceSwitches();
 
 /// Writes a line: `RTRACE(kTraceInfo, L"CGauge::Load").Trace(L"%d marks\n", count)`. The texts are borrowed.
-class VELA_CONTROLS_API RTRACE
+class RTRACE
 {
 public:
     RTRACE() = default;

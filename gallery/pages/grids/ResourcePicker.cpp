@@ -14,6 +14,15 @@ namespace
 {
 constexpr int kPickNotification = 1;
 
+/// A label as a collection hands it to the picker, which deletes it with delete[].
+wchar_t* NewPickerLabel(const wchar_t* text)
+{
+    const size_t length = wcslen(text) + 1;
+    auto* copy = new wchar_t[length];
+    std::copy_n(text, length, copy);
+    return copy;
+}
+
 /// The patterns that the page's folders hold, each folder a category of its own.
 constexpr struct
 {
@@ -39,7 +48,7 @@ public:
     }
     wchar_t* GetLabel(int index) override
     {
-        return index == kCurrent ? NewLabel(L"Current pattern") : CResourceCollectionFromCache::GetLabel(index);
+        return index == kCurrent ? NewPickerLabel(L"Current pattern") : CResourceCollectionFromCache::GetLabel(index);
     }
     const CRowIterator* GetDib(int index, CSize* size) override
     {

@@ -20,7 +20,7 @@ CString MaterialText(const IQGLMaterial* material);
 std::optional<LONGLONG> ReadMaterialNumber(HGLOBAL block);
 
 /// The data of one drag: the material's text, rendered when a target asks for it.
-class VELA_CONTROLS_API CMatDataSource : public COleDataSource
+class CMatDataSource : public COleDataSource
 {
 public:
     CMatDataSource();
@@ -36,7 +36,7 @@ private:
 };
 
 /// The system's drag cursors throughout.
-class VELA_CONTROLS_API CMatDropSource : public COleDropSource
+class CMatDropSource : public COleDropSource
 {
 public:
     SCODE GiveFeedback(DROPEFFECT effect) override;
@@ -70,4 +70,4 @@ CComPtr<IQGLMaterial> MaterialForDrag(IQGLMaterial* material);
 /// Drags the material from the window with OLE until it is dropped or the drag is cancelled. While it runs, the
 /// material is the one that drop targets of this process take; it lives until every drop has been handled. The source
 /// waits for the drag to begin first, once.
-VELA_CONTROLS_API DROPEFFECT DragMaterial(CWnd& window, IQGLMaterial* material, CMatDropSource& source);
+DROPEFFECT DragMaterial(CWnd& window, IQGLMaterial* material, CMatDropSource& source);

@@ -13,12 +13,12 @@ enum class ESwatchView
 };
 
 /// 8, 14 or 36 pixels; a value outside the enumeration is large.
-VELA_CONTROLS_API int SwatchCellSize(ESwatchView view);
+int SwatchCellSize(ESwatchView view);
 
 /// The cells of a grid in its swatch area, row by row. Neighbouring cells share a frame line: the pitch is one more
 /// than the cell. There are always at least one column and one row; the last row may be cut by the area's bottom.
 /// Painting, hit testing and the press all measure from the area's top left.
-struct VELA_CONTROLS_API SSwatchGridLayout
+struct SSwatchGridLayout
 {
     static SSwatchGridLayout Make(const CRect& area, int cellSize);
 
@@ -39,7 +39,7 @@ struct VELA_CONTROLS_API SSwatchGridLayout
 };
 
 /// The first visible swatch always starts a row, and is at most the first swatch of the last row.
-class VELA_CONTROLS_API CSwatchScroll
+class CSwatchScroll
 {
 public:
     /// The first swatch of the last row: 0 without swatches.

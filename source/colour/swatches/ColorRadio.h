@@ -58,9 +58,9 @@ private:
 };
 
 /// The editable cell of this process at a screen point, or null.
-VELA_CONTROLS_API CColorRadio* EditableRadioAt(CPoint screenPoint);
+CColorRadio* EditableRadioAt(CPoint screenPoint);
 
 /// Holds the capture for a drag with the right button, showing whether the cell under the cursor takes a colour,
 /// and posts the colour to that cell on the release. It also ends on a lost capture, the window's end and WM_QUIT.
 /// False when the window is gone.
-VELA_CONTROLS_API bool DragColourToCell(CWnd& source, COLORREF colour);
+bool DragColourToCell(CWnd& source, COLORREF colour);

@@ -23,7 +23,7 @@ class CRowIterator;
 using PFN_CONTROL_FACTORY = CHostedControl* (*)(CScrollContainer* container, CRect& rect);
 
 /// Holds the container's data-source id, which the owner and the file-drop tree view may set; 0 by default.
-class VELA_CONTROLS_API _priClassContainerDataSourceID
+class _priClassContainerDataSourceID
 {
 public:
     virtual ~_priClassContainerDataSourceID() = default;

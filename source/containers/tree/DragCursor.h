@@ -10,14 +10,14 @@
 /// mask and black in the XOR mask; any other is black in the AND mask and itself in the XOR mask. The XOR mask is
 /// compatible with the screen; the AND mask has one bit a pixel, as cursors want it. False, and no masks, when the
 /// bitmap cannot be read.
-VELA_CONTROLS_API bool GetMaskBitmaps(HBITMAP source, COLORREF transparent, CBitmap& andMask, CBitmap& xorMask);
+bool GetMaskBitmaps(HBITMAP source, COLORREF transparent, CBitmap& andMask, CBitmap& xorMask);
 
 /// The image over black as a bitmap compatible with the screen; none when the image is missing or cannot be read.
-VELA_CONTROLS_API CBitmap FlattenImage(const CRowIteratorBands& image);
+CBitmap FlattenImage(const CRowIteratorBands& image);
 
 /// A cursor showing the bitmap, with the hot spot given; null when its masks or the cursor cannot be made. The masks
 /// are freed again, so only the cursor remains.
-VELA_CONTROLS_API CUniqueIcon MakeCursorFromBitmap(HBITMAP picture, COLORREF transparent, CPoint hotSpot);
+CUniqueIcon MakeCursorFromBitmap(HBITMAP picture, COLORREF transparent, CPoint hotSpot);
 
 /// Both steps at once: null when either fails.
-VELA_CONTROLS_API CUniqueIcon MakeCursorFromImage(const CRowIteratorBands& image, COLORREF transparent, CPoint hotSpot);
+CUniqueIcon MakeCursorFromImage(const CRowIteratorBands& image, COLORREF transparent, CPoint hotSpot);

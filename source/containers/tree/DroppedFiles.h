@@ -12,4 +12,4 @@
 /// a NUL, the list ended by an empty name. Nothing past the block's end is read: a list that reaches the end without
 /// its empty name ends there, and a name cut short by the end is left out. Nothing when the block is too short for
 /// its header or the list does not start inside it.
-VELA_CONTROLS_API std::optional<std::vector<CString>> ReadDroppedFiles(std::span<const BYTE> block);
+std::optional<std::vector<CString>> ReadDroppedFiles(std::span<const BYTE> block);

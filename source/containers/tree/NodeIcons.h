@@ -8,7 +8,7 @@
 #include <memory>
 
 /// A node icon: a PNG with alpha, or a bitmap with a transparent colour.
-class VELA_CONTROLS_API CNodeIcon
+class CNodeIcon
 {
 public:
     /// A "PNG" resource of the id from the module that holds it, else a bitmap; false when neither loads.
@@ -23,7 +23,7 @@ private:
 };
 
 /// The icons of a tree by id. An id that loads nothing is remembered too, so that painting never loads again.
-class VELA_CONTROLS_API CNodeIconCache
+class CNodeIconCache
 {
 public:
     /// Null for an id without a picture.

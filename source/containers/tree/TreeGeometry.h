@@ -21,7 +21,7 @@ constexpr UINT kSlowAutoscrollMs = 100;
 /// The band that a point lies in, with the client rectangle in the same coordinates. The bands run across its width:
 /// fast up from top − 2 to top + 1, slow up from top + 3 to top + 5, slow down from bottom − 5 to bottom − 4 and fast
 /// down from bottom − 2 to bottom + 1 (rows inclusive), tested in the order slow up, fast up, slow down, fast down.
-VELA_CONTROLS_API EAutoscroll AutoscrollBand(const CRect& client, CPoint point);
+EAutoscroll AutoscrollBand(const CRect& client, CPoint point);
 inline bool ScrollsUp(EAutoscroll band)
 {
     return band == EAutoscroll::FastUp || band == EAutoscroll::SlowUp;
@@ -40,5 +40,4 @@ inline int DefinitionsBefore(int position, int definitionCount)
 
 /// Where a node's text starts, in line coordinates before the indentation: behind the controls that stand left of
 /// it (the first `placement − adjustment` definitions) and behind the icon place, never before 0.
-VELA_CONTROLS_API int TextStartOffset(std::span<const CRect> definitionRects, int placement, int adjustment,
-                                      const CRect& iconRect);
+int TextStartOffset(std::span<const CRect> definitionRects, int placement, int adjustment, const CRect& iconRect);

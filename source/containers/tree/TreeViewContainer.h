@@ -12,7 +12,7 @@ class CLayerToolBar;
 class CTreeViewContainer;
 
 /// Enter and Escape in the tree's rename box become a command to the tree; the wheel goes on to the tree.
-class VELA_CONTROLS_API CSignaledEdit : public CEdit
+class CSignaledEdit : public CEdit
 {
 public:
     bool IsEnterPressed() const { return m_bEnter; }

@@ -96,4 +96,4 @@ private:
 };
 
 /// A colour's three 8-bit values, in the notation and number base that the user prefers: "Red: 12\nGreen: ...".
-VELA_CONTROLS_API CString DescribeColourValues(COLORREF colour);
+CString DescribeColourValues(COLORREF colour);

@@ -4,7 +4,7 @@
 #include "uia/ListServer.h"
 
 /// A cell of a CGridView as UI Automation sees it. Its id is the cell's index, and its name the cell's label.
-class VELA_CONTROLS_API CUiaGridItem : public CUiaBaseWinlessListItemServer
+class CUiaGridItem : public CUiaBaseWinlessListItemServer
 {
 public:
     BOOL UiaEnableInvoke() override { return TRUE; }

@@ -10,7 +10,7 @@
 /// A small picture button inside a tab: the toggle and archive buttons of the message centre and the help button of
 /// a tab. While highlighted it shows its tool-tip text, or its command name when it has none, at the mouse. It owns
 /// its picture. It is hit while disabled too.
-class VELA_CONTROLS_API CIconButton : public CPageElement
+class CIconButton : public CPageElement
 {
 public:
     CIconButton();

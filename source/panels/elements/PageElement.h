@@ -68,4 +68,4 @@ protected:
 };
 
 /// Names of pages, buttons and tabs are equal when the first is not empty and both hold the same characters.
-VELA_CONTROLS_API bool PanelNamesEqual(const wchar_t* name, const wchar_t* other);
+bool PanelNamesEqual(const wchar_t* name, const wchar_t* other);

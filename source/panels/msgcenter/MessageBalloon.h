@@ -9,7 +9,7 @@
 struct ICommandExecutionContext;
 
 /// The balloon's close button: the visual manager's caption close button on the balloon's face.
-class VELA_CONTROLS_API CMessageBalloonButton : public CMFCButton
+class CMessageBalloonButton : public CMFCButton
 {
 protected:
     void OnDrawBorder(CDC* dc, CRect& client, UINT state) override;

@@ -123,10 +123,10 @@ private:
 
 /// Whether a message's link asks for a document that the callback takes: the command "opendoc" with an argument
 /// that names "about" or "help" in double quotes, or else in single quotes.
-VELA_CONTROLS_API bool IsDocumentCommand(const wchar_t* command, const wchar_t* argument);
+bool IsDocumentCommand(const wchar_t* command, const wchar_t* argument);
 
 /// Makes the callback the messaging system's, and remembers it as the one that the library gave last.
-VELA_CONTROLS_API void AttachMessageCallback(IMessagingSystem* messaging, IMessageCallback* callback);
+void AttachMessageCallback(IMessagingSystem* messaging, IMessageCallback* callback);
 /// Detaches the callback, but only while it is the one that the library gave that system last: a newer holder of
 /// the system keeps its own.
-VELA_CONTROLS_API void DetachMessageCallback(IMessagingSystem* messaging, IMessageCallback* callback);
+void DetachMessageCallback(IMessagingSystem* messaging, IMessageCallback* callback);

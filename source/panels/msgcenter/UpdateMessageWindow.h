@@ -55,4 +55,4 @@ private:
 };
 
 /// Whether the id stands whole between the "|" signs of a turned-down list; both upper-cased.
-VELA_CONTROLS_API bool IsTurnedDown(const CString& list, const CString& id);
+bool IsTurnedDown(const CString& list, const CString& id);

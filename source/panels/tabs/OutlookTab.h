@@ -87,4 +87,4 @@ private:
 
 /// Wraps a help text as a tab shows it: no line is broken before 40 characters, and each longer line at its first
 /// blank from its 41st character on.
-VELA_CONTROLS_API CString WrapPageHelpText(CString text);
+CString WrapPageHelpText(CString text);

@@ -25,7 +25,7 @@ constexpr bool IsButton(int hit)
 
 /// Lays out and paints the caption of its owner, answers hit tests over the caption buttons and turns a completed
 /// click into the button's system command. The owner forwards its non-client messages to it.
-class VELA_CONTROLS_API CDWZPNonclientHandler
+class CDWZPNonclientHandler
 {
 public:
     /// The owner is borrowed and outlives the handler.

@@ -37,6 +37,6 @@ struct SPreviewClock
     DWORD (*milliseconds)() = ::GetTickCount;
     double (*seconds)() = nullptr; ///< null: the performance counter
 };
-VELA_CONTROLS_API SPreviewClock& PreviewClock();
+SPreviewClock& PreviewClock();
 DWORD PreviewTicks();
 double PreviewSeconds();

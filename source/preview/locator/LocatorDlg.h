@@ -78,7 +78,7 @@ private:
 
 /// Opens the locator of its parent, an effect dialog, while the user holds it down. The press never becomes a click.
 /// It shows a picture in place of its caption, grey while it is disabled.
-class VELA_CONTROLS_API CLocatorBtnSys : public CMFCButton
+class CLocatorBtnSys : public CMFCButton
 {
 public:
     /// A picture of the resource chain; false when it does not load, and the button then shows its caption.
@@ -95,7 +95,7 @@ private:
 };
 
 /// The same button in the skin's look.
-class VELA_CONTROLS_API CLocatorBtn : public CXMFCButton
+class CLocatorBtn : public CXMFCButton
 {
 protected:
     afx_msg void OnLButtonDown(UINT flags, CPoint point);

@@ -7,14 +7,14 @@
 
 /// The picture's size for an image of at least 1 x 1 pixel in a client area of that size: its longer side fills
 /// the area's (at least 1), the other follows in proportion (at least 1).
-VELA_CONTROLS_API CSize LocatorPictureSize(CSize image, CSize client);
+CSize LocatorPictureSize(CSize image, CSize client);
 
 /// The frame of image pixels as it lies on the picture, each edge scaled and truncated toward zero.
-VELA_CONTROLS_API CRect LocatorFrameOnPicture(const CRect& frame, CSize image, CSize picture);
+CRect LocatorFrameOnPicture(const CRect& frame, CSize image, CSize picture);
 
 /// The frame on the picture moved so that its centre is at the point, kept inside the picture.
-VELA_CONTROLS_API CRect LocatorFrameAt(CPoint point, CSize frameSize, const CRect& picture);
+CRect LocatorFrameAt(CPoint point, CSize frameSize, const CRect& picture);
 
 /// A frame dragged to `onPicture` (picture coordinates) back in image pixels: its corner scaled back and rounded to
 /// the nearest pixel, its size that of `frame`, and then kept inside the image.
-VELA_CONTROLS_API CRect LocatorFrameInImage(const CRect& frame, const CRect& onPicture, CSize image, CSize picture);
+CRect LocatorFrameInImage(const CRect& frame, const CRect& onPicture, CSize image, CSize picture);

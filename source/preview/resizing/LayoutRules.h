@@ -30,7 +30,7 @@ struct SEdgeShift
     bool operator==(const SEdgeShift&) const = default;
 };
 
-VELA_CONTROLS_API CRect Shifted(const CRect& rect, const SEdgeShift& shift);
+CRect Shifted(const CRect& rect, const SEdgeShift& shift);
 
 /// The two passes: the re-layout after the previews were folded or unfolded, and the pass of every change of size.
 enum class ELayoutPass
@@ -63,12 +63,11 @@ enum class ELayoutGroup
 };
 
 /// The group of a control id of the frame, or false for an id that no pass moves as a whole.
-VELA_CONTROLS_API bool LayoutGroupOf(int id, ELayoutGroup& group);
+bool LayoutGroupOf(int id, ELayoutGroup& group);
 
 /// The offset of a control of the group for the change `d` of the client size; none when the pass leaves it where it
 /// is. The skinned frame's OK and Cancel keep to the right corner and its Help to the presets.
-VELA_CONTROLS_API std::optional<CSize> GroupOffset(int id, ELayoutGroup group, ELayoutPass pass,
-                                                   const SLayoutCase& layout, CSize d);
+std::optional<CSize> GroupOffset(int id, ELayoutGroup group, ELayoutPass pass, const SLayoutCase& layout, CSize d);
 
 /// The moves of the panes, whose recorded rectangles are side by side. `recorded` is the size of the pane's own;
 /// `toEffectRight` is the way from the original pane's recorded right edge to the effect pane's, `toOriginalLeft`
@@ -76,10 +75,9 @@ VELA_CONTROLS_API std::optional<CSize> GroupOffset(int id, ELayoutGroup group, E
 /// Stacked, each pane takes the width of both, the original the top half; the effect pane alone takes the place of
 /// both; in any other mode each keeps to its side. The original pane has no move in the ordinary pass while it does
 /// not show.
-VELA_CONTROLS_API std::optional<SEdgeShift> OriginalPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d,
-                                                              CSize recorded, int toEffectRight);
-VELA_CONTROLS_API SEdgeShift EffectPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded,
-                                             int toOriginalLeft);
+std::optional<SEdgeShift> OriginalPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded,
+                                            int toEffectRight);
+SEdgeShift EffectPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d, CSize recorded, int toOriginalLeft);
 /// The label strip over the effect pane follows its width.
 inline SEdgeShift EffectLabelShift(CSize d)
 {
@@ -94,7 +92,7 @@ struct SStretch
     CSize grow;
     int centreShift = 0;
 };
-VELA_CONTROLS_API SStretch StretchForPane(CSize pane, CSize placeholder, bool beside);
+SStretch StretchForPane(CSize pane, CSize placeholder, bool beside);
 
 /// The skinned frame's panes and pane area when the area is narrower than `minimumWidth`: the area widens to the
 /// left, the effect pane narrows and moves left by half as much, the original pane ends 2 pixels before it, and
@@ -106,12 +104,11 @@ struct SWidenedArea
     CRect effect;
     int narrowing = 0;
 };
-VELA_CONTROLS_API SWidenedArea WidenPaneArea(const CRect& area, const CRect& original, const CRect& effect,
-                                             int minimumWidth);
+SWidenedArea WidenPaneArea(const CRect& area, const CRect& original, const CRect& effect, int minimumWidth);
 
 /// A recorded rectangle scaled by the pane's growth over its placeholder, each coordinate truncated.
-VELA_CONTROLS_API CRect ScaledRect(const CRect& rect, double scaleX, double scaleY);
+CRect ScaledRect(const CRect& rect, double scaleX, double scaleY);
 
 /// The window size after the host's relayout by `delta`: the window grows by delta (its width not while maximised)
 /// and by what the restored rectangle exceeds the minimum, and is never below the minimum.
-VELA_CONTROLS_API CSize RelayoutWindowSize(CSize window, CSize delta, CSize restored, CPoint minimum, bool maximised);
+CSize RelayoutWindowSize(CSize window, CSize delta, CSize restored, CPoint minimum, bool maximised);

@@ -55,4 +55,4 @@ private:
 };
 
 /// The message that a key asks of the sheet while Control is down: a step forward or back, or none.
-VELA_CONTROLS_API UINT SheetStepForKey(WPARAM key, bool shift);
+UINT SheetStepForKey(WPARAM key, bool shift);

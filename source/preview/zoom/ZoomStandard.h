@@ -10,7 +10,7 @@
 
 /// A zoom factor (1.0 is one image pixel per screen pixel) that steps through the standard levels and stops at the
 /// last best fit on the way.
-class VELA_CONTROLS_API CZoomStandard
+class CZoomStandard
 {
 public:
     static constexpr double kMinZoom = 0.01;
@@ -83,16 +83,16 @@ struct SZoomLayout
 };
 
 /// Lays the view out; false, leaving `layout` with only its zoomed size, when the zoom is 0.
-VELA_CONTROLS_API bool LayOutZoom(const SZoomLayoutInput& input, SZoomLayout& layout);
+bool LayOutZoom(const SZoomLayoutInput& input, SZoomLayout& layout);
 
 /// Moves the bounds by an offset of image pixels and keeps them inside the image, whole.
-VELA_CONTROLS_API CRect MoveBoundsInImage(CRect bounds, CSize offset, CSize image);
+CRect MoveBoundsInImage(CRect bounds, CSize offset, CSize image);
 
 /// The bounds of a pan drag that began at `start` with `startBounds` and is now at `cursor`, both in pane pixels.
 /// The step is made even, away from zero, and the bounds stay inside the image. A zoom of 0 leaves them as they were.
-VELA_CONTROLS_API CRect PanBounds(const CRect& startBounds, CPoint start, CPoint cursor, double zoom, CSize image);
+CRect PanBounds(const CRect& startBounds, CPoint start, CPoint cursor, double zoom, CSize image);
 
 /// The one pair of conversions between image and pane coordinates. `imageRect` is where `bounds` is shown.
-VELA_CONTROLS_API CPoint ImageToPane(CPoint image, const CRect& bounds, const CRect& imageRect, double zoom);
+CPoint ImageToPane(CPoint image, const CRect& bounds, const CRect& imageRect, double zoom);
 /// A zoom of 0 gives the bounds' top left.
-VELA_CONTROLS_API CPoint PaneToImage(CPoint pane, const CRect& bounds, const CRect& imageRect, double zoom);
+CPoint PaneToImage(CPoint pane, const CRect& bounds, const CRect& imageRect, double zoom);

@@ -78,7 +78,7 @@ protected:
 };
 
 /// The cursor of an enumeration: -1 until the first GetFirstResource.
-class VELA_CONTROLS_API CResourceCursor
+class CResourceCursor
 {
 public:
     void Restart() { m_next = 0; }
@@ -90,14 +90,14 @@ private:
 };
 
 /// A label as GetLabel answers it: a copy that the caller frees with delete[].
-VELA_CONTROLS_API wchar_t* NewLabel(const CString& text);
+wchar_t* NewLabel(const CString& text);
 
 /// The name of a kind in profile and registry sections; "misc" outside 0 to 18.
-VELA_CONTROLS_API const wchar_t* GetResourceKeyName(int kind);
+const wchar_t* GetResourceKeyName(int kind);
 /// The title of the picker's dialog for a kind; none outside 0 to 19.
-VELA_CONTROLS_API const wchar_t* GetResourceTitle(int kind);
+const wchar_t* GetResourceTitle(int kind);
 /// The editor's file-location type of a kind; none outside 0 to 18.
-VELA_CONTROLS_API std::optional<EFileLocationsType> GetResourceFileLocationsType(int kind);
+std::optional<EFileLocationsType> GetResourceFileLocationsType(int kind);
 
 /// The category under which the editor's open images appear.
 VELA_CONTROLS_API CString GetOpenImageCategory();

@@ -8,7 +8,7 @@ constexpr UINT WM_KILLFOCUS_NOTIFY = 0x497;
 
 /// Where a list of `size` goes beside a control, both in screen coordinates, on a work area: below or above with
 /// the right edges aligned, else with the left edges aligned, else beside the control, centred on the work area.
-VELA_CONTROLS_API CRect PlaceDropList(const CRect& control, CSize size, const CRect& workArea);
+CRect PlaceDropList(const CRect& control, CSize size, const CRect& workArea);
 
 /// A combo box whose list is a grid: the face shows the grid's current item, and the drop button opens the grid as a
 /// pop-up beside the control. The parent hears CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK and CBN_SELENDCANCEL.

@@ -14,8 +14,8 @@ struct SDropPlacement
 /// Below or above as `defaultLocation` prefers and the room allows, overlapping the button by the frame unless the
 /// borders are menu-style; with the left or the right edges aligned likewise. A dialog is shortened or narrowed to
 /// the room unless that would take it under its minimum (0 for none), then kept on the work area.
-VELA_CONTROLS_API SDropPlacement PlaceDropDialog(CSize size, const CRect& button, const CRect& workArea, CSize minimum,
-                                                 UINT defaultLocation, bool menuStyleBorders);
+SDropPlacement PlaceDropDialog(CSize size, const CRect& button, const CRect& workArea, CSize minimum,
+                               UINT defaultLocation, bool menuStyleBorders);
 
 /// The hit-test code of a drop dialog's frame, with the edges that touch the button made plain border.
-VELA_CONTROLS_API LRESULT HitTestAgainstButton(LRESULT hit, UINT buttonLocation);
+LRESULT HitTestAgainstButton(LRESULT hit, UINT buttonLocation);

@@ -16,7 +16,7 @@ class CRowIteratorBands;
 /// the dash pattern of a line style. Used on the stack, one for each thumbnail.
 ///
 /// Invariant: the dash count is the number of values in the dash array, and even; 0 with no array is a solid line.
-struct VELA_CONTROLS_API SStyledLineDesc
+struct SStyledLineDesc
 {
     static constexpr int kCapPositions = 4;
     /// Positions 2 and 3 are the second forms of 0 and 1, which they repeat unless the caps are separate.

@@ -12,7 +12,7 @@
 
 /// The category editor's check list: Space toggles the current line between checked and unchecked, and the parent
 /// hears WM_COMMAND with kListScrolled after the list scrolled with its bar.
-class VELA_CONTROLS_API CCheckListBoxCategories : public CCheckListBox
+class CCheckListBoxCategories : public CCheckListBox
 {
 public:
     static constexpr UINT kListScrolled = 100;
@@ -37,7 +37,7 @@ struct SCategoryNameLess
 ///
 /// Before DoModal the caller hands over the categories: AddCategories once with every known name and `fromResource`
 /// false, then once per resource with its names and `fromResource` true, and AddFixedCategory for each default one.
-class VELA_CONTROLS_API CCategoriesDlg : public CDialog
+class CCategoriesDlg : public CDialog
 {
     DECLARE_DYNCREATE(CCategoriesDlg)
 

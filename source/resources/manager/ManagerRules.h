@@ -36,7 +36,7 @@ struct SManagerCommands
 /// Collects the selected items, in selection order, and says which commands they allow. A command is allowed when
 /// every item grants its bit, and rename only for a single item; copy and move need the folder browser, and delete
 /// and move are refused once a default preset is among the items. Nothing is allowed without an item.
-class VELA_CONTROLS_API CManagerCommandRules
+class CManagerCommandRules
 {
 public:
     /// Whether the next item still has to be tested for a default preset: once one is found, no further test counts.
@@ -54,8 +54,7 @@ private:
 
 /// The categories that one resource brings to the category editor: each name once, without regard to letter case
 /// (the first spelling stays), followed by its default category when that is not empty and not among them already.
-VELA_CONTROLS_API std::vector<CString> CategoriesOfResource(const std::vector<CString>& categories,
-                                                            const CString& defaultCategory);
+std::vector<CString> CategoriesOfResource(const std::vector<CString>& categories, const CString& defaultCategory);
 
 /// A selection of the manager's list, kept by label over a rebuild.
 struct SSavedLabels
@@ -76,4 +75,4 @@ struct SRestoredSelection
 };
 
 /// `labels` are those of the rebuilt list, one per cell.
-VELA_CONTROLS_API SRestoredSelection FindSavedSelection(const SSavedLabels& saved, const std::vector<CString>& labels);
+SRestoredSelection FindSavedSelection(const SSavedLabels& saved, const std::vector<CString>& labels);
