@@ -1,6 +1,7 @@
 #include "frame/Library.h"
 
 #include "frame/Trace.h"
+#include "frame/helpers/Libraries.h"
 #include "framework/Module.h"
 #include "services/Language.h"
 
@@ -63,12 +64,12 @@ void LinkExtension(CString)
 
     CString path = LanguageLibraryIn(folder);
     RTRACE().Trace(L"\n***Attempting to load RC dll: %s\n", path);
-    HMODULE resources = ::LoadLibrary(path);
+    HMODULE resources = LoadLibraryAt(path);
     // An empty folder would name the root of the current drive, where anyone may have put a library.
     if (!resources && !alternateFolder.IsEmpty())
     {
         path = LanguageLibraryIn(alternateFolder);
-        resources = ::LoadLibrary(path);
+        resources = LoadLibraryAt(path);
     }
 
     if (resources)

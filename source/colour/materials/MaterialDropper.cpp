@@ -5,6 +5,7 @@
 #include "colour/materials/SwatchMouse.h"
 #include "controls/tips/TipSupport.h"
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Libraries.h"
 #include "framework/CommonControls.h"
 #include "framework/Scope.h"
 #include "hook/MouseHook.h"
@@ -42,16 +43,8 @@ Function HookFunction(const char* name)
 /// The hook library beside this one, and no other of that name.
 HMODULE LoadHookLibrary()
 {
-    HMODULE self = nullptr;
-    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                         reinterpret_cast<const wchar_t*>(&LoadHookLibrary), &self);
-    wchar_t path[2 * MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameW(self, path, static_cast<DWORD>(std::size(path)));
-    if (length == 0 || length >= std::size(path))
-        return nullptr;
-    std::wstring folder(path, length);
-    folder.resize(folder.find_last_of(L'\\') + 1);
-    return ::LoadLibraryW((folder + kMouseHookLibrary).c_str());
+    const CString folder = GetThisLibraryFolder();
+    return folder.IsEmpty() ? nullptr : LoadLibraryAt(folder + kMouseHookLibrary);
 }
 
 void CALLBACK RetryFreeingLibrary(HWND, UINT, UINT_PTR, DWORD);

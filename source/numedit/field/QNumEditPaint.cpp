@@ -1,6 +1,7 @@
 // The field's frame and meter.
 #include "numedit/field/QNumEdit.h"
 
+#include "frame/helpers/Libraries.h"
 #include "frame/helpers/Numbers.h"
 #include "frame/helpers/Shapes.h"
 #include "framework/WinApp.h"
@@ -70,7 +71,7 @@ void CQNumEdit::LoadThemeFunctions()
 {
     if (!m_bWinXPTheme || m_hinstUXDLL)
         return;
-    m_hinstUXDLL = ::LoadLibrary(L"UxTheme.dll");
+    m_hinstUXDLL = LoadSystemLibrary(L"UxTheme.dll");
     if (!m_hinstUXDLL)
     {
         m_bWinXPTheme = 0;
