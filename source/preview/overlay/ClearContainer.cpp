@@ -5,6 +5,7 @@
 #include "framework/MessageMap.h"
 #include "preview/overlay/ClearConstrainedPoints.h"
 #include "preview/overlay/OverlayGeometry.h"
+#include "resources/drop/TeskDropButton.h"
 
 #include <algorithm>
 #include <climits>
@@ -441,4 +442,9 @@ BOOL CClearContainer::OnSetCursor(CWnd*, UINT, UINT)
         standard = IDC_SIZEALL;
     ::SetCursor(cursor ? cursor : ::LoadCursor(nullptr, standard));
     return TRUE;
+}
+
+void CTeskDropButton::SetClearContainer(CClearContainer* container)
+{
+    m_clearContainer = container;
 }

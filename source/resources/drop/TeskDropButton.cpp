@@ -9,7 +9,6 @@
 #include "gdi/Convert.h"
 #include "gdi/Convolve.h"
 #include "gdi/QDeviceContext.h"
-#include "preview/overlay/ClearContainer.h"
 
 #include <algorithm>
 

@@ -46,8 +46,9 @@ public:
     const CRowIterator& GetPreviewImage() const { return m_previewImage; }
     void SetPreviewMode(int mode) { m_previewMode = mode; }
     int GetPreviewMode() const { return m_previewMode; }
-    /// An overlay window that is repainted over the button after each paint. Borrowed.
-    void SetClearContainer(CClearContainer* container) { m_clearContainer = container; }
+    /// An overlay window that is repainted over the button after each paint. Borrowed. The button knows it only as a
+    /// window, and so this is defined beside the overlay container.
+    void SetClearContainer(CClearContainer* container);
 
     BOOL PreTranslateMessage(MSG* message) override;
     void DrawItem(DRAWITEMSTRUCT* item) override;
@@ -103,6 +104,6 @@ private:
     std::unique_ptr<CWindowWatch> m_dialogWatch;  ///< tells when the dialog's object is deleted
     std::unique_ptr<CTeskDropDialog> m_ownDialog; ///< the dialog made from the template
     UINT m_templateId = 0;
-    bool m_lButtonDown = false; ///< a press began on the button and its release is not handled yet
-    CClearContainer* m_clearContainer = nullptr;
+    bool m_lButtonDown = false;       ///< a press began on the button and its release is not handled yet
+    CWnd* m_clearContainer = nullptr; ///< the overlay container
 };
