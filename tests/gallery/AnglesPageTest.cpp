@@ -6,42 +6,14 @@
 #include "gallery/GalleryWindow.h"
 #include "gallery/pages/numbers/AnglesIds.h"
 #include "tests/colour/angles/RingPoints.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 namespace
 {
-class AnglesPageTest : public testing::Test
+class AnglesPageTest : public CGalleryPageTest
 {
 protected:
-    AnglesPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"angles"));
-        user.Settle();
-    }
-
-    CWnd& Item(int id) const
-    {
-        CWnd* item = gallery.GetPage()->GetDlgItem(id);
-        EXPECT_TRUE(item) << id;
-        return *item;
-    }
-
-    std::vector<CString> TakeLog()
-    {
-        const CWnd& log = *gallery.GetDlgItem(IDC_LOG);
-        const auto count = static_cast<int>(log.SendMessage(LB_GETCOUNT));
-        std::vector<CString> lines;
-        for (int index = m_logRead; index < count; ++index)
-        {
-            CString line;
-            const auto length = static_cast<int>(log.SendMessage(LB_GETTEXTLEN, index));
-            log.SendMessage(LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.GetBuffer(length)));
-            line.ReleaseBuffer();
-            lines.push_back(line);
-        }
-        m_logRead = count;
-        return lines;
-    }
+    AnglesPageTest() : CGalleryPageTest(L"angles") {}
 
     /// Drags along the arc's ring, through whole angles, at the middle of its thickness.
     void DragArc(std::initializer_list<int> angles)
@@ -75,15 +47,6 @@ protected:
         }
         user.Release();
     }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(AnglesPageTest, TheArcTurnsAcrossTheTopAndItsRampsPushTheirNeighbours)

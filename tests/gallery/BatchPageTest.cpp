@@ -4,42 +4,27 @@
 #include "gallery/pages/dialogs/DialogsIds.h"
 #include "panels/dialogs/AppDialogIds.h"
 #include "panels/dialogs/BatchProgressDlg.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 #include <algorithm>
 
 namespace
 {
-class BatchPageTest : public testing::Test
+class BatchPageTest : public CGalleryPageTest
 {
 protected:
-    BatchPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"batch"));
-        user.Settle();
-    }
+    BatchPageTest() : CGalleryPageTest(L"batch") {}
 
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
     static CBatchProgressDlg* ShownBatch()
     {
         return dynamic_cast<CBatchProgressDlg*>(CWnd::FromHandlePermanent(::GetLastActivePopup(*AfxGetMainWnd())));
     }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(BatchPageTest, EscapeAbortsTheBatchWhichWaitsForOkAndTheEditorWorksAgain)
 {
     TakeLog();
-    user.Click(*gallery.GetPage()->GetDlgItem(IDC_BATCH_RUN));
+    user.Click(Item(IDC_BATCH_RUN));
     ASSERT_TRUE(user.WaitUntil([] { return ShownBatch() != nullptr; }));
     EXPECT_FALSE(AfxGetMainWnd()->IsWindowEnabled()) << "the editor waits while the batch runs";
     EXPECT_FALSE(ShownBatch()->GetDlgItem(IDC_BATCH_LOG)->IsWindowVisible()) << "the log starts folded away";

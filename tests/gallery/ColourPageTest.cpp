@@ -7,42 +7,25 @@
 #include "gallery/GalleryIds.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/pages/drawing/ColourIds.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 namespace
 {
-class ColourPageTest : public testing::Test
+class ColourPageTest : public CGalleryPageTest
 {
 protected:
-    ColourPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"colour"));
-        user.Settle();
-    }
-
-    CWnd& PageItem(int id) const { return *gallery.GetPage()->GetDlgItem(id); }
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
-
-private:
-    int m_logRead = 0;
+    ColourPageTest() : CGalleryPageTest(L"colour") {}
 };
 
 TEST_F(ColourPageTest, TheDialogStartsFromTheRingAndHandsItsColourBackOnOkOnly)
 {
-    auto& ring = dynamic_cast<CColorCtrl&>(PageItem(IDC_COLOUR_RING));
+    auto& ring = dynamic_cast<CColorCtrl&>(Item(IDC_COLOUR_RING));
     const COLORREF start = ring.GetColor();
     for (const bool ok : {false, true})
     {
         SCOPED_TRACE(ok);
         TakeLog();
-        user.Click(PageItem(IDC_COLOUR_OPEN_DIALOG));
+        user.Click(Item(IDC_COLOUR_OPEN_DIALOG));
         ASSERT_NE(CNewColorDlg::pActive, nullptr);
         CNewColorDlg& dialog = *CNewColorDlg::pActive;
         EXPECT_EQ(dialog.GetColor(), start);
@@ -59,7 +42,7 @@ TEST_F(ColourPageTest, TheDialogStartsFromTheRingAndHandsItsColourBackOnOkOnly)
 
 TEST_F(ColourPageTest, TheEditorsEyedropperPicksIntoTheOpenDialogOnly)
 {
-    user.Click(PageItem(IDC_COLOUR_EYEDROPPER));
+    user.Click(Item(IDC_COLOUR_EYEDROPPER));
     CWnd* eyedropper = CWnd::FromHandle(::FindWindowW(nullptr, L"Eyedropper"));
     ASSERT_NE(eyedropper, nullptr);
     // The middle of column 1, row 2 of its 12 by 5 cells.
@@ -71,7 +54,7 @@ TEST_F(ColourPageTest, TheEditorsEyedropperPicksIntoTheOpenDialogOnly)
     user.Click(*eyedropper, onCell);
     EXPECT_EQ(TakeLog().back(), L"Eyedropper: nothing takes the colour now; open the colour dialog first");
 
-    user.Click(PageItem(IDC_COLOUR_OPEN_DIALOG));
+    user.Click(Item(IDC_COLOUR_OPEN_DIALOG));
     ASSERT_NE(CNewColorDlg::pActive, nullptr);
     CNewColorDlg& dialog = *CNewColorDlg::pActive;
     // A dialog may cover it, on a small screen: brought to the top, as a user would.

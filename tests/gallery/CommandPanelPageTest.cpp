@@ -5,22 +5,16 @@
 #include "panels/elements/Page.h"
 #include "panels/elements/PageButton.h"
 #include "panels/panel/CommandPanel.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 #include <algorithm>
 
 namespace
 {
-class CommandPanelPageTest : public testing::Test
+class CommandPanelPageTest : public CGalleryPageTest
 {
 protected:
-    CommandPanelPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"command-panel"));
-        user.Settle();
-        panel = dynamic_cast<CCommandPanel*>(gallery.GetPage()->GetDlgItem(IDC_COMMAND_PANEL));
-    }
+    CommandPanelPageTest() : CGalleryPageTest(L"command-panel") { panel = Find<CCommandPanel>(IDC_COMMAND_PANEL); }
 
     CString CurrentPage() const { return panel->GetCurrentPage() ? panel->GetCurrentPage()->GetPageId() : L"none"; }
 
@@ -36,21 +30,11 @@ protected:
 
     void ClickPageButton(UINT id)
     {
-        user.Click(*gallery.GetPage()->GetDlgItem(id));
+        user.Click(Item(id));
         user.Settle();
     }
 
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
     CCommandPanel* panel = nullptr;
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(CommandPanelPageTest, TheEditorsEventsBringBackTheTabsPageAndMakeItForgetItsCommand)

@@ -2,33 +2,18 @@
 #include "gallery/GalleryIds.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/pages/grids/DropListIds.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 namespace
 {
-class DropListPageTest : public testing::Test
+class DropListPageTest : public CGalleryPageTest
 {
 protected:
-    DropListPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"drop-list"));
-        user.Settle();
-        dropList = gallery.GetPage()->GetDlgItem(IDC_DROP_LIST);
-    }
+    DropListPageTest() : CGalleryPageTest(L"drop-list") { dropList = &Item(IDC_DROP_LIST); }
 
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
-    CString Choice() const { return gallery.GetPage()->GetDlgItem(IDC_DROP_LIST_CHOICE)->GetWindowText(); }
+    CString Choice() const { return Item(IDC_DROP_LIST_CHOICE).GetWindowText(); }
 
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
     CWnd* dropList = nullptr;
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(DropListPageTest, TheArrowsMoveInTheOpenListEscapeRestoresAndALetterChoosesOnTheClosedOne)

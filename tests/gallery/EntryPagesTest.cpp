@@ -8,8 +8,7 @@
 #include "gallery/host/MadeUpFonts.h"
 #include "gallery/pages/bars/BarsIds.h"
 #include "gallery/pages/entry/EntryIds.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 #include <shlobj.h>
 
@@ -19,27 +18,13 @@ namespace
 {
 constexpr int kBrowseButtonId = 53222;
 
-class EntryPagesTest : public testing::Test
+class EntryPagesTest : public CGalleryPageTest
 {
 protected:
-    CWnd& Open(const wchar_t* page)
-    {
-        EXPECT_TRUE(gallery.Open(page));
-        user.Settle();
-        return *gallery.GetPage();
-    }
-
-    CWnd& Item(int id) const
-    {
-        CWnd* item = gallery.GetPage()->GetDlgItem(id);
-        EXPECT_TRUE(item) << id;
-        return *item;
-    }
-
     /// The lines, other than highlighted fonts, that the page has added to its log since the last call.
     std::vector<CString> TakeLog()
     {
-        std::vector<CString> lines = TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead);
+        std::vector<CString> lines = CGalleryPageTest::TakeLog();
         // The font box reports every face that it draws highlighted, which depends on painting.
         std::erase_if(lines, [](const CString& line) { return line.Find(L"Font highlighted: ") == 0; });
         return lines;
@@ -51,15 +36,6 @@ protected:
         const HWND focus = ::GetFocus();
         return focus ? CWnd::FromHandle(::GetParent(focus)) : nullptr;
     }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(EntryPagesTest, TheFontBoxCompletesATypedFaceAndTheDividerBoxSortsNewPresets)

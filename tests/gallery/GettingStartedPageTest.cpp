@@ -5,43 +5,27 @@
 #include "gallery/pages/dialogs/DialogsIds.h"
 #include "panels/dialogs/AppDialogIds.h"
 #include "panels/dialogs/GettingStartedDlg.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 #include <algorithm>
 
 namespace
 {
-class GettingStartedPageTest : public testing::Test
+class GettingStartedPageTest : public CGalleryPageTest
 {
 protected:
-    GettingStartedPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"getting-started"));
-        user.Settle();
-    }
+    GettingStartedPageTest() : CGalleryPageTest(L"getting-started") {}
     ~GettingStartedPageTest() override
     {
         CRegKey::Open(HKEY_CURRENT_USER, CGettingStartedDlg::RunOnceKeyPath(), KEY_SET_VALUE)
             .DeleteValue(L"FacetrawlRunOnce");
     }
-
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(GettingStartedPageTest, AHelpLinkReachesTheEditorAndTheTickedBoxIsRemembered)
 {
     TakeLog();
-    user.Click(*gallery.GetPage()->GetDlgItem(IDC_STARTED_OPEN));
+    user.Click(Item(IDC_STARTED_OPEN));
     CWnd* dialog = CWnd::FromHandle(::GetLastActivePopup(*AfxGetMainWnd()));
     ASSERT_NE(dialog->GetDlgItem(IDC_GETTING_STARTED_CLOSE), nullptr);
     auto& view = *dynamic_cast<CHtmlPageView*>(dialog->GetDlgItem(CDHtmlDialog::kBrowserId));

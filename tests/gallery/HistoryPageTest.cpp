@@ -3,24 +3,16 @@
 #include "gallery/GalleryIds.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/pages/palettes/HistoryIds.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 #include <algorithm>
 
 namespace
 {
-class HistoryPageTest : public testing::Test
+class HistoryPageTest : public CGalleryPageTest
 {
 protected:
-    HistoryPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"history"));
-        user.Settle();
-        history = dynamic_cast<CHistoryContainer*>(gallery.GetPage()->GetDlgItem(IDC_HISTORY_LIST));
-    }
-
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
+    HistoryPageTest() : CGalleryPageTest(L"history") { history = Find<CHistoryContainer>(IDC_HISTORY_LIST); }
 
     CPoint OnLine(int line) const
     {
@@ -28,15 +20,7 @@ protected:
         return {rect.left + rect.Width() / 2, rect.CenterPoint().y};
     }
 
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
     CHistoryContainer* history = nullptr;
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(HistoryPageTest, TheWheelScrollsAndALineDropsOnThePictureWithNoBarInTheList)
@@ -54,7 +38,7 @@ TEST_F(HistoryPageTest, TheWheelScrollsAndALineDropsOnThePictureWithNoBarInTheLi
     user.MoveTo(*history, OnLine(line) + CSize(0, 8));
     user.MoveTo(*history, OnLine(line + 3));
     EXPECT_EQ(history->GetDropInfo().nNode, -1) << "no drop position inside the list";
-    user.MoveTo(*gallery.GetPage()->GetDlgItem(IDC_HISTORY_CANVAS));
+    user.MoveTo(Item(IDC_HISTORY_CANVAS));
     user.Release();
     user.Settle();
     const std::vector<CString> log = TakeLog();

@@ -5,8 +5,7 @@
 #include "gallery/GalleryIds.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/pages/palettes/LayersIds.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 #include <vector>
 
@@ -21,17 +20,10 @@ inline constexpr int kMountainsNode = 10;
 inline constexpr int kBackgroundNode = 12;
 
 /// Opens the layers page and finds its tree.
-class CLayersPageFixture : public testing::Test
+class CLayersPageFixture : public CGalleryPageTest
 {
 protected:
-    CLayersPageFixture()
-    {
-        EXPECT_TRUE(gallery.Open(L"layers"));
-        user.Settle();
-        tree = dynamic_cast<CTreeViewContainerEx*>(gallery.GetPage()->GetDlgItem(IDC_LAYERS_TREE));
-    }
-
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
+    CLayersPageFixture() : CGalleryPageTest(L"layers") { tree = Find<CTreeViewContainerEx>(IDC_LAYERS_TREE); }
 
     /// A point on the node's text.
     CPoint OnText(int node) const
@@ -39,13 +31,5 @@ protected:
         return {tree->GetNode(node)->rcText.left + 8 - tree->GetHPosition(), tree->GetLineRect(node).CenterPoint().y};
     }
 
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
     CTreeViewContainerEx* tree = nullptr;
-
-private:
-    int m_logRead = 0;
 };

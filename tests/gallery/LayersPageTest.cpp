@@ -178,7 +178,7 @@ TEST_F(LayersPageTest, AGroupMovesWithItsChildrenEscapeDropsNothingAndTheBinDele
     EXPECT_FALSE(tree->IsDragging());
 
     const int count = tree->GetLineCount();
-    CWnd& bin = *gallery.GetPage()->GetDlgItem(IDC_LAYERS_BIN);
+    CWnd& bin = Item(IDC_LAYERS_BIN);
     PressAndMove(3, OnText(5));
     user.MoveTo(bin);
     user.Release();
@@ -201,7 +201,7 @@ TEST_F(LayersPageTest, AButtonShowsItsTextTipAndANodeItsThumbnail)
 TEST_F(LayersPageTest, TwoFilesDraggedFromTheListBecomeTwoNodes)
 {
     ASSERT_NE(tree, nullptr);
-    CWnd& files = *gallery.GetPage()->GetDlgItem(IDC_LAYERS_FILES);
+    CWnd& files = Item(IDC_LAYERS_FILES);
     CRect item;
     files.SendMessage(LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
     const int count = tree->GetLineCount();
@@ -248,7 +248,7 @@ TEST_F(LayersPageTest, AGroupDraggedToTheBottomEdgeScrollsTheTreeAndMovesWithIts
 TEST_F(LayersPageTest, DroppedTextAddsNoNodeAndLeavesNoDropBar)
 {
     ASSERT_NE(tree, nullptr);
-    CListBox& files = *dynamic_cast<CListBox*>(gallery.GetPage()->GetDlgItem(IDC_LAYERS_FILES));
+    CListBox& files = *Find<CListBox>(IDC_LAYERS_FILES);
     const int caption = files.GetCount() - 1;
     ASSERT_TRUE(files.GetText(caption).Find(L"Caption") == 0);
     CRect item;

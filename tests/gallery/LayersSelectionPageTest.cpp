@@ -75,11 +75,11 @@ TEST_F(LayersSelectionPageTest, ARestoredExpansionWithTheParentShutShowsNothingU
 
     user.Click(*tree, OnExpander(kDetailsNode));
     user.Click(*tree, OnExpander(kForegroundNode));
-    user.Click(*gallery.GetPage()->GetDlgItem(IDC_LAYERS_SAVE_EXPANSION));
+    user.Click(Item(IDC_LAYERS_SAVE_EXPANSION));
     user.Click(*tree, OnExpander(kForegroundNode));
     EXPECT_EQ(Heights(kForegroundNode, kBirdNode), "+++++");
     TakeLog();
-    user.Click(*gallery.GetPage()->GetDlgItem(IDC_LAYERS_RESTORE_EXPANSION));
+    user.Click(Item(IDC_LAYERS_RESTORE_EXPANSION));
     EXPECT_EQ(Heights(kForegroundNode, kBirdNode), "+----");
     EXPECT_TRUE(tree->IsNodeExpanded(kDetailsNode));
     const std::vector<CString> log = TakeLog();

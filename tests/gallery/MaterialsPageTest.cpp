@@ -3,39 +3,16 @@
 #include "gallery/GalleryIds.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/pages/palettes/MaterialsIds.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 namespace
 {
-class MaterialsPageTest : public testing::Test
+class MaterialsPageTest : public CGalleryPageTest
 {
 protected:
-    MaterialsPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"materials"));
-        user.Settle();
-    }
-
-    CWnd& Item(int id) const
-    {
-        CWnd* item = gallery.GetPage()->GetDlgItem(id);
-        EXPECT_TRUE(item) << id;
-        return *item;
-    }
+    MaterialsPageTest() : CGalleryPageTest(L"materials") {}
 
     CSwatchGridWnd& Grid() const { return static_cast<CSwatchGridWnd&>(Item(IDC_MATERIALS_GRID)); }
-
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(MaterialsPageTest, ASwatchDraggedOntoTheGridJoinsThePaletteAndIsSelected)

@@ -6,21 +6,16 @@
 #include "panels/msgcenter/MsgCenter.h"
 #include "panels/msgcenter/UpdateMessageWindow.h"
 #include "panels/panel/CommandPanel.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 #include <algorithm>
 
 namespace
 {
-class MessageCentrePageTest : public testing::Test
+class MessageCentrePageTest : public CGalleryPageTest
 {
 protected:
-    MessageCentrePageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"message-centre"));
-        FindPanel();
-    }
+    MessageCentrePageTest() : CGalleryPageTest(L"message-centre") { FindPanel(); }
 
     /// The page made again, as after a restart of the editor.
     void Reopen()
@@ -35,13 +30,13 @@ protected:
     void FindPanel()
     {
         user.Settle();
-        CWnd* pane = gallery.GetPage()->GetDlgItem(IDC_MESSAGE_CENTRE_PANE);
+        CWnd* pane = &Item(IDC_MESSAGE_CENTRE_PANE);
         panel = dynamic_cast<CCommandPanel*>(pane->GetDlgItem(IDC_MESSAGE_CENTRE_PANEL));
         ASSERT_NE(panel, nullptr);
         tab = static_cast<CMsgCenterTab*>(panel->GetTabList().back());
     }
 
-    void Press(UINT button) { user.Click(*gallery.GetPage()->GetDlgItem(button)); }
+    void Press(UINT button) { user.Click(Item(button)); }
 
     /// Clicks an element of the panel's tab stack, whose rectangle is window-relative.
     void ClickInTabStack(CPageElement& element)
@@ -55,18 +50,9 @@ protected:
     }
 
     int CentreHeight() const { return panel->GetMessageCenter()->GetWindowRect().Height(); }
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
 
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
     CCommandPanel* panel = nullptr;
     CMsgCenterTab* tab = nullptr;
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(MessageCentrePageTest, TheCentreTogglesShowsImportantMessagesAndStaysClosedAfterARestart)

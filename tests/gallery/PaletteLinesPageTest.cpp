@@ -5,8 +5,7 @@
 #include "gallery/GalleryWindow.h"
 #include "gallery/host/Diagnostics.h"
 #include "gallery/pages/palettes/PaletteLinesIds.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 #include "tests/support/Supervisor.h"
 
 namespace
@@ -15,28 +14,12 @@ constexpr int kEyeId = 2;
 constexpr int kOpacityId = 3;
 constexpr int kFillId = 6;
 
-class PaletteLinesPageTest : public testing::Test
+class PaletteLinesPageTest : public CGalleryPageTest
 {
 protected:
-    PaletteLinesPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"palette-lines"));
-        user.Settle();
-        lines = dynamic_cast<CScrollContainer*>(gallery.GetPage()->GetDlgItem(IDC_PALETTE_LINES));
-    }
+    PaletteLinesPageTest() : CGalleryPageTest(L"palette-lines") { lines = Find<CScrollContainer>(IDC_PALETTE_LINES); }
 
-    /// The log's lines since the last call.
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
     CScrollContainer* lines = nullptr;
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(PaletteLinesPageTest, KeysAndTheWheelMoveAClickedSliderAndElseScrollTheLines)
@@ -65,7 +48,7 @@ TEST_F(PaletteLinesPageTest, KeysAndTheWheelMoveAClickedSliderAndElseScrollTheLi
     EXPECT_GT(scrolled, 3);
     EXPECT_EQ(opacity.GetValue(), clicked + 22);
 
-    user.Click(*gallery.GetPage()->GetDlgItem(IDC_PALETTE_TAB_CHANNELS));
+    user.Click(Item(IDC_PALETTE_TAB_CHANNELS));
     EXPECT_EQ(lines->GetCurrentTab(), 2);
     // The lines follow the window.
     const CSize before = lines->GetClientRect().Size();
@@ -91,7 +74,7 @@ TEST_F(PaletteLinesPageTest, RepaintingEveryKindOfControlLeavesNoGdiObjectBehind
     lines->SelectNode(1, true, false);
     for (const int tab : {IDC_PALETTE_TAB_CHANNELS, IDC_PALETTE_TAB_LAYERS})
     {
-        user.Click(*gallery.GetPage()->GetDlgItem(tab));
+        user.Click(Item(tab));
         lines->RedrawWindow();
     }
     user.Settle();

@@ -2,24 +2,20 @@
 #include "gallery/GalleryWindow.h"
 #include "gallery/pages/grids/ResourcePicturesIds.h"
 #include "gridviews/grid/GridView.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 namespace
 {
-class ResourcePicturesPageTest : public testing::Test
+class ResourcePicturesPageTest : public CGalleryPageTest
 {
 protected:
-    ResourcePicturesPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"resource-pictures"));
-        user.Settle();
-    }
+    ResourcePicturesPageTest() : CGalleryPageTest(L"resource-pictures") {}
 
     /// A column of the first cell of a grid, as the screen shows it.
     std::vector<COLORREF> FirstCellColumn(UINT grid)
     {
         constexpr int kColumn = 12;
-        auto* view = static_cast<CGridView*>(gallery.GetPage()->GetDlgItem(grid));
+        auto* view = Find<CGridView>(grid);
         view->UpdateWindow();
         CClientDC dc(view);
         std::vector<COLORREF> column;
@@ -27,12 +23,6 @@ protected:
             column.push_back(dc.GetPixel(kColumn, y));
         return column;
     }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
 };
 
 TEST_F(ResourcePicturesPageTest, TheCurrentSettingsCellFollowsTheDialog)
@@ -49,7 +39,7 @@ TEST_F(ResourcePicturesPageTest, TheCurrentSettingsCellFollowsTheDialog)
         SCOPED_TRACE(c.button);
         const std::vector<COLORREF> before = FirstCellColumn(c.grid);
         const std::vector<COLORREF> secondBefore = FirstCellColumn(IDC_RESOURCE_PICTURES_LINES);
-        user.Click(*gallery.GetPage()->GetDlgItem(c.button));
+        user.Click(Item(c.button));
         EXPECT_NE(FirstCellColumn(c.grid), before);
         EXPECT_EQ(FirstCellColumn(IDC_RESOURCE_PICTURES_LINES), secondBefore) << "the styled lines have no settings";
     }

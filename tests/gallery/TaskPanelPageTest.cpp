@@ -4,34 +4,18 @@
 #include "gallery/pages/dialogs/DialogsIds.h"
 #include "panels/dialogs/AppDialogIds.h"
 #include "panels/dialogs/TaskPanelDlg.h"
-#include "tests/gallery/GalleryLog.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 #include <algorithm>
 
 namespace
 {
-class TaskPanelPageTest : public testing::Test
+class TaskPanelPageTest : public CGalleryPageTest
 {
 protected:
-    TaskPanelPageTest()
-    {
-        EXPECT_TRUE(gallery.Open(L"task-panel"));
-        user.Settle();
-        panel = dynamic_cast<CTaskPanelDlg*>(gallery.GetPage()->GetDlgItem(IDC_TASK_PANEL_PANEL));
-    }
+    TaskPanelPageTest() : CGalleryPageTest(L"task-panel") { panel = Find<CTaskPanelDlg>(IDC_TASK_PANEL_PANEL); }
 
-    std::vector<CString> TakeLog() { return TakeLogLines(*gallery.GetDlgItem(IDC_LOG), m_logRead); }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
     CTaskPanelDlg* panel = nullptr;
-
-private:
-    int m_logRead = 0;
 };
 
 TEST_F(TaskPanelPageTest, ThePanelScrollsStaysOpenOnEnterAndEscapeAndLosesItsBarWhenGivenRoom)
@@ -56,7 +40,7 @@ TEST_F(TaskPanelPageTest, ThePanelScrollsStaysOpenOnEnterAndEscapeAndLosesItsBar
     const std::vector<CString> log = TakeLog();
     EXPECT_EQ(log, std::vector<CString>{L"Applied 0 quick fixes, brightness 12"});
 
-    user.Click(*gallery.GetPage()->GetDlgItem(IDC_TASK_PANEL_TALL));
+    user.Click(Item(IDC_TASK_PANEL_TALL));
     user.Settle();
     EXPECT_FALSE(panel->GetScrollBar().IsWindowVisible());
     EXPECT_EQ(panel->GetScrollPosition(), 0);
@@ -66,7 +50,7 @@ TEST_F(TaskPanelPageTest, ThePanelScrollsStaysOpenOnEnterAndEscapeAndLosesItsBar
 TEST_F(TaskPanelPageTest, ThePromptTellsItsChoiceOnOkAndKeepsItOnCancel)
 {
     ASSERT_NE(panel, nullptr);
-    CWnd& button = *gallery.GetPage()->GetDlgItem(IDC_TASK_PANEL_PROMPT);
+    CWnd& button = Item(IDC_TASK_PANEL_PROMPT);
     const auto answer = [&](int radio, const wchar_t* keys) {
         user.Click(button);
         CWnd* prompt = CWnd::FromHandle(::GetLastActivePopup(*AfxGetMainWnd()));

@@ -2,16 +2,16 @@
 #include "frame/helpers/Screen.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/pages/tips/ToolTipsIds.h"
-#include "tests/support/ControlTest.h"
+#include "tests/gallery/GalleryPageTest.h"
 
 #include <vector>
 
 namespace
 {
-class ToolTipsPageTest : public testing::Test
+class ToolTipsPageTest : public CGalleryPageTest
 {
 protected:
-    ToolTipsPageTest() { EXPECT_TRUE(gallery.Open(L"tool-tips")); }
+    ToolTipsPageTest() : CGalleryPageTest(L"tool-tips") {}
     ~ToolTipsPageTest() override { gallery.DestroyWindow(); }
 
     /// The windows of this thread, other than the gallery, that a user can see.
@@ -29,16 +29,14 @@ protected:
         return shown;
     }
 
-    CWnd& Area(int id) const { return *gallery.GetPage()->GetDlgItem(id); }
-
     /// Hovers each area in turn, from the first to the last.
-    void HoverEveryArea()
+    void HoverEveryItem()
     {
         for (int id = IDC_TIP_PLAIN; id <= IDC_TIP_PATTERN; ++id)
         {
             SCOPED_TRACE(id);
-            user.MoveTo(Area(id), CPoint(3, 3));
-            user.MoveTo(Area(id));
+            user.MoveTo(Item(id), CPoint(3, 3));
+            user.MoveTo(Item(id));
             user.Settle();
             const std::vector<CRect> tips = ShownTips();
             ASSERT_EQ(tips.size(), 1u);
@@ -46,19 +44,13 @@ protected:
             EXPECT_EQ(tip & GetWorkAreaAt(tip.CenterPoint()), tip);
         }
     }
-
-    CLeftoverCheck leftovers;
-    CTestApp app;
-    CSampleHost host;
-    CUser user;
-    CGalleryWindow gallery{/*keepSettings=*/false};
 };
 
 TEST_F(ToolTipsPageTest, EveryAreaShowsOneTipThatStaysOnTheScreen)
 {
-    HoverEveryArea();
+    HoverEveryItem();
     // A tip goes when the mouse moves on to a control that has none.
-    user.MoveTo(Area(IDC_TIP_COLOUR_TIPS));
+    user.MoveTo(Item(IDC_TIP_COLOUR_TIPS));
     EXPECT_TRUE(user.WaitUntil([] { return ShownTips().empty(); }));
 }
 
@@ -66,12 +58,12 @@ TEST_F(ToolTipsPageTest, AtTheBottomAndRightOfTheScreenTheTipsStayOnIt)
 {
     // The last areas then touch the lower right corner of the work area.
     const CRect workArea = GetWorkAreaAt(gallery.GetWindowRect().CenterPoint());
-    const CRect last = Area(IDC_TIP_PATTERN).GetWindowRect();
+    const CRect last = Item(IDC_TIP_PATTERN).GetWindowRect();
     const CSize beyond = last.BottomRight() - workArea.BottomRight() + CSize(2, 2);
     gallery.SetWindowPos(nullptr, gallery.GetWindowRect() + -beyond, SWP_NOSIZE | SWP_NOZORDER);
     user.Settle();
-    ASSERT_EQ(Area(IDC_TIP_PATTERN).GetWindowRect().BottomRight(), workArea.BottomRight() - CSize(2, 2));
+    ASSERT_EQ(Item(IDC_TIP_PATTERN).GetWindowRect().BottomRight(), workArea.BottomRight() - CSize(2, 2));
 
-    HoverEveryArea();
+    HoverEveryItem();
 }
 } // namespace
