@@ -2,9 +2,13 @@
 
 #include "gallery/GalleryIds.h"
 #include "gallery/host/Diagnostics.h"
+#include "tests/support/ControlTest.h"
 
+#include <commdlg.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <numeric>
@@ -55,31 +59,66 @@ std::vector<CString> g_writesRefused;
 
 /// The system's own function, which the program's calls no longer reach once they are redirected.
 template <class Function>
-Function* Real(Function*, const char* name)
+Function* Real(Function*, const wchar_t* module, const char* name)
 {
-    return reinterpret_cast<Function*>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), name)));
+    return reinterpret_cast<Function*>(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(module), name)));
 }
 
-/// Drive C is the prefix's own. The rest of the disk belongs to the machine.
-bool IsInPrefix(const wchar_t* path)
+template <class Function>
+Function* Real(Function* function, const char* name)
+{
+    return Real(function, L"kernel32.dll", name);
+}
+
+/// With a separator at the end, so that a folder of a longer name does not count as inside.
+CString AsFolder(CString path)
+{
+    if (!path.IsEmpty() && path[path.GetLength() - 1] != L'\\')
+        path += L'\\';
+    return path;
+}
+
+/// The folders where the gallery keeps what it makes: its resources, presets and pictures, under the user's local
+/// and temporary folders, and the documents, where logs are saved. All lie in the prefix.
+const std::vector<CString>& GalleryFolders()
+{
+    static const std::vector<CString> folders = [] {
+        std::vector<CString> found;
+        wchar_t path[MAX_PATH] = {};
+        if (::GetTempPathW(MAX_PATH, path))
+            found.push_back(AsFolder(path));
+        const DWORD length = ::GetEnvironmentVariableW(L"LOCALAPPDATA", path, MAX_PATH);
+        if (length > 0 && length < MAX_PATH)
+            found.push_back(AsFolder(path));
+        if (SUCCEEDED(::SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path)))
+            found.push_back(AsFolder(path));
+        std::erase_if(found, [](const CString& folder) { return ::_wcsnicmp(folder, L"C:\\", 3) != 0; });
+        return found;
+    }();
+    return folders;
+}
+
+bool IsInGalleryFolders(const wchar_t* path)
 {
     wchar_t full[MAX_PATH];
     const DWORD length = ::GetFullPathNameW(path, MAX_PATH, full, nullptr);
-    return length > 0 && length < MAX_PATH && ::_wcsnicmp(full, L"C:\\", 3) == 0;
+    if (length == 0 || length >= MAX_PATH)
+        return false;
+    return std::ranges::any_of(
+        GalleryFolders(), [&](const CString& folder) { return ::_wcsnicmp(full, folder, folder.GetLength()) == 0; });
 }
 
 bool MayChange(const wchar_t* path)
 {
-    if (!path || IsInPrefix(path))
+    if (!path || IsInGalleryFolders(path))
         return true;
     g_writesRefused.emplace_back(path);
     ::SetLastError(ERROR_ACCESS_DENIED);
     return false;
 }
 
-HANDLE WINAPI OpenInPrefix(const wchar_t* path, DWORD access, DWORD sharing, SECURITY_ATTRIBUTES* security,
-                           DWORD disposition, DWORD attributes, HANDLE model)
+HANDLE WINAPI OpenInGalleryFolders(const wchar_t* path, DWORD access, DWORD sharing, SECURITY_ATTRIBUTES* security,
+                                   DWORD disposition, DWORD attributes, HANDLE model)
 {
     constexpr DWORD kChanging = GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA | DELETE;
     const bool changes = (access & kChanging) || disposition != OPEN_EXISTING;
@@ -88,45 +127,87 @@ HANDLE WINAPI OpenInPrefix(const wchar_t* path, DWORD access, DWORD sharing, SEC
     return Real(::CreateFileW, "CreateFileW")(path, access, sharing, security, disposition, attributes, model);
 }
 
-BOOL WINAPI DeleteInPrefix(const wchar_t* path)
+BOOL WINAPI DeleteInGalleryFolders(const wchar_t* path)
 {
     return MayChange(path) && Real(::DeleteFileW, "DeleteFileW")(path);
 }
 
-BOOL WINAPI MoveInPrefix(const wchar_t* from, const wchar_t* to, DWORD flags)
+BOOL WINAPI MoveInGalleryFolders(const wchar_t* from, const wchar_t* to, DWORD flags)
 {
     return MayChange(from) && MayChange(to) && Real(::MoveFileExW, "MoveFileExW")(from, to, flags);
 }
 
-BOOL WINAPI MoveWithoutFlagsInPrefix(const wchar_t* from, const wchar_t* to)
+BOOL WINAPI MoveWithoutFlagsInGalleryFolders(const wchar_t* from, const wchar_t* to)
 {
-    return MoveInPrefix(from, to, 0);
+    return MoveInGalleryFolders(from, to, 0);
 }
 
-BOOL WINAPI CopyInPrefix(const wchar_t* from, const wchar_t* to, BOOL failIfThere)
+BOOL WINAPI CopyInGalleryFolders(const wchar_t* from, const wchar_t* to, BOOL failIfThere)
 {
     return MayChange(to) && Real(::CopyFileW, "CopyFileW")(from, to, failIfThere);
 }
 
-BOOL WINAPI MakeFolderInPrefix(const wchar_t* path, SECURITY_ATTRIBUTES* security)
+BOOL WINAPI MakeFolderInGalleryFolders(const wchar_t* path, SECURITY_ATTRIBUTES* security)
 {
     return MayChange(path) && Real(::CreateDirectoryW, "CreateDirectoryW")(path, security);
 }
 
-BOOL WINAPI RemoveFolderInPrefix(const wchar_t* path)
+BOOL WINAPI RemoveFolderInGalleryFolders(const wchar_t* path)
 {
     return MayChange(path) && Real(::RemoveDirectoryW, "RemoveDirectoryW")(path);
 }
 
-/// The shell's operations on files take lists of paths; they are refused outright.
-int WINAPI RefuseFileOperation(SHFILEOPSTRUCTW* operation)
+BOOL WINAPI SetAttributesInGalleryFolders(const wchar_t* path, DWORD attributes)
 {
-    g_writesRefused.emplace_back(operation->pFrom ? operation->pFrom : L"");
-    operation->fAnyOperationsAborted = TRUE;
-    return ERROR_ACCESS_DENIED;
+    return MayChange(path) && Real(::SetFileAttributesW, "SetFileAttributesW")(path, attributes);
 }
 
-/// What may leave the process, and what happens instead, in every module of ours: a new page needs nothing here.
+/// Each path of the shell's list: ended by a null, and the list by one more.
+bool MayChangeEach(const wchar_t* list)
+{
+    bool may = true;
+    for (; list && *list; list += std::wcslen(list) + 1)
+        may = MayChange(list) && may;
+    return may;
+}
+
+/// The shell renames, copies, moves and deletes lists of files. It may do so inside the gallery's folders, but
+/// deletes for good: its recycle bin is the machine's, outside the prefix. A copy leaves its sources as they are.
+int WINAPI FileOperationInGalleryFolders(SHFILEOPSTRUCTW* operation)
+{
+    const bool sourcesMay = operation->wFunc == FO_COPY || MayChangeEach(operation->pFrom);
+    const bool may = sourcesMay && (operation->wFunc == FO_DELETE || MayChangeEach(operation->pTo));
+    if (!may)
+    {
+        operation->fAnyOperationsAborted = TRUE;
+        return ERROR_ACCESS_DENIED;
+    }
+    SHFILEOPSTRUCTW withoutUndo = *operation;
+    withoutUndo.fFlags &= ~FOF_ALLOWUNDO;
+    const int result = Real(::SHFileOperationW, L"shell32.dll", "SHFileOperationW")(&withoutUndo);
+    operation->fAnyOperationsAborted = withoutUndo.fAnyOperationsAborted;
+    return result;
+}
+
+/// The user chooses a file of the temporary folder, under the name that was offered.
+BOOL WINAPI ChooseFileToSave(OPENFILENAMEW* request)
+{
+    const CString offered = request->lpstrFile && *request->lpstrFile ? request->lpstrFile : L"saved";
+    const int slash = offered.ReverseFind(L'\\');
+    CString chosen = GalleryFolders().front() + L"VelaGallery Monkey " + offered.Mid(slash + 1);
+    if (request->lpstrDefExt && *request->lpstrDefExt && chosen.Find(L'.', chosen.ReverseFind(L'\\')) < 0)
+        chosen += CString(L".") + request->lpstrDefExt;
+    if (!request->lpstrFile || static_cast<DWORD>(chosen.GetLength()) >= request->nMaxFile)
+        return FALSE;
+    std::wcscpy(request->lpstrFile, chosen);
+    request->nFileOffset = static_cast<WORD>(chosen.ReverseFind(L'\\') + 1);
+    const int dot = chosen.ReverseFind(L'.');
+    request->nFileExtension = static_cast<WORD>(dot > request->nFileOffset ? dot + 1 : 0);
+    return TRUE;
+}
+
+/// What may leave the process, and what happens instead, in every module of ours and in the C and C++ runtimes that
+/// they write files through: a new page needs nothing here.
 const struct
 {
     const char* function;
@@ -139,17 +220,19 @@ const struct
     {"CreateProcessA", reinterpret_cast<const void*>(PretendToStartProcess)},
     {"SHBrowseForFolderW", reinterpret_cast<const void*>(PretendToCancel)},
     {"GetOpenFileNameW", reinterpret_cast<const void*>(PretendToCancel)},
-    {"GetSaveFileNameW", reinterpret_cast<const void*>(PretendToCancel)},
-    {"CreateFileW", reinterpret_cast<const void*>(OpenInPrefix)},
-    {"DeleteFileW", reinterpret_cast<const void*>(DeleteInPrefix)},
-    {"MoveFileW", reinterpret_cast<const void*>(MoveWithoutFlagsInPrefix)},
-    {"MoveFileExW", reinterpret_cast<const void*>(MoveInPrefix)},
-    {"CopyFileW", reinterpret_cast<const void*>(CopyInPrefix)},
-    {"CreateDirectoryW", reinterpret_cast<const void*>(MakeFolderInPrefix)},
-    {"RemoveDirectoryW", reinterpret_cast<const void*>(RemoveFolderInPrefix)},
-    {"SHFileOperationW", reinterpret_cast<const void*>(RefuseFileOperation)},
+    {"GetSaveFileNameW", reinterpret_cast<const void*>(ChooseFileToSave)},
+    {"CreateFileW", reinterpret_cast<const void*>(OpenInGalleryFolders)},
+    {"DeleteFileW", reinterpret_cast<const void*>(DeleteInGalleryFolders)},
+    {"MoveFileW", reinterpret_cast<const void*>(MoveWithoutFlagsInGalleryFolders)},
+    {"MoveFileExW", reinterpret_cast<const void*>(MoveInGalleryFolders)},
+    {"CopyFileW", reinterpret_cast<const void*>(CopyInGalleryFolders)},
+    {"CreateDirectoryW", reinterpret_cast<const void*>(MakeFolderInGalleryFolders)},
+    {"RemoveDirectoryW", reinterpret_cast<const void*>(RemoveFolderInGalleryFolders)},
+    {"SetFileAttributesW", reinterpret_cast<const void*>(SetAttributesInGalleryFolders)},
+    {"SHFileOperationW", reinterpret_cast<const void*>(FileOperationInGalleryFolders)},
 };
-constexpr const wchar_t* kOurModules[] = {L"VelaControls.dll", L"VelaPlatform.dll", /*the program=*/nullptr};
+constexpr const wchar_t* kOurModules[] = {L"VelaControls.dll", L"VelaPlatform.dll", /*the program=*/nullptr,
+                                          L"msvcrt.dll", L"libstdc++-6.dll"};
 
 BOOL CALLBACK CollectVisible(HWND window, LPARAM windows)
 {
@@ -186,6 +269,39 @@ bool IsSystemDialog(HWND window)
     return !CWnd::FromHandlePermanent(window) &&
            ::GetClassLongPtr(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
 }
+
+BOOL CALLBACK CollectChildren(HWND window, LPARAM windows)
+{
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+/// The buttons of a dialog that only asks a question, as the system's message boxes and its confirmations of file
+/// operations do: nothing in it but buttons and texts. Empty for any other dialog.
+std::vector<HWND> AnswersOf(HWND dialog)
+{
+    std::vector<HWND> children;
+    ::EnumChildWindows(dialog, CollectChildren, reinterpret_cast<LPARAM>(&children));
+    std::vector<HWND> answers;
+    for (const HWND child : children)
+    {
+        const CString type = CWnd::FromHandle(child)->GetClassName();
+        if (type.CompareNoCase(WC_BUTTON) == 0 && ::IsWindowVisible(child) && ::IsWindowEnabled(child))
+            answers.push_back(child);
+        else if (type.CompareNoCase(WC_BUTTON) != 0 && type.CompareNoCase(WC_STATIC) != 0)
+            return {};
+    }
+    return answers;
+}
+
+/// What the monkey's visits reached besides the page: each window's title, with the events it was given.
+std::map<std::string, int> g_windowsReached;
+
+/// A window under a modal one is disabled; a hidden one takes no input either.
+bool TakesInput(HWND window)
+{
+    return ::IsWindowEnabled(window) && ::IsWindowVisible(window);
+}
 } // namespace
 
 CMonkey::CMonkey(CUser& user, CGalleryWindow& gallery, unsigned seed) : m_user(user), m_gallery(gallery), m_random(seed)
@@ -195,6 +311,7 @@ CMonkey::CMonkey(CUser& user, CGalleryWindow& gallery, unsigned seed) : m_user(u
         for (const auto& [function, standIn] : kWaysOut)
             RedirectImport(module, function, standIn);
     }
+    GalleryFolders();
     // Or a key would soon turn the page.
     gallery.GetDlgItem(IDC_PAGE_LIST)->EnableWindow(FALSE);
 }
@@ -225,6 +342,9 @@ void CMonkey::Act()
         {1, [&] { SwitchAway(); }},
         {2, [&] { LetGoFarAway(); }},
     };
+    // The answer to a message that the page may show now: the box is not shown under test.
+    if (auto* app = dynamic_cast<CTestApp*>(AfxGetApp()))
+        app->messageBoxAnswer = OneOf(std::array{IDOK, IDCANCEL, IDYES, IDNO});
     int chosen = Below(std::accumulate(std::begin(actions), std::end(actions), 0,
                                        [](int sum, const auto& action) { return sum + action.weight; }));
     for (const auto& action : actions)
@@ -235,7 +355,7 @@ void CMonkey::Act()
             break;
         }
     }
-    CancelSystemDialogs();
+    AnswerSystemDialogs();
 }
 
 std::vector<HWND> CMonkey::OpenPopups() const
@@ -246,18 +366,23 @@ std::vector<HWND> CMonkey::OpenPopups() const
     return popups;
 }
 
-/// The system's file and folder dialogs can rename and delete files, so they get no input at all.
-void CMonkey::CancelSystemDialogs()
+/// The system's file and folder dialogs can rename and delete files, so they get no input at all. Its questions are
+/// answered at random: the files that they ask about lie in the gallery's folders, or the guard refused them already.
+void CMonkey::AnswerSystemDialogs()
 {
     const auto noneIsOpen = [&] {
         const std::vector<HWND> popups = OpenPopups();
         const auto open = std::ranges::find_if(popups, IsSystemDialog);
-        if (open != popups.end())
-            ::PostMessage(*open, WM_COMMAND, IDCANCEL, 0);
-        return open == popups.end();
+        if (open == popups.end())
+            return true;
+        const std::vector<HWND> answers = AnswersOf(*open);
+        const HWND answer = answers.empty() ? nullptr : OneOf(answers);
+        ::PostMessage(*open, WM_COMMAND, answer ? MAKEWPARAM(::GetDlgCtrlID(answer), BN_CLICKED) : IDCANCEL,
+                      reinterpret_cast<LPARAM>(answer));
+        return false;
     };
     if (!m_user.WaitUntil(noneIsOpen))
-        throw std::runtime_error("a dialog of the system cannot be cancelled");
+        throw std::runtime_error("a dialog of the system cannot be ended");
 }
 
 CPoint CMonkey::PickPoint(EButton button)
@@ -268,9 +393,11 @@ CPoint CMonkey::PickPoint(EButton button)
     const CRect screen(CPoint(), CSize(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
     for (;;)
     {
-        const std::vector<HWND> popups = OpenPopups();
-        const bool onPopup = !popups.empty() && (!m_gallery.IsWindowEnabled() || Below(3) != 0);
-        const HWND top = onPopup ? popups.front() : m_gallery.GetPage()->m_hWnd;
+        const HWND popup = FrontPopup();
+        const bool onPopup = popup && (!m_gallery.IsWindowEnabled() || Below(3) != 0);
+        const HWND top = onPopup ? popup : m_gallery.GetPage()->m_hWnd;
+        if (onPopup)
+            NoteReached(popup);
         std::vector<HWND> windows{top};
         ::EnumChildWindows(top, CollectVisible, reinterpret_cast<LPARAM>(&windows));
 
@@ -285,6 +412,24 @@ CPoint CMonkey::PickPoint(EButton button)
     }
 }
 
+/// The pop-up that takes input: the active one, as a modal dialog over another is, or else the first that is enabled.
+HWND CMonkey::FrontPopup() const
+{
+    std::vector<HWND> popups = OpenPopups();
+    std::erase_if(popups, [](HWND popup) { return !TakesInput(popup); });
+    const HWND active = ::GetActiveWindow();
+    if (std::ranges::find(popups, active) != popups.end())
+        return active;
+    return popups.empty() ? nullptr : popups.front();
+}
+
+void CMonkey::NoteReached(HWND popup)
+{
+    const CString title = CWnd::FromHandle(popup)->GetWindowText();
+    if (!title.IsEmpty())
+        ++g_windowsReached[title.ToUtf8()];
+}
+
 void CMonkey::MoveAnywhere()
 {
     const bool farAway = m_buttonDown && Below(4) == 0;
@@ -296,7 +441,7 @@ void CMonkey::ReleaseButton()
 {
     if (std::exchange(m_buttonDown, false))
         m_user.Release();
-    CancelSystemDialogs();
+    AnswerSystemDialogs();
 }
 
 void CMonkey::Click(EButton button)
@@ -458,6 +603,14 @@ std::string CMonkey::DescribePopups() const
                      (window->IsWindowEnabled() ? "" : ", disabled") + "]";
     }
     return described.empty() ? " none" : described;
+}
+
+std::string CMonkey::DescribeWindowsReached()
+{
+    std::string described;
+    for (const auto& [title, events] : g_windowsReached)
+        described += (described.empty() ? "" : ", ") + ("\"" + title + "\" " + std::to_string(events));
+    return described.empty() ? "none" : described;
 }
 
 std::vector<CString> CMonkey::TakeWritesRefused()

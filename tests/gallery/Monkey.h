@@ -27,7 +27,9 @@ public:
     /// The windows open over the gallery, for a message.
     std::string DescribePopups() const;
 
-    /// The files outside the Wine prefix that a monkey was kept from changing since the last call.
+    /// The titled windows over the page that monkeys gave events to in this process, with the number of events each.
+    static std::string DescribeWindowsReached();
+    /// The files outside the gallery's folders that a monkey was kept from changing since the last call.
     static std::vector<CString> TakeWritesRefused();
 
 private:
@@ -39,7 +41,9 @@ private:
     }
 
     std::vector<HWND> OpenPopups() const;
-    void CancelSystemDialogs();
+    void AnswerSystemDialogs();
+    HWND FrontPopup() const;
+    static void NoteReached(HWND popup);
     /// A point on the page or on what it opens, where a press of the button comes back.
     CPoint PickPoint(EButton button = EButton::Left);
     void MoveAnywhere();

@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string_view>
@@ -45,6 +47,40 @@ protected:
 class MonkeyTest : public testing::TestWithParam<size_t>, protected CGalleryUnderTest
 {
 protected:
+    /// Gives the page its share of the events of VELA_MONKEY_EVENTS, in visits seeded by VELA_MONKEY_SEED. The replay
+    /// line names the option of scripts/monkey that runs this test.
+    void RunSpell(unsigned defaultEventsPerPage, const wchar_t* option)
+    {
+        const auto pages = static_cast<unsigned>(GetPages().size());
+        const unsigned seed = Setting("VELA_MONKEY_SEED", 1);
+        const unsigned allEvents = Setting("VELA_MONKEY_EVENTS", defaultEventsPerPage * pages);
+        const int events = static_cast<int>((allEvents + pages - 1) / pages);
+        const int dpi = CClientDC(nullptr).GetDeviceCaps(LOGPIXELSY);
+        const CString dpiOption = dpi == USER_DEFAULT_SCREEN_DPI ? CString() : CString::Formatted(L"--dpi %d ", dpi);
+        const wchar_t* page = GetPages()[GetParam()].name;
+        std::printf("To replay: scripts/monkey %ls%ls%u %u %ls\n", dpiOption.GetString(), option, seed, allEvents,
+                    page);
+        const auto sayEventsRun = [this, page, events] {
+            const int ran = m_eventsRun;
+            std::printf("%ls ran %d of its %d events", page, ran, events);
+            if (ran < events)
+                std::printf("; %d were not run after the first failure", events - ran);
+            std::printf("\n%ls reached: %s\n", page, CMonkey::DescribeWindowsReached().c_str());
+        };
+        // Also when an exception or an assertion ends the test, and when the supervisor does.
+        const TScopeExit sayAtTheEnd(sayEventsRun);
+        SetLastWords(sayEventsRun);
+
+        // Seeded by the page's name, not its place, so that a page keeps its input when pages are added.
+        const std::wstring_view name(page);
+        std::seed_seq pageSeed{seed, static_cast<unsigned>(std::hash<std::wstring_view>{}(name))};
+        std::mt19937 visitSeeds(pageSeed);
+        const int gdiObjects = CountGdiObjects();
+        for (m_firstEvent = 0; m_firstEvent < events && !HasFailure(); m_firstEvent += kLongestVisit)
+            VisitWatchingGdi(visitSeeds(), std::min(events - m_firstEvent, kLongestVisit));
+        EXPECT_LE(CountGdiObjects() - gdiObjects, kMostGdiGrowth);
+    }
+
     /// Repeats a visit for as long as it adds GDI objects.
     void VisitWatchingGdi(unsigned seed, int events)
     {
@@ -90,7 +126,7 @@ class MonkeyWaysOutTest : public testing::Test, protected CGalleryUnderTest
 {
 };
 
-TEST_F(MonkeyWaysOutTest, StartNoProgramAndChangeOnlyTheFilesOfThePrefix)
+TEST_F(MonkeyWaysOutTest, StartNoProgramAndChangeOnlyTheFilesOfTheGalleryFolders)
 {
     ASSERT_TRUE(gallery.Open(GetPages().front().name));
     const CMonkey monkey(user, gallery, /*seed=*/0);
@@ -105,53 +141,56 @@ TEST_F(MonkeyWaysOutTest, StartNoProgramAndChangeOnlyTheFilesOfThePrefix)
     EXPECT_TRUE(
         ::CreateProcessW(nullptr, missingProgram, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
 
+    wchar_t temporary[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temporary);
+    const CString inside = CString(temporary) + L"monkey-may-write-here.txt";
+    const CString copied = CString(temporary) + L"monkey-may-copy-here.txt";
     const CString outside = L"Z:\\tmp\\monkey-may-not-write-here.txt";
-    const CString inside = L"C:\\windows\\temp\\monkey-may-write-here.txt";
+    const CString system = L"C:\\windows\\monkey-may-not-write-here.txt";
     const auto open = [](const CString& path, DWORD access, DWORD disposition) {
         const HANDLE file = ::CreateFileW(path, access, 0, nullptr, disposition, 0, nullptr);
         return file != INVALID_HANDLE_VALUE && ::CloseHandle(file);
     };
-    EXPECT_FALSE(open(outside, GENERIC_WRITE, CREATE_ALWAYS));
-    EXPECT_FALSE(::DeleteFileW(outside));
+    const auto shell = [](UINT operation, const CString& from, const CString& to) {
+        const std::wstring fromList = std::wstring(from) + L'\0', toList = std::wstring(to) + L'\0';
+        SHFILEOPSTRUCTW request{};
+        request.wFunc = operation;
+        request.pFrom = fromList.c_str();
+        request.pTo = toList.c_str();
+        request.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI | FOF_ALLOWUNDO;
+        return ::SHFileOperationW(&request) == 0 && !request.fAnyOperationsAborted;
+    };
     wchar_t program[MAX_PATH];
     ::GetModuleFileNameW(nullptr, program, MAX_PATH);
     EXPECT_TRUE(open(program, GENERIC_READ, OPEN_EXISTING));
+
+    // Outside the prefix, and inside it but outside the gallery's folders: by the system, the C runtime, the C++
+    // library and the shell.
+    EXPECT_FALSE(open(outside, GENERIC_WRITE, CREATE_ALWAYS));
+    EXPECT_FALSE(::DeleteFileW(outside));
+    EXPECT_FALSE(open(system, GENERIC_WRITE, CREATE_ALWAYS));
+    FILE* const viaRuntime = ::_wfopen(system, L"w");
+    EXPECT_EQ(viaRuntime, nullptr);
+    if (viaRuntime)
+        std::fclose(viaRuntime);
+    EXPECT_FALSE(std::ofstream(std::filesystem::path(outside.GetString())).is_open());
+    EXPECT_FALSE(shell(FO_COPY, program, system));
+
+    // Inside them, the same calls do their work; the shell deletes for good.
     EXPECT_TRUE(open(inside, GENERIC_WRITE, CREATE_ALWAYS));
+    EXPECT_TRUE(std::ofstream(std::filesystem::path(inside.GetString())) << "written");
+    EXPECT_TRUE(shell(FO_COPY, inside, copied));
+    EXPECT_TRUE(shell(FO_DELETE, copied, L""));
+    EXPECT_EQ(::GetFileAttributesW(copied), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(::DeleteFileW(inside));
-    EXPECT_EQ(CMonkey::TakeWritesRefused(), (std::vector<CString>{outside, outside}));
+    EXPECT_EQ(CMonkey::TakeWritesRefused(), (std::vector<CString>{outside, outside, system, system, outside, system}));
 }
 
 TEST_P(MonkeyTest, Survives)
 {
-    const auto pages = static_cast<unsigned>(GetPages().size());
-    const unsigned seed = Setting("VELA_MONKEY_SEED", 1);
-    const unsigned allEvents = Setting("VELA_MONKEY_EVENTS", kShortRunEventsPerPage * pages);
-    const int events = static_cast<int>((allEvents + pages - 1) / pages);
-    const int dpi = CClientDC(nullptr).GetDeviceCaps(LOGPIXELSY);
-    const CString dpiOption = dpi == USER_DEFAULT_SCREEN_DPI ? CString() : CString::Formatted(L"--dpi %d ", dpi);
-    const wchar_t* page = GetPages()[GetParam()].name;
-    std::printf("To replay: scripts/monkey %ls%u %u %ls\n", dpiOption.GetString(), seed, allEvents, page);
-    const auto sayEventsRun = [this, page, events] {
-        const int ran = m_eventsRun;
-        std::printf("%ls ran %d of its %d events", page, ran, events);
-        if (ran < events)
-            std::printf("; %d were not run after the first failure", events - ran);
-        std::printf("\n");
-    };
-    // Also when an exception or an assertion ends the test, and when the supervisor does.
-    const TScopeExit sayAtTheEnd(sayEventsRun);
-    SetLastWords(sayEventsRun);
-
     LeaveGdiCountingToTest();
     ASSERT_TRUE(gallery.Open(GetPages().front().name));
-    // Seeded by the page's name, not its place, so that a page keeps its input when pages are added.
-    const std::wstring_view name(page);
-    std::seed_seq pageSeed{seed, static_cast<unsigned>(std::hash<std::wstring_view>{}(name))};
-    std::mt19937 visitSeeds(pageSeed);
-    const int gdiObjects = CountGdiObjects();
-    for (m_firstEvent = 0; m_firstEvent < events && !HasFailure(); m_firstEvent += kLongestVisit)
-        VisitWatchingGdi(visitSeeds(), std::min(events - m_firstEvent, kLongestVisit));
-    EXPECT_LE(CountGdiObjects() - gdiObjects, kMostGdiGrowth);
+    RunSpell(kShortRunEventsPerPage, L"");
 }
 
 /// Has the library look for its language resources where there are none. It looks once in a process.
@@ -173,7 +212,7 @@ TEST_P(BareHostTest, WorksWithoutLanguageLibraryOrPreferences)
     ASSERT_TRUE(gallery.Open(GetPages()[GetParam()].name));
     gallery.GetPage()->PoseForScreenshot();
     user.Settle();
-    Visit(static_cast<unsigned>(GetParam()), kBareHostEvents);
+    RunSpell(kBareHostEvents, L"--bare-host ");
 }
 
 std::string PageName(const testing::TestParamInfo<size_t>& page)
