@@ -264,10 +264,14 @@ bool TakesOnlyMouseInput(CPoint point, EButton button)
     return button == EButton::Right && (part == HTCAPTION || part == HTSYSMENU);
 }
 
+bool IsDialog(HWND window)
+{
+    return ::GetClassLongPtr(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
+}
+
 bool IsSystemDialog(HWND window)
 {
-    return !CWnd::FromHandlePermanent(window) &&
-           ::GetClassLongPtr(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
+    return !CWnd::FromHandlePermanent(window) && IsDialog(window);
 }
 
 BOOL CALLBACK CollectChildren(HWND window, LPARAM windows)
@@ -631,8 +635,15 @@ bool CMonkey::CloseModalWindows()
         ::EndMenu();
         for (const HWND popup : OpenPopups())
         {
-            if (!::IsWindowEnabled(popup) || (::GetWindowLong(popup, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
+            if (!::IsWindowEnabled(popup))
                 continue;
+            // A drop-down dialog that holds its owner disabled has no caption to close it by; Escape ends it.
+            if ((::GetWindowLong(popup, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
+            {
+                if (IsDialog(popup))
+                    ::PostMessage(popup, WM_COMMAND, IDCANCEL, 0);
+                continue;
+            }
             if (++tries[popup] <= kClosesBeforeDefault)
             {
                 ::PostMessage(popup, WM_CLOSE, 0, 0);
