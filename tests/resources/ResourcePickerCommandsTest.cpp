@@ -247,6 +247,27 @@ TEST_F(PickerCacheDownloadTest, OnlyTheCachesOwnItemsAreAskedForTheirPurchase)
     EXPECT_EQ(cacheCollection.tipsAsked, std::vector<int>{window.picker.GetResourceIndex(oak)});
 }
 
+TEST_F(PickerCacheDownloadTest, ACellWhoseFileWasTakenAwayIsEmptyUntilTheCellsAreListedAgain)
+{
+    ShowPicker();
+    ASSERT_EQ(Cells(), (std::vector<CString>{L"*", L"Elm", L"Oak", L"#"}));
+    const int oak = 2;
+    // As the manager does while the picker shows the files: it deletes one and updates the collection.
+    ASSERT_TRUE(::DeleteFileW(folders.Folder(L"Trees") + L"\\Oak.brush"));
+    cacheCollection.UpdateList(&parent);
+
+    CSize size(-1, -1);
+    EXPECT_EQ(window.SendMessage(WM_GRID_DIB, oak, reinterpret_cast<LPARAM>(&size)), 0);
+    EXPECT_EQ(size, CSize(-1, -1));
+    EXPECT_EQ(LabelOf(oak), L"(none)");
+    EXPECT_EQ(TipOf(oak), L"(none)");
+    EXPECT_EQ(window.SendMessage(WM_GRID_DETAILS, oak), -1);
+    window.picker.GetGrid().RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+
+    window.picker.BuildResourceList();
+    EXPECT_EQ(Cells(), (std::vector<CString>{L"*", L"Elm", L"#"}));
+}
+
 /// Records the commands that the picker asks the editor to make.
 class CRecordingProcessing final : public THostObject<IProcessingService>
 {

@@ -336,7 +336,7 @@ LRESULT CResourceSelectHelperT<CategoryType>::OnGridDib(WPARAM cell, LPARAM size
         break;
     default:
         // The immediate entry too: hosts that use one draw it in their collection.
-        return reinterpret_cast<LRESULT>(m_pCollection->GetDib(entry, size));
+        return IsGone(entry) ? 0 : reinterpret_cast<LRESULT>(m_pCollection->GetDib(entry, size));
     }
     if (size)
         *size = image->GetSize();
@@ -356,6 +356,8 @@ LRESULT CResourceSelectHelperT<CategoryType>::OnGridLabel(WPARAM cell, LPARAM)
         if (view && view->kind == kResourceViewText)
             label = OnOneLine(LoadControlsString(DownloadText(entry)));
     }
+    else if (IsGone(entry))
+        return 0;
     else
         label = GetLocalizedLabel(entry);
     return reinterpret_cast<LRESULT>(NewLabel(label));
@@ -383,7 +385,7 @@ LRESULT CResourceSelectHelperT<CategoryType>::OnGridTooltip(WPARAM cell, LPARAM 
         return 1;
     }
     // The other download tiles say what they are on their face; nothing of them is in the collection.
-    if (CPickerEntries::IsDownload(entry))
+    if (CPickerEntries::IsDownload(entry) || IsGone(entry))
         return 0;
     if (PurchaseTypeOf(entry) == kPurchasableContent)
     {
@@ -399,9 +401,15 @@ LRESULT CResourceSelectHelperT<CategoryType>::PurchaseTypeOf(int entry) const
 {
     // Pseudo entries are no items of the cache and have nothing to buy.
     auto* cache = dynamic_cast<CResourceCollectionFromCache*>(m_pCollection);
-    if (!cache || CPickerEntries::IsPseudo(entry))
+    if (!cache || CPickerEntries::IsPseudo(entry) || IsGone(entry))
         return kNoPurchaseType;
     return cache->GetFilePurchaseType(entry);
+}
+
+template <class CategoryType>
+bool CResourceSelectHelperT<CategoryType>::IsGone(int entry) const
+{
+    return !CPickerEntries::IsPseudo(entry) && !m_pCollection->IsValidIndex(entry);
 }
 
 template <class CategoryType>

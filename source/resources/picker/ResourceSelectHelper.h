@@ -327,6 +327,9 @@ private:
     void RememberPickAsInitial();
     /// What the grid's badge shows for an entry: -1 for a pseudo entry or outside a cache collection.
     LRESULT PurchaseTypeOf(int entry) const;
+    /// Whether a cell's entry is one that the collection no longer holds: the collection was updated after the cells
+    /// were listed, as when the manager deletes or moves files while a picker shows them. Such a cell is empty.
+    bool IsGone(int entry) const;
     static UINT DownloadText(int entry);
 
     using CManagerPage = CResourceMgrResourcePageT<CResourceSelectHelperT>;
