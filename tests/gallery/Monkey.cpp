@@ -583,6 +583,11 @@ void CMonkey::LetGoFarAway()
     // that the mouse has left, which takes a moment.
     if (m_user.WaitUntil(pageLetGo))
         return;
+    // A control whose list is open holds the mouse until a click outside closes the list.
+    m_user.Press();
+    m_user.Release();
+    if (m_user.WaitUntil(pageLetGo))
+        return;
     // A polygon that is being drawn on the canvas holds the mouse between clicks, by design: each right press takes
     // back one of its vertices, and it lets go with the last.
     constexpr int kMostVerticesTakenBack = 1000;
