@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -75,10 +76,17 @@ protected:
         const std::wstring_view name(page);
         std::seed_seq pageSeed{seed, static_cast<unsigned>(std::hash<std::wstring_view>{}(name))};
         std::mt19937 visitSeeds(pageSeed);
-        const int gdiObjects = CountGdiObjects();
+        // Counted from the end of the first visit, which fills the caches of what it opened: the resource manager's
+        // first opening alone keeps some 160 objects. A visit that adds objects each time it runs fails on its own.
+        std::optional<int> gdiObjects;
         for (m_firstEvent = 0; m_firstEvent < events && !HasFailure(); m_firstEvent += kLongestVisit)
+        {
             VisitWatchingGdi(visitSeeds(), std::min(events - m_firstEvent, kLongestVisit));
-        EXPECT_LE(CountGdiObjects() - gdiObjects, kMostGdiGrowth);
+            if (!gdiObjects)
+                gdiObjects = CountGdiObjects();
+        }
+        const int now = CountGdiObjects();
+        EXPECT_LE(now - gdiObjects.value_or(now), kMostGdiGrowth);
     }
 
     /// Repeats a visit for as long as it adds GDI objects.
