@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <numeric>
+#include <typeinfo>
 
 namespace
 {
@@ -427,11 +428,14 @@ HWND CMonkey::FrontPopup() const
     return popups.empty() ? nullptr : popups.front();
 }
 
+/// By its title, or one of ours that has none, such as a drop-down or the locator, by its class.
 void CMonkey::NoteReached(HWND popup)
 {
     const CString title = CWnd::FromHandle(popup)->GetWindowText();
     if (!title.IsEmpty())
         ++g_windowsReached[title.ToUtf8()];
+    else if (const CWnd* ours = CWnd::FromHandlePermanent(popup))
+        ++g_windowsReached[std::string("(") + typeid(*ours).name() + ")"];
 }
 
 void CMonkey::MoveAnywhere()

@@ -27,7 +27,7 @@ public:
     /// The windows open over the gallery, for a message.
     std::string DescribePopups() const;
 
-    /// The titled windows over the page that monkeys gave events to in this process, with the number of events each.
+    /// The windows over the page that monkeys gave events to in this process, with the number of events each.
     static std::string DescribeWindowsReached();
     /// The files outside the gallery's folders that a monkey was kept from changing since the last call.
     static std::vector<CString> TakeWritesRefused();
