@@ -54,12 +54,20 @@ EBegin Judge(const MSG& message, HWND window, const CRect& start, DWORD button)
 
 // The drop source ------------------------------------------------------------------------------------------------
 
-/// The interface that OLE holds. Its count serves OLE's bookkeeping; the drop source owns it.
+/// The interface that OLE holds. The drop source holds one reference and a drag under way another, so that a drop
+/// source destroyed in the middle of its drag, with the window that owns it, leaves OLE an interface that cancels.
 class COleDropSource::CSource : public IDropSource
 {
 public:
-    explicit CSource(COleDropSource& owner) : m_owner(owner) {}
+    explicit CSource(COleDropSource& owner) : m_owner(&owner) {}
     virtual ~CSource() = default;
+
+    /// The drop source is going: the drag under way, if any, stops at OLE's next question.
+    void Orphan()
+    {
+        m_owner = nullptr;
+        Release();
+    }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(const IID& id, void** out) override
     {
@@ -72,22 +80,35 @@ public:
         return S_OK;
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
-    ULONG STDMETHODCALLTYPE Release() override { return --m_references; }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const ULONG left = --m_references;
+        if (left == 0)
+            delete this;
+        return left;
+    }
 
     HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keyState) override
     {
-        return m_owner.QueryContinueDrag(escape, keyState);
+        return m_owner ? m_owner->QueryContinueDrag(escape, keyState) : DRAGDROP_S_CANCEL;
     }
-    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD effect) override { return m_owner.GiveFeedback(effect); }
+    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD effect) override
+    {
+        return m_owner ? m_owner->GiveFeedback(effect) : DRAGDROP_S_USEDEFAULTCURSORS;
+    }
 
 private:
-    COleDropSource& m_owner;
-    ULONG m_references = 0;
+    COleDropSource* m_owner;
+    ULONG m_references = 1;
 };
 
 COleDropSource::COleDropSource() : m_source(std::make_unique<CSource>(*this)) {}
 
-COleDropSource::~COleDropSource() = default;
+COleDropSource::~COleDropSource()
+{
+    if (CSource* source = m_source.release())
+        source->Orphan();
+}
 
 IDropSource* COleDropSource::GetInterface()
 {
@@ -283,7 +304,9 @@ DROPEFFECT COleDataSource::DoDragDrop(DROPEFFECT allowed, const RECT* startDragR
 
     // OLE may keep the object past this call; it keeps the data's count, not this object.
     const CComPtr<CData> data = m_data;
+    // The drop source may be destroyed before the drag ends; its interface may not.
+    const CComPtr<IDropSource> held(dropSource.GetInterface());
     DWORD effect = DROPEFFECT_NONE;
-    const HRESULT result = ::DoDragDrop(data, dropSource.GetInterface(), allowed, &effect);
+    const HRESULT result = ::DoDragDrop(data, held, allowed, &effect);
     return result == DRAGDROP_S_DROP ? effect : DROPEFFECT_NONE;
 }

@@ -7,6 +7,7 @@
 #include "tests/support/ControlTest.h"
 
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -139,6 +140,27 @@ TEST_F(MaterialDragDropTest, AMaterialDraggedOntoTheGridJoinsTheHostsSwatches)
     EXPECT_EQ(swatches.TakeHeard(), "drop(-1)");
     ASSERT_EQ(swatches.GetSwatchCount(), 31);
     EXPECT_EQ(swatches.materials.back().p, material.p);
+}
+
+TEST_F(MaterialDragDropTest, ADragWhoseSourceIsDestroyedOnTheWayStopsAndDropsNothing)
+{
+    CWnd& from = parent.AddPlaceholder(400, CRect(20, 20, 60, 60));
+    ShowGrid();
+    const CComPtr<IQGLMaterial> material = CSampleMaterial::Solid(RGB(200, 10, 10));
+    // As when the window that owns the drop source is destroyed in the middle of its drag.
+    auto source = std::make_unique<CMatDropSource>();
+    DROPEFFECT effect = DROPEFFECT_MOVE;
+    user.MoveTo(from);
+    user.Press();
+    user.Start([&] { effect = DragMaterial(from, material, *source); });
+    user.MoveTo(grid, CPoint(30, 30));
+    ASSERT_TRUE(user.IsInNestedLoop());
+    source.reset();
+    user.MoveTo(grid, CPoint(32, 32));
+    ASSERT_TRUE(user.WaitUntil([&] { return !user.IsInNestedLoop(); }));
+    user.Release();
+    EXPECT_EQ(effect, DROPEFFECT_NONE);
+    EXPECT_EQ(swatches.GetSwatchCount(), 5);
 }
 
 TEST_F(MaterialDragDropTest, AWindowWithoutAFactoryOrAnObjectDragsNothing)
