@@ -265,6 +265,14 @@ bool TakesOnlyMouseInput(CPoint point, EButton button)
     return button == EButton::Right && (part == HTCAPTION || part == HTSYSMENU);
 }
 
+bool IsCaption(CPoint point)
+{
+    return ::SendMessage(::WindowFromPoint(point), WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)) == HTCAPTION;
+}
+
+/// Points picked again before a drag that must not start in a caption gives up.
+constexpr int kMostPicks = 20;
+
 bool IsDialog(HWND window)
 {
     return ::GetClassLongPtr(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
@@ -473,11 +481,17 @@ bool CMonkey::PressAtCursor(EButton button)
     return true;
 }
 
-void CMonkey::StartDrag()
+void CMonkey::StartDrag(bool onCaptions)
 {
     constexpr int kReach = 40;
     ReleaseButton();
-    const CPoint start = PickPoint();
+    CPoint start = PickPoint();
+    for (int tries = 0; !onCaptions && IsCaption(start); ++tries)
+    {
+        if (tries == kMostPicks)
+            return;
+        start = PickPoint();
+    }
     m_user.MoveToScreen(start);
     if (!PressAtCursor(EButton::Left))
         return;

@@ -15,8 +15,9 @@ public:
 
     /// Does one thing, and may leave a button down.
     void Act();
-    /// Presses on something and moves, to leave a drag under way.
-    void StartDrag();
+    /// Presses on something and moves, to leave a drag under way. Off captions, for a drag that the page's closing
+    /// is to end: Wine's loop for moving a window outlives the window, and waits for a release over a client area.
+    void StartDrag(bool onCaptions = true);
     /// Lets go of everything and closes what is open over the page. False when something will not close.
     [[nodiscard]] bool CloseEverything();
     /// Closes only what has the gallery disabled, so that a drag goes on.

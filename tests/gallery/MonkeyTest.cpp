@@ -115,7 +115,7 @@ protected:
         }
         if (!HasFailure())
             monkey.LetGoFarAway();
-        monkey.StartDrag();
+        monkey.StartDrag(/*onCaptions=*/false);
         ASSERT_TRUE(monkey.CloseModalWindows()) << "a modal window cannot be closed; open:" << monkey.DescribePopups();
         gallery.ClosePage();
         ASSERT_TRUE(monkey.CloseEverything()) << "a message loop does not end";
