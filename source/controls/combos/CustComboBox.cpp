@@ -6,6 +6,7 @@
 #include "frame/helpers/Fonts.h"
 #include "framework/MessageMap.h"
 #include "framework/Scope.h"
+#include "xui/Metrics.h"
 
 #include <algorithm>
 
@@ -234,13 +235,14 @@ void CCustComboBox::OnDropdown()
 void CCustComboBox::FitListToItems()
 {
     constexpr int kLeastNameWidth = 150;
+    // In pixels at 96 dpi. The rows hold a name in the box's font, which follows the screen, so they do too.
     constexpr int kSampleWidth = 150;
     constexpr int kRowHeight = 20;
     // The names are drawn in the box's font. Where that is larger than the stock one, they would run into the samples.
     m_nameWidth = std::max({kLeastNameWidth, WidestItem(*this, GetStockGuiFont()),
                             WidestItem(*this, reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)))});
-    SetItemHeight(0, kRowHeight);
-    SetDroppedWidth(::GetSystemMetrics(SM_CXVSCROLL) + kMarkWidth + kGap + m_nameWidth + kGap + kSampleWidth);
+    SetItemHeight(0, XUIScale(kRowHeight));
+    SetDroppedWidth(::GetSystemMetrics(SM_CXVSCROLL) + kMarkWidth + kGap + m_nameWidth + kGap + XUIScale(kSampleWidth));
 }
 
 void CCustComboBox::OnEditupdate()
