@@ -25,10 +25,15 @@ install_packages() {
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    local by_hand="as root, run: apt-get install --no-install-recommends ${missing[*]}"
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "these packages are missing and cannot be installed without sudo; $by_hand"
+        sudo=(sudo)
+    fi
     say "Installing ${missing[*]}"
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+    { "${sudo[@]}" apt-get update >&2 &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2; } ||
+        fail "the packages could not be installed; $by_hand"
 }
 
 install_toolchain() {
