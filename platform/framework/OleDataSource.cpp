@@ -184,83 +184,116 @@ SCODE COleDropSource::GiveFeedback(DROPEFFECT)
 
 // The data source ------------------------------------------------------------------------------------------------
 
+HRESULT CGlobalDataObject::QueryInterface(const IID& id, void** out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = id == IID_IUnknown || id == IID_IDataObject ? static_cast<IDataObject*>(this) : nullptr;
+    if (!*out)
+        return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+}
+
+ULONG CGlobalDataObject::AddRef()
+{
+    return ++m_references;
+}
+
+ULONG CGlobalDataObject::Release()
+{
+    const ULONG left = --m_references;
+    if (left == 0)
+        delete this;
+    return left;
+}
+
+HRESULT CGlobalDataObject::GetData(FORMATETC* format, STGMEDIUM* medium)
+{
+    if (!format || !medium)
+        return E_INVALIDARG;
+    if (const HRESULT offered = QueryGetData(format); offered != S_OK)
+        return offered;
+    HGLOBAL block = nullptr;
+    if (const HRESULT rendered = Render(*format, &block); rendered != S_OK)
+        return rendered;
+    *medium = {};
+    medium->tymed = TYMED_HGLOBAL;
+    medium->hGlobal = block;
+    return S_OK;
+}
+
+HRESULT CGlobalDataObject::GetDataHere(FORMATETC*, STGMEDIUM*)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT CGlobalDataObject::QueryGetData(FORMATETC* format)
+{
+    if (!format)
+        return E_INVALIDARG;
+    return Offers(*format) ? S_OK : DV_E_FORMATETC;
+}
+
+HRESULT CGlobalDataObject::GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out)
+{
+    if (out)
+        out->ptd = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT CGlobalDataObject::SetData(FORMATETC*, STGMEDIUM*, BOOL)
+{
+    return E_NOTIMPL;
+}
+
+HRESULT CGlobalDataObject::EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats)
+{
+    if (direction != DATADIR_GET)
+        return E_NOTIMPL;
+    std::vector<FORMATETC> offered;
+    for (CLIPFORMAT format : OfferedFormats())
+        offered.push_back(GlobalFormat(format));
+    return ::SHCreateStdEnumFmtEtc(static_cast<UINT>(offered.size()), offered.data(), formats);
+}
+
+HRESULT CGlobalDataObject::DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*)
+{
+    return OLE_E_ADVISENOTSUPPORTED;
+}
+
+HRESULT CGlobalDataObject::DUnadvise(DWORD)
+{
+    return OLE_E_ADVISENOTSUPPORTED;
+}
+
+HRESULT CGlobalDataObject::EnumDAdvise(IEnumSTATDATA**)
+{
+    return OLE_E_ADVISENOTSUPPORTED;
+}
+
 /// The data object that OLE and the targets hold. It asks its source while that lives, and has nothing afterwards.
-class COleDataSource::CData : public IDataObject
+class COleDataSource::CData : public CGlobalDataObject
 {
 public:
     explicit CData(COleDataSource& owner) : m_owner(&owner) {}
-    virtual ~CData() = default;
 
     void Forget() { m_owner = nullptr; }
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(const IID& id, void** out) override
+protected:
+    bool Offers(const FORMATETC& format) const override { return m_owner && m_owner->Offers(format); }
+    std::vector<CLIPFORMAT> OfferedFormats() const override
     {
-        if (!out)
-            return E_POINTER;
-        *out = id == IID_IUnknown || id == IID_IDataObject ? static_cast<IDataObject*>(this) : nullptr;
-        if (!*out)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
+        return m_owner ? m_owner->m_formats : std::vector<CLIPFORMAT>();
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
-    ULONG STDMETHODCALLTYPE Release() override
+    HRESULT Render(const FORMATETC& format, HGLOBAL* out) override
     {
-        const ULONG left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
+        FORMATETC asked = format;
+        return m_owner->OnRenderGlobalData(&asked, out) && *out ? S_OK : DV_E_FORMATETC;
     }
-
-    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override
-    {
-        if (!format || !medium)
-            return E_INVALIDARG;
-        if (const HRESULT offered = QueryGetData(format); offered != S_OK)
-            return offered;
-        HGLOBAL block = nullptr;
-        FORMATETC asked = *format;
-        if (!m_owner->OnRenderGlobalData(&asked, &block) || !block)
-            return DV_E_FORMATETC;
-        *medium = {};
-        medium->tymed = TYMED_HGLOBAL;
-        medium->hGlobal = block;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override
-    {
-        if (!format)
-            return E_INVALIDARG;
-        return m_owner && m_owner->Offers(*format) ? S_OK : DV_E_FORMATETC;
-    }
-    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override
-    {
-        if (out)
-            out->ptd = nullptr;
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) override
-    {
-        if (direction != DATADIR_GET)
-            return E_NOTIMPL;
-        std::vector<FORMATETC> offered;
-        if (m_owner)
-            for (CLIPFORMAT format : m_owner->m_formats)
-                offered.push_back(GlobalFormat(format));
-        return ::SHCreateStdEnumFmtEtc(static_cast<UINT>(offered.size()), offered.data(), formats);
-    }
-    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override
-    {
-        return OLE_E_ADVISENOTSUPPORTED;
-    }
-    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
-    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
 
 private:
     COleDataSource* m_owner;
-    ULONG m_references = 0;
 };
 
 COleDataSource::COleDataSource() : m_data(new CData(*this)) {}

@@ -41,6 +41,42 @@ private:
     bool m_begun = false;
 };
 
+/// A data object that offers its formats in global blocks, the part that every such object shares. It counts its
+/// references and deletes itself at none; a derived class says what it offers and renders each block.
+class VELA_PLATFORM_API CGlobalDataObject : public IDataObject
+{
+public:
+    CGlobalDataObject() = default;
+    CGlobalDataObject(const CGlobalDataObject&) = delete;
+    CGlobalDataObject& operator=(const CGlobalDataObject&) = delete;
+    virtual ~CGlobalDataObject() = default;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(const IID& id, void** out) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override;
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC* format, STGMEDIUM* medium) override;
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override;
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC* format, FORMATETC* out) override;
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC* format, STGMEDIUM* medium, BOOL release) override;
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) override;
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC* format, DWORD flags, IAdviseSink* sink, DWORD* connection) override;
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD connection) override;
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA** advises) override;
+
+protected:
+    /// Whether a block of the format is offered now.
+    virtual bool Offers(const FORMATETC& format) const = 0;
+    /// The formats offered now, in the order that EnumFormatEtc lists them.
+    virtual std::vector<CLIPFORMAT> OfferedFormats() const = 0;
+    /// Fills *out with a new block of an offered format, which the caller then owns: S_OK, else the failure.
+    virtual HRESULT Render(const FORMATETC& format, HGLOBAL* out) = 0;
+
+private:
+    ULONG m_references = 0;
+};
+
 /// The data of a drag that this program starts. It renders each format when a target asks for it.
 ///
 /// It may live on the stack: OLE is handed an object of its own count, which forgets this one when it ends, so a
