@@ -327,9 +327,7 @@ void CHostedBitmapButton::DrawToolbarLook(CDC& dc)
     const CRect r = ComputeInvalidateRect();
     if (m_eStyle != kButtonStyleBare)
         dc.FillSolidRect(r, GetColor(m_nFillColor));
-    const CXToolbarImage& image = m_eValue == kButtonOff ? m_images.First() : m_images.Second();
-    const CPoint at = CentredIn(r, image.GetSize());
-    image.DrawImage(&dc, at.x, at.y, !IsEnabled());
+    m_images.DrawCentredIn(dc, r, /*second=*/m_eValue != kButtonOff, /*disabled=*/!IsEnabled());
     DrawBorder(dc, r, ActiveBorder().value_or(IdleBorder()), GetColor(COLOR_BTNHIGHLIGHT), GetColor(COLOR_BTNSHADOW));
 }
 

@@ -132,11 +132,7 @@ CRect CHostedLayerGroupButton::DrawPicture(CDC& dc, const CRect& area) const
     const CRect square(area.TopLeft(), CSize(area.Height(), area.Height()));
     const bool grouped = m_nGroup != kNoGroup;
     if (m_images.HasBoth())
-    {
-        const CXToolbarImage& image = grouped ? m_images.Second() : m_images.First();
-        const CPoint at = CentredIn(square, image.GetSize());
-        image.DrawImage(&dc, at.x, at.y, !IsEnabled());
-    }
+        m_images.DrawCentredIn(dc, square, /*second=*/grouped, /*disabled=*/!IsEnabled());
     else if (m_pNoGroupBitmap && m_pGroupBitmap)
     {
         const CBitmap& bitmap = grouped ? *m_pGroupBitmap : *m_pNoGroupBitmap;

@@ -32,6 +32,13 @@ CToolbarImagePair& CToolbarImagePair::operator=(const CToolbarImagePair& other)
     return *this;
 }
 
+void CToolbarImagePair::DrawCentredIn(CDC& dc, const CRect& area, bool second, bool disabled) const
+{
+    const CXToolbarImage& image = second ? Second() : First();
+    const CPoint at = CentredIn(area, image.GetSize());
+    image.DrawImage(&dc, at.x, at.y, disabled);
+}
+
 bool CToolbarImagePair::Load(HINSTANCE module, UINT firstId, UINT secondId)
 {
     if (!IsEmpty())

@@ -44,6 +44,8 @@ public:
     bool HasBoth() const { return m_first && m_second; }
     const CXToolbarImage& First() const { return *m_first; }
     const CXToolbarImage& Second() const { return *m_second; }
+    /// Draws the first or the second picture centred in the area, greyed when disabled. Only when HasBoth.
+    void DrawCentredIn(CDC& dc, const CRect& area, bool second, bool disabled) const;
 
 private:
     std::unique_ptr<CXToolbarImage> m_first;

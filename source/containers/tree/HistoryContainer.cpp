@@ -173,21 +173,7 @@ void CHistoryContainer::Draw(CDC* dc, CRect& clip)
             else if (node.bEnabled)
                 textColour = GetColor(node.nDisplayFlags & SNodeInfo::kGreyed ? kGreyText : kText);
 
-            const HFONT font = CreateNodeFont(node);
-            {
-                const CSavedDC saved(*dc);
-                if (font)
-                    ::SelectObject(*dc, font);
-                dc->SetTextColor(textColour);
-                dc->SetBkColor(background);
-                dc->SetBkMode(OPAQUE);
-                CRect drawn = text;
-                drawn.left += 1;
-                dc->DrawText(node.bWide ? node.strTextW : node.strText, &drawn,
-                             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (m_bEllipsis ? DT_END_ELLIPSIS : 0));
-            }
-            if (font)
-                ::DeleteObject(font);
+            DrawNodeText(*dc, node, text, textColour, background);
             if (line.bShown)
                 DrawControlsOf(dc, line, placement, kMaxControlsPerSet, /*highlighted=*/false);
         }

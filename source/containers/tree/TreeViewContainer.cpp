@@ -492,31 +492,30 @@ void CTreeViewContainer::CalcTextWidth(SNodeInfo* node, CDC* dc)
 {
     if (!node || !dc)
         return;
-    const HFONT font = CreateNodeFont(*node);
-    const HGDIOBJ previous = font ? ::SelectObject(*dc, font) : nullptr;
+    const CFont font = CreateNodeFont(*node);
+    const HGDIOBJ previous = font.GetSafeHandle() ? ::SelectObject(*dc, font) : nullptr;
     CRect measured;
     const CString& text = node->bWide ? node->strTextW : node->strText;
     ::DrawText(*dc, text, text.GetLength(), &measured, DT_CALCRECT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    if (font)
-    {
+    if (previous)
         ::SelectObject(*dc, previous);
-        ::DeleteObject(font);
-    }
     node->nTextWidth = measured.Width() + kTextWidthMargin;
 }
 
-HFONT CTreeViewContainer::CreateNodeFont(const SNodeInfo& node) const
+CFont CTreeViewContainer::CreateNodeFont(const SNodeInfo& node) const
 {
+    CFont font;
     const HFONT base = m_pNotifyWnd ? reinterpret_cast<HFONT>(m_pNotifyWnd->SendMessage(WM_GETFONT)) : nullptr;
     LOGFONT description{};
     if (!::GetObject(base ? base : ::GetStockObject(DEFAULT_GUI_FONT), sizeof description, &description))
-        return nullptr;
+        return font;
     description.lfCharSet = DEFAULT_CHARSET;
     if (node.nDisplayFlags & SNodeInfo::kItalic)
         description.lfItalic = TRUE;
     if (node.nDisplayFlags & SNodeInfo::kBold)
         description.lfWeight = FW_BOLD;
-    return ::CreateFontIndirect(&description);
+    font.CreateFontIndirect(&description);
+    return font;
 }
 
 int CTreeViewContainer::GetNodeRightEdge(SLineInfo* line) const

@@ -7,6 +7,7 @@
 #include "framework/Scope.h"
 
 #include <cstdint>
+#include <optional>
 
 class CLayerToolBar;
 class CTreeViewContainer;
@@ -274,7 +275,11 @@ protected:
     /// The flags of the painting walk for the line: whether it has children, and hasLaterSibling for its level.
     bool WalkSiblings(int line, bool* hasLaterSibling) const;
     /// The node's font: the notify window's with the display flags' italic and weight. Null without one.
-    HFONT CreateNodeFont(const SNodeInfo& node) const;
+    CFont CreateNodeFont(const SNodeInfo& node) const;
+    /// Draws the node's text in its font and the colour, one pixel in from the rectangle's left; opaque on the
+    /// background when one is given, else transparent.
+    void DrawNodeText(CDC& dc, const SNodeInfo& node, CRect text, COLORREF colour,
+                      std::optional<COLORREF> background = std::nullopt) const;
     void DrawControlsOf(CDC* dc, const SLineInfo& line, int first, int last, bool highlighted,
                         CRect* textRect = nullptr);
     /// Both repaint a drop position's lines: the node's and the one before.

@@ -237,20 +237,7 @@ void CTreeViewContainer::Draw(CDC* dc, CRect& clip)
             if (line.bShown)
                 DrawControlsOf(dc, line, placement - m_nTextSlotAdjustment, placement, highlighted, &text);
 
-            const HFONT font = CreateNodeFont(node);
-            {
-                const CSavedDC saved(*dc);
-                if (font)
-                    ::SelectObject(*dc, font);
-                dc->SetTextColor(textColour);
-                dc->SetBkMode(TRANSPARENT);
-                CRect drawn = text;
-                drawn.left += 1;
-                dc->DrawText(node.bWide ? node.strTextW : node.strText, &drawn,
-                             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (m_bEllipsis ? DT_END_ELLIPSIS : 0));
-            }
-            if (font)
-                ::DeleteObject(font);
+            DrawNodeText(*dc, node, text, textColour);
 
             if (line.bShown)
                 DrawControlsOf(dc, line, placement, kMaxControlsPerSet, highlighted);
@@ -267,6 +254,22 @@ void CTreeViewContainer::Draw(CDC* dc, CRect& clip)
         row.top = row.bottom;
         firstShownPassed = firstShownPassed || line.nHeight >= 1;
     }
+}
+
+void CTreeViewContainer::DrawNodeText(CDC& dc, const SNodeInfo& node, CRect text, COLORREF colour,
+                                      std::optional<COLORREF> background) const
+{
+    const CFont font = CreateNodeFont(node);
+    const CSavedDC saved(dc);
+    if (font.GetSafeHandle())
+        ::SelectObject(dc, font);
+    dc.SetTextColor(colour);
+    if (background)
+        dc.SetBkColor(*background);
+    dc.SetBkMode(background ? OPAQUE : TRANSPARENT);
+    text.left += 1;
+    dc.DrawText(node.bWide ? node.strTextW : node.strText, &text,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (m_bEllipsis ? DT_END_ELLIPSIS : 0));
 }
 
 void CTreeViewContainer::DrawConnector(CDC* dc, CPoint centre, int level, const bool* hasLaterSibling, bool firstShown)
