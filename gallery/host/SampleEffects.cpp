@@ -42,6 +42,36 @@ bool RowDone(CStatusControl& status, int row, bool slow)
     return status.SetProgress(row) != 0;
 }
 
+/// An RGB picture of the area's size, placed at the area.
+TeskErrorCode CreateResult(const CRect& area, CRowIterator& made)
+{
+    if (const TeskErrorCode code = made.CreateRGB(area.Width(), area.Height()))
+        return code;
+    made.OffsetRect(area.left, area.top);
+    return kTeskSuccess;
+}
+
+/// Makes the result over the area a row at a time, reporting each row done: mapRow(in, out, y) fills the result's
+/// row from the source's pixels of document row y, both starting at the area's left.
+template <class MapRow>
+TeskErrorCode MapRows(CStatusControl& status, const CRowIterator& source, const CRect& area, CRowIterator& result,
+                      bool slow, MapRow mapRow)
+{
+    CRowIterator made;
+    if (const TeskErrorCode code = CreateResult(area, made))
+        return code;
+    status.SetRange(area.Height());
+    const int left = area.left - source.GetRect().left;
+    for (int y = 0; y < area.Height(); ++y)
+    {
+        mapRow(RowAt(source, area.top + y) + left * kBytesPerPixel, made.GetRow(y), area.top + y);
+        if (RowDone(status, y, slow))
+            return kTeskAborted;
+    }
+    result = made;
+    return kTeskSuccess;
+}
+
 /// A box blur of the source over `area`, reading as far as the radius around it.
 TeskErrorCode Blur(CStatusControl& status, const CRowIterator& source, const CRect& area, int radius,
                    CRowIterator& result, bool slow)
@@ -78,9 +108,8 @@ TeskErrorCode Blur(CStatusControl& status, const CRowIterator& source, const CRe
     }
     status.NextStep();
     CRowIterator made;
-    if (const TeskErrorCode code = made.CreateRGB(area.Width(), area.Height()))
+    if (const TeskErrorCode code = CreateResult(area, made))
         return code;
-    made.OffsetRect(area.left, area.top);
     // Down the columns, a row at a time: a running sum for each byte of the area's rows.
     const int offset = (area.left - reach.left) * kChannels;
     const int bytes = area.Width() * kChannels;
@@ -131,24 +160,12 @@ TeskErrorCode Levels(CStatusControl& status, const CRowIterator& source, const C
         const double share = std::clamp((v - black) / span, 0.0, 1.0);
         table[v] = static_cast<BYTE>(std::lround(std::pow(share, exponent) * kTopLevel));
     }
-    CRowIterator made;
-    if (const TeskErrorCode code = made.CreateRGB(area.Width(), area.Height()))
-        return code;
-    made.OffsetRect(area.left, area.top);
-    status.SetRange(area.Height());
-    const int left = area.left - source.GetRect().left;
-    for (int y = 0; y < area.Height(); ++y)
-    {
-        const BYTE* in = RowAt(source, area.top + y) + left * kBytesPerPixel;
-        BYTE* out = made.GetRow(y);
+    return MapRows(status, source, area, result, slow, [&](const BYTE* in, BYTE* out, int) {
         for (int i = 0; i < area.Width() * kBytesPerPixel; ++i)
             out[i] = table[in[i]];
-        if (RowDone(status, y, slow))
-            return kTeskAborted;
-    }
-    result = made;
-    return kTeskSuccess;
+    });
 }
+
 /// What the lighting effect does to each pixel.
 struct SLighting
 {
@@ -191,30 +208,17 @@ struct SLighting
 TeskErrorCode Light(CStatusControl& status, const CRowIterator& source, const CRect& area, const SLighting& lighting,
                     CRowIterator& result, bool slow)
 {
-    CRowIterator made;
-    if (const TeskErrorCode code = made.CreateRGB(area.Width(), area.Height()))
-        return code;
-    made.OffsetRect(area.left, area.top);
-    status.SetRange(area.Height());
-    const int left = area.left - source.GetRect().left;
-    for (int y = 0; y < area.Height(); ++y)
-    {
-        const BYTE* in = RowAt(source, area.top + y) + left * kBytesPerPixel;
-        BYTE* out = made.GetRow(y);
+    return MapRows(status, source, area, result, slow, [&](const BYTE* in, BYTE* out, int y) {
         for (int x = 0; x < area.Width(); ++x)
         {
-            const double gain = lighting.GainAt(area.left + x, area.top + y);
+            const double gain = lighting.GainAt(area.left + x, y);
             for (int c = 0; c < kChannels; ++c)
             {
                 const int i = x * kBytesPerPixel + c;
                 out[i] = static_cast<BYTE>(std::clamp(static_cast<int>(std::lround(in[i] * gain)), 0, kTopLevel));
             }
         }
-        if (RowDone(status, y, slow))
-            return kTeskAborted;
-    }
-    result = made;
-    return kTeskSuccess;
+    });
 }
 
 constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
