@@ -10,11 +10,6 @@ TeskErrorCode HandOutText(const CString& text, BSTR* out)
     return *out ? kTeskSuccess : kTeskOutOfMemory;
 }
 
-void ChangeFlags(DWORD& flags, DWORD mask, bool set)
-{
-    flags = set ? flags | mask : flags & ~mask;
-}
-
 /// How the user reads a value's data.
 CString TextOf(const CSampleRepository::Data& data)
 {
@@ -52,19 +47,7 @@ CErrorAutoThrow CSampleRepository::CPlainValue::Reset()
 
 CErrorAutoThrow CSampleRepository::CPlainValue::SetFlag(DWORD mask, bool set)
 {
-    ChangeFlags(info.flags, mask, set);
-    return kTeskSuccess;
-}
-
-CErrorAutoThrow CSampleRepository::CPlainValue::GetName(CString* name)
-{
-    *name = info.name;
-    return kTeskSuccess;
-}
-
-CErrorAutoThrow CSampleRepository::CPlainValue::GetScriptName(CString* name)
-{
-    *name = info.scriptName;
+    info.SetFlag(mask, set);
     return kTeskSuccess;
 }
 
@@ -102,19 +85,7 @@ CErrorAutoThrow CSampleRepository::CList::Reset()
 
 CErrorAutoThrow CSampleRepository::CList::SetFlag(DWORD mask, bool set)
 {
-    ChangeFlags(info.flags, mask, set);
-    return kTeskSuccess;
-}
-
-CErrorAutoThrow CSampleRepository::CList::GetName(CString* name)
-{
-    *name = info.name;
-    return kTeskSuccess;
-}
-
-CErrorAutoThrow CSampleRepository::CList::GetScriptName(CString* name)
-{
-    *name = info.scriptName;
+    info.SetFlag(mask, set);
     return kTeskSuccess;
 }
 
@@ -217,9 +188,7 @@ CSampleRepository::Data CSampleRepository::Peek(int id) const
 CComPtr<CSampleRepository> CSampleRepository::Copy() const
 {
     CComPtr<CSampleRepository> copy = Make();
-    copy->m_name = m_name;
-    copy->m_scriptName = m_scriptName;
-    copy->m_flags = m_flags;
+    copy->m_info = m_info;
     for (const auto& [id, entry] : m_entries)
     {
         if (const auto* value = Find<CPlainValue>(id))
@@ -252,17 +221,17 @@ CSampleRepository& CSampleRepository::Name(int id, const CString& name, const CS
 
 CSampleRepository& CSampleRepository::Name(const CString& name, const CString& scriptName)
 {
-    m_name = name;
-    m_scriptName = scriptName;
+    m_info.name = name;
+    m_info.scriptName = scriptName;
     return *this;
 }
 
 CSampleRepository& CSampleRepository::Flag(int id, DWORD mask, bool set)
 {
     if (auto* sub = Find<CSampleRepository>(id))
-        ChangeFlags(sub->m_flags, mask, set);
+        sub->m_info.SetFlag(mask, set);
     else if (SSampleEntryInfo* info = InfoOf(id))
-        ChangeFlags(info->flags, mask, set);
+        info->SetFlag(mask, set);
     return *this;
 }
 
@@ -346,19 +315,7 @@ CErrorAutoThrow CSampleRepository::CommitSubRepository(ICommandExecutionContext*
 
 CErrorAutoThrow CSampleRepository::SetFlag(DWORD mask, bool set)
 {
-    ChangeFlags(m_flags, mask, set);
-    return kTeskSuccess;
-}
-
-CErrorAutoThrow CSampleRepository::GetName(CString* name)
-{
-    *name = m_name;
-    return kTeskSuccess;
-}
-
-CErrorAutoThrow CSampleRepository::GetScriptName(CString* name)
-{
-    *name = m_scriptName;
+    m_info.SetFlag(mask, set);
     return kTeskSuccess;
 }
 

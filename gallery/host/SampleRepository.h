@@ -22,6 +22,20 @@ struct SSampleEntryInfo
     CString name;
     CString scriptName;
     DWORD flags = parameter_flag::kInPreset;
+
+    // What every kind of entry answers about these, alike.
+    bool HasFlag(DWORD mask) const { return (flags & mask) != 0; }
+    void SetFlag(DWORD mask, bool set) { flags = set ? flags | mask : flags & ~mask; }
+    CErrorAutoThrow GetName(CString* out) const
+    {
+        *out = name;
+        return kTeskSuccess;
+    }
+    CErrorAutoThrow GetScriptName(CString* out) const
+    {
+        *out = scriptName;
+        return kTeskSuccess;
+    }
 };
 
 /// A parameter repository in memory. Only what has been defined can be read and written, and only with its type.
@@ -74,10 +88,10 @@ public:
     CErrorAutoThrow CommitSubRepository(ICommandExecutionContext* context, int id) override;
 
     bool IsEmpty() override { return m_entries.empty(); }
-    bool HasFlag(DWORD mask) override { return (m_flags & mask) != 0; }
+    bool HasFlag(DWORD mask) override { return m_info.HasFlag(mask); }
     CErrorAutoThrow SetFlag(DWORD mask, bool set) override;
-    CErrorAutoThrow GetName(CString* name) override;
-    CErrorAutoThrow GetScriptName(CString* name) override;
+    CErrorAutoThrow GetName(CString* name) override { return m_info.GetName(name); }
+    CErrorAutoThrow GetScriptName(CString* name) override { return m_info.GetScriptName(name); }
     CErrorAutoThrow GetValueText(BSTR* text) override;
 
     CErrorAutoThrow GetSubRepository(int id, IParameterRepository** repository) override;
@@ -115,9 +129,7 @@ private:
     SSampleEntryInfo* InfoOf(int id) const;
 
     Entries m_entries;
-    CString m_name;
-    CString m_scriptName;
-    DWORD m_flags = parameter_flag::kShownRepository | parameter_flag::kInPreset;
+    SSampleEntryInfo m_info{{}, {}, parameter_flag::kShownRepository | parameter_flag::kInPreset};
     std::map<int, CComPtr<CSampleRepository>> m_committed;
     std::minstd_rand m_random{1};
 };
@@ -133,10 +145,10 @@ public:
 
     bool IsEmpty() override { return std::holds_alternative<std::monostate>(data); }
     CErrorAutoThrow Reset() override;
-    bool HasFlag(DWORD mask) override { return (info.flags & mask) != 0; }
+    bool HasFlag(DWORD mask) override { return info.HasFlag(mask); }
     CErrorAutoThrow SetFlag(DWORD mask, bool set) override;
-    CErrorAutoThrow GetName(CString* name) override;
-    CErrorAutoThrow GetScriptName(CString* name) override;
+    CErrorAutoThrow GetName(CString* name) override { return info.GetName(name); }
+    CErrorAutoThrow GetScriptName(CString* name) override { return info.GetScriptName(name); }
     CErrorAutoThrow GetValueText(BSTR* text) override;
     bool HasAttribute(int attribute) override { return attribute == ui_attribute::kShownInPresets && shownInPresets; }
 
@@ -166,10 +178,10 @@ public:
 
     bool IsEmpty() override { return m_items.empty(); }
     CErrorAutoThrow Reset() override;
-    bool HasFlag(DWORD mask) override { return (info.flags & mask) != 0; }
+    bool HasFlag(DWORD mask) override { return info.HasFlag(mask); }
     CErrorAutoThrow SetFlag(DWORD mask, bool set) override;
-    CErrorAutoThrow GetName(CString* name) override;
-    CErrorAutoThrow GetScriptName(CString* name) override;
+    CErrorAutoThrow GetName(CString* name) override { return info.GetName(name); }
+    CErrorAutoThrow GetScriptName(CString* name) override { return info.GetScriptName(name); }
     CErrorAutoThrow GetValueText(BSTR* text) override;
     int GetCount() override { return static_cast<int>(m_items.size()); }
     CErrorAutoThrow GetItem(int index, IParameterValue** item) override;
