@@ -406,6 +406,22 @@ protected:
     void HideBar(CSKScrollBar& bar);
     /// False when the owner destroyed the container in its answer.
     bool SendBarShown(bool vertical, bool shown);
+    /// Which bars the content needs, by the options, and its width and height.
+    struct SBarsNeeded
+    {
+        bool horizontal = false;
+        bool vertical = false;
+        int contentWidth = 0;
+        int contentHeight = 0;
+    };
+    SBarsNeeded BarsNeeded() const;
+    /// Give a bar its range and page and show or hide it. *backTo is the position that it must move back to, as its
+    /// range no longer holds the present one, else -1. False when the owner destroyed the container meanwhile.
+    bool UpdateVerticalBar(const SBarsNeeded& needed, const CRect& client, int height, int unit, int* backTo);
+    bool UpdateHorizontalBar(const SBarsNeeded& needed, const CRect& client, int width, int* backTo);
+    /// Scrolls to the position of a bar, in its units (lines of `unit` pixels for the vertical one), and tells the
+    /// owner. False when it destroyed the container.
+    bool ScrollBarBackTo(bool vertical, int position, int unit);
     /// The client area less the skinned bars that show.
     CRect GetScrollArea() const;
     /// Scrolls to a vertical position, held to the bar's range, and keeps the view where the bar stopped.

@@ -157,6 +157,118 @@ bool CScrollContainer::SendBarShown(bool vertical, bool shown)
     return !watch.IsObjectDeleted();
 }
 
+CScrollContainer::SBarsNeeded CScrollContainer::BarsNeeded() const
+{
+    SBarsNeeded needed;
+    needed.horizontal = IsHScrollNeeded(m_eVScrollOption == kScrollBarAlways, &needed.contentWidth);
+    if (m_eHScrollOption != kScrollBarAutomatic)
+        needed.horizontal = m_eHScrollOption == kScrollBarAlways;
+    needed.vertical = IsVScrollNeeded(m_eHScrollOption == kScrollBarAlways, &needed.contentHeight);
+    if (m_eVScrollOption != kScrollBarAutomatic)
+        needed.vertical = m_eVScrollOption == kScrollBarAlways;
+    // One bar takes room from the other direction, which may then need its bar too.
+    if (needed.horizontal != needed.vertical)
+    {
+        if (needed.horizontal && m_eVScrollOption != kScrollBarNever && IsVScrollNeeded(true, nullptr))
+            needed.vertical = true;
+        else if (needed.vertical && m_eHScrollOption != kScrollBarNever && IsHScrollNeeded(true, nullptr))
+            needed.horizontal = true;
+    }
+    return needed;
+}
+
+bool CScrollContainer::UpdateVerticalBar(const SBarsNeeded& needed, const CRect& client, int height, int unit,
+                                         int* backTo)
+{
+    SCROLLINFO info = MakeScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS);
+    info.nMin = 0;
+    info.nMax = needed.contentHeight / unit - 1;
+    info.nPage = std::max(height / unit, 1);
+    info.nPos = m_nVPos / unit;
+    const int page = static_cast<int>(info.nPage);
+    *backTo = -1;
+    if (info.nPos != 0 && info.nMax < page)
+        *backTo = 0;
+    else if (info.nPos > 0 && info.nPos > info.nMax - page + 1)
+        *backTo = info.nMax - page + 1;
+    // With both bars, each stops short of the corner, so that neither covers the other's arrow.
+    const CRect place(client.right - kContainerBarSize, 0, client.right,
+                      client.bottom - (needed.horizontal ? kContainerBarSize : 0));
+    if (!SameRangeAndPage(info, m_VScrollInfo))
+        SetBarInfo(m_wndVScroll, info, /*redraw=*/true);
+    if (needed.vertical)
+    {
+        // Enabled when the lines fill the view, and always the first time it shows.
+        ShowBar(m_wndVScroll, place, (info.nMax + 1) * unit >= client.Height() || !m_bHasVScroll);
+        if (!m_bHasVScroll)
+        {
+            m_bHasVScroll = true;
+            return SendBarShown(/*vertical=*/true, /*shown=*/true);
+        }
+    }
+    else if (m_bHasVScroll)
+    {
+        HideBar(m_wndVScroll);
+        m_bHasVScroll = false;
+        return SendBarShown(/*vertical=*/true, /*shown=*/false);
+    }
+    return true;
+}
+
+bool CScrollContainer::UpdateHorizontalBar(const SBarsNeeded& needed, const CRect& client, int width, int* backTo)
+{
+    SCROLLINFO info = MakeScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS);
+    info.nMin = 0;
+    info.nMax = needed.contentWidth;
+    info.nPage = std::max(std::min(needed.contentWidth, width), 1);
+    info.nPos = m_nHPos;
+    const int page = static_cast<int>(info.nPage);
+    *backTo = info.nPos > 0 && info.nPos > info.nMax - page + 1 ? info.nMax - page + 1 : -1;
+    const CRect place(0, client.bottom - kContainerBarSize, client.right - (needed.vertical ? kContainerBarSize : 0),
+                      client.bottom);
+    if (!SameRangeAndPage(info, m_HScrollInfo))
+        SetBarInfo(m_wndHScroll, info, /*redraw=*/needed.horizontal);
+    if (needed.horizontal)
+    {
+        ShowBar(m_wndHScroll, place, info.nMax > width || !m_bHasHScroll);
+        if (!m_bHasHScroll)
+        {
+            m_bHasHScroll = true;
+            return SendBarShown(/*vertical=*/false, /*shown=*/true);
+        }
+        return true;
+    }
+    HideBar(m_wndHScroll);
+    if (m_bHasHScroll)
+    {
+        m_bHasHScroll = false;
+        return SendBarShown(/*vertical=*/false, /*shown=*/false);
+    }
+    return true;
+}
+
+bool CScrollContainer::ScrollBarBackTo(bool vertical, int position, int unit)
+{
+    const CWindowWatch watch(*this);
+    if (vertical)
+        OnVScroll(SB_THUMBPOSITION, position, nullptr);
+    else
+        OnHScroll(SB_THUMBPOSITION, position, nullptr);
+    if (watch.IsObjectDeleted())
+        return false;
+    if (vertical)
+        OnVScroll(SB_ENDSCROLL, 0, nullptr);
+    else
+        OnHScroll(SB_ENDSCROLL, 0, nullptr);
+    (vertical ? m_nVPos : m_nHPos) = vertical ? position * unit : position;
+    (vertical ? m_VScrollInfo : m_HScrollInfo).nPos = position;
+    (vertical ? m_wndVScroll : m_wndHScroll).SetScrollPos(position);
+    if (m_bScrollNotify && m_pNotifyWnd)
+        m_pNotifyWnd->SendMessage(vertical ? WM_CONTAINER_VSCROLL : WM_CONTAINER_HSCROLL,
+                                  reinterpret_cast<WPARAM>(this), MakeContainerParam(position, position));
+    return !watch.IsObjectDeleted();
+}
+
 void CScrollContainer::UpdateScrollBars()
 {
     if (m_bParentHandlesScroll)
@@ -168,133 +280,23 @@ void CScrollContainer::UpdateScrollBars()
     if (!m_hWnd)
         return;
     // The owner may destroy the container in its answer to any message sent from here.
-    const CWindowWatch watch(*this);
     const int unit = ScrollUnit();
     const CRect client = GetClientRect();
-
-    int contentWidth = 0, contentHeight = 0;
-    bool needH = IsHScrollNeeded(m_eVScrollOption == kScrollBarAlways, &contentWidth);
-    if (m_eHScrollOption != kScrollBarAutomatic)
-        needH = m_eHScrollOption == kScrollBarAlways;
-    bool needV = IsVScrollNeeded(m_eHScrollOption == kScrollBarAlways, &contentHeight);
-    if (m_eVScrollOption != kScrollBarAutomatic)
-        needV = m_eVScrollOption == kScrollBarAlways;
-    // One bar takes room from the other direction, which may then need its bar too.
-    if (needH != needV)
-    {
-        if (needH && m_eVScrollOption != kScrollBarNever && IsVScrollNeeded(true, nullptr))
-            needV = true;
-        else if (needV && m_eHScrollOption != kScrollBarNever && IsHScrollNeeded(true, nullptr))
-            needH = true;
-    }
+    const SBarsNeeded needed = BarsNeeded();
     const auto corrected = [](int size, bool shown, bool needed) {
         return size + (shown && !needed ? kContainerBarSize : 0) - (!shown && needed ? kContainerBarSize : 0);
     };
-    const int width = corrected(client.Width(), m_bHasVScroll, needV);
-    const int height = corrected(client.Height(), m_bHasHScroll, needH);
+    const int width = corrected(client.Width(), m_bHasVScroll, needed.vertical);
+    const int height = corrected(client.Height(), m_bHasHScroll, needed.horizontal);
 
-    int newV = -1, newH = -1;
-    {
-        SCROLLINFO info = MakeScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS);
-        info.nMin = 0;
-        info.nMax = contentHeight / unit - 1;
-        info.nPage = std::max(height / unit, 1);
-        info.nPos = m_nVPos / unit;
-        const int page = static_cast<int>(info.nPage);
-        if (info.nPos != 0 && info.nMax < page)
-            newV = 0;
-        else if (info.nPos > 0 && info.nPos > info.nMax - page + 1)
-            newV = info.nMax - page + 1;
-        // With both bars, each stops short of the corner, so that neither covers the other's arrow.
-        const CRect place(client.right - kContainerBarSize, 0, client.right,
-                          client.bottom - (needH ? kContainerBarSize : 0));
-        const bool changed = !SameRangeAndPage(info, m_VScrollInfo);
-        if (changed)
-            SetBarInfo(m_wndVScroll, info, /*redraw=*/true);
-        if (needV)
-        {
-            // Enabled when the lines fill the view, and always the first time it shows.
-            ShowBar(m_wndVScroll, place, (info.nMax + 1) * unit >= client.Height() || !m_bHasVScroll);
-            if (!m_bHasVScroll)
-            {
-                m_bHasVScroll = true;
-                if (!SendBarShown(/*vertical=*/true, /*shown=*/true))
-                    return;
-            }
-        }
-        else if (m_bHasVScroll)
-        {
-            HideBar(m_wndVScroll);
-            m_bHasVScroll = false;
-            if (!SendBarShown(/*vertical=*/true, /*shown=*/false))
-                return;
-        }
-    }
-    {
-        SCROLLINFO info = MakeScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS);
-        info.nMin = 0;
-        info.nMax = contentWidth;
-        info.nPage = std::max(std::min(contentWidth, width), 1);
-        info.nPos = m_nHPos;
-        const int page = static_cast<int>(info.nPage);
-        if (info.nPos > 0 && info.nPos > info.nMax - page + 1)
-            newH = info.nMax - page + 1;
-        const CRect place(0, client.bottom - kContainerBarSize, client.right - (needV ? kContainerBarSize : 0),
-                          client.bottom);
-        if (!SameRangeAndPage(info, m_HScrollInfo))
-            SetBarInfo(m_wndHScroll, info, /*redraw=*/needH);
-        if (needH)
-        {
-            ShowBar(m_wndHScroll, place, info.nMax > width || !m_bHasHScroll);
-            if (!m_bHasHScroll)
-            {
-                m_bHasHScroll = true;
-                if (!SendBarShown(/*vertical=*/false, /*shown=*/true))
-                    return;
-            }
-        }
-        else
-        {
-            HideBar(m_wndHScroll);
-            if (m_bHasHScroll)
-            {
-                m_bHasHScroll = false;
-                if (!SendBarShown(/*vertical=*/false, /*shown=*/false))
-                    return;
-            }
-        }
-    }
-
-    if (newH != -1)
-    {
-        OnHScroll(SB_THUMBPOSITION, newH, nullptr);
-        if (watch.IsObjectDeleted())
-            return;
-        OnHScroll(SB_ENDSCROLL, 0, nullptr);
-        m_nHPos = newH;
-        m_HScrollInfo.nPos = newH;
-        m_wndHScroll.SetScrollPos(newH);
-        if (m_bScrollNotify && m_pNotifyWnd)
-            m_pNotifyWnd->SendMessage(WM_CONTAINER_HSCROLL, reinterpret_cast<WPARAM>(this),
-                                      MakeContainerParam(newH, newH));
-        if (watch.IsObjectDeleted())
-            return;
-    }
-    if (newV != -1)
-    {
-        OnVScroll(SB_THUMBPOSITION, newV, nullptr);
-        if (watch.IsObjectDeleted())
-            return;
-        OnVScroll(SB_ENDSCROLL, 0, nullptr);
-        m_nVPos = newV * unit;
-        m_VScrollInfo.nPos = newV;
-        m_wndVScroll.SetScrollPos(newV);
-        if (m_bScrollNotify && m_pNotifyWnd)
-            m_pNotifyWnd->SendMessage(WM_CONTAINER_VSCROLL, reinterpret_cast<WPARAM>(this),
-                                      MakeContainerParam(newV, newV));
-        if (watch.IsObjectDeleted())
-            return;
-    }
+    int backToV = -1, backToH = -1;
+    if (!UpdateVerticalBar(needed, client, height, unit, &backToV) ||
+        !UpdateHorizontalBar(needed, client, width, &backToH))
+        return;
+    if (backToH != -1 && !ScrollBarBackTo(/*vertical=*/false, backToH, unit))
+        return;
+    if (backToV != -1 && !ScrollBarBackTo(/*vertical=*/true, backToV, unit))
+        return;
     RebuildToolTips();
 }
 
