@@ -26,6 +26,19 @@ CPoint CursorIn(HWND window)
     return point;
 }
 
+/// The answer to QueryInterface of an object that offers IUnknown and one interface.
+template <class Interface>
+HRESULT QueryOneInterface(Interface* object, const IID& offered, const IID& id, void** out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = id == IID_IUnknown || id == offered ? object : nullptr;
+    if (!*out)
+        return E_NOINTERFACE;
+    object->AddRef();
+    return S_OK;
+}
+
 /// How waiting for a drag to begin ends.
 enum class EBegin
 {
@@ -71,13 +84,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE QueryInterface(const IID& id, void** out) override
     {
-        if (!out)
-            return E_POINTER;
-        *out = id == IID_IUnknown || id == IID_IDropSource ? static_cast<IDropSource*>(this) : nullptr;
-        if (!*out)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
+        return QueryOneInterface<IDropSource>(this, IID_IDropSource, id, out);
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
     ULONG STDMETHODCALLTYPE Release() override
@@ -186,13 +193,7 @@ SCODE COleDropSource::GiveFeedback(DROPEFFECT)
 
 HRESULT CGlobalDataObject::QueryInterface(const IID& id, void** out)
 {
-    if (!out)
-        return E_POINTER;
-    *out = id == IID_IUnknown || id == IID_IDataObject ? static_cast<IDataObject*>(this) : nullptr;
-    if (!*out)
-        return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
+    return QueryOneInterface<IDataObject>(this, IID_IDataObject, id, out);
 }
 
 ULONG CGlobalDataObject::AddRef()
