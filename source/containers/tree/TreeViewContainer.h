@@ -270,6 +270,26 @@ protected:
     void DrawNodeIcon(CDC* dc, CPoint centre, int iconID, unsigned long colour, bool connectors);
     void DrawPreviewShadow(CDC* dc, CRect& rect);
     void DrawDropIndicator(CDC* dc, int x, int y);
+    /// What painting a line needs of the walk down the lines.
+    struct SPaintWalk
+    {
+        bool singleRoot = false;
+        bool thumbnails = false;
+        int x0 = 0;
+        bool hasChildren = false;
+        const bool* hasLaterSibling = nullptr;
+        bool firstShown = false;
+    };
+    void DrawLine(CDC* dc, int i, const CRect& row, const SPaintWalk& walk);
+    /// The line's background and frame in the thumbnail styles; returns the colour that its icon is drawn on.
+    COLORREF FillThumbnailLine(CDC& dc, const SNodeInfo& node, const SLineInfo& line, const CRect& row,
+                               const CRect& frame, int textLeft, COLORREF lineColour);
+    /// The line's frame in the styles without thumbnails.
+    void DrawLineFrame(CDC& dc, const CRect& frame);
+    /// The thumbnail that the notify window gives for the line, framed, at the left of the line's text.
+    void DrawLineThumbnail(CDC* dc, int i, const SLineInfo& line, CPoint topLeft);
+    /// The drop position's mark, when it is at the line or after the last.
+    void DrawDropIndicatorAt(CDC* dc, int i, const CRect& row, int x0);
     /// The node's expander box and its centre, in client coordinates, for a line whose top is given.
     CRect ExpanderBoxAt(const SNodeInfo& node, int lineTop) const;
     /// The flags of the painting walk for the line: whether it has children, and hasLaterSibling for its level.

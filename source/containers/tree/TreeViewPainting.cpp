@@ -93,18 +93,20 @@ void CTreeViewContainer::Draw(CDC* dc, CRect& clip)
 {
     if (!dc)
         return;
-    const bool singleRoot = GetNodeCount(kShownTopLevelNodes, 0) == 1;
-    const bool thumbnails = m_nThumbnailSize > 0;
+    SPaintWalk walk;
+    walk.singleRoot = GetNodeCount(kShownTopLevelNodes, 0) == 1;
+    walk.thumbnails = m_nThumbnailSize > 0;
     CRect client = GetClientRect();
     if (IsVScrollBarVisible())
         client.right -= kBarRoom;
     if (IsHScrollBarVisible())
         client.bottom -= kBarRoom;
-    const int x0 = -m_nHPos;
+    walk.x0 = -m_nHPos;
 
     // Painting starts at the first line that reaches the clip rectangle; the walk's flags of the levels above it
     // come from its ancestors.
     std::array<bool, CTreeNodes::kMaxLevel + 1> hasLaterSibling{};
+    walk.hasLaterSibling = hasLaterSibling.data();
     const int first = m_bCaching ? std::max(m_Lines.FirstLineFrom(clip.top + m_nVPos + 1) - 1, 0) : 0;
     for (int ancestor = m_Nodes.GetParent(first); ancestor >= 0; ancestor = m_Nodes.GetParent(ancestor))
         WalkSiblings(ancestor, hasLaterSibling.data());
@@ -114,146 +116,161 @@ void CTreeViewContainer::Draw(CDC* dc, CRect& clip)
 
     for (int i = first; i < GetLineCount() && i < m_Nodes.GetCount() && row.top < clip.bottom; ++i)
     {
-        const SNodeInfo& node = *m_Nodes.Get(i);
-        SLineInfo& line = *GetLine(i);
-        const int level = node.nLevel;
-        const bool hasChildren = WalkSiblings(i, hasLaterSibling.data());
+        const SLineInfo& line = *GetLine(i);
+        walk.hasChildren = WalkSiblings(i, hasLaterSibling.data());
+        walk.firstShown = !firstShownPassed;
         row.bottom += line.nHeight;
-
         if (!(row & clip).IsRectEmpty())
-        {
-            const CRect box = ExpanderBoxAt(node, row.top);
-            const CPoint centre = box.CenterPoint();
-            const bool connectors = m_bShowConnectors && !(level == 0 && !hasChildren && singleRoot);
-            if (connectors)
-                DrawConnector(dc, centre, level, hasLaterSibling.data(), !firstShownPassed);
-            if (hasChildren)
-                DrawExpandControl(dc, box, node.bExpanded);
-
-            COLORREF lineColour = node.crColor != SNodeInfo::kDefaultColour ? node.crColor
-                                  : IsFramedStyle(GetLineStyle())           ? m_crLineWindow
-                                                                            : m_crLineFace;
-            CRect text(node.rcText.left + x0 + 4, row.top + (GetLineStyle() == kLineSideRules ? 3 : 1),
-                       GetNodeRightEdge(&line) - 1, row.bottom - 2);
-            const int indent = IndentationFromLevel(level) + x0;
-            dc->FillSolidRect(CRect(indent, row.top, text.left - 2, row.bottom), lineColour);
-
-            CRect frame = row;
-            frame.left = indent;
-            if (IsFramedStyle(GetLineStyle()))
-            {
-                frame.left -= 2 + (m_bIcons ? GetIconSpace() : 0);
-                if (GetLineStyle() == kLineShadowFrame)
-                    frame.top += 1;
-            }
-            if (thumbnails)
-            {
-                if (GetLineStyle() == kLineRaised)
-                {
-                    CRect fill = row;
-                    fill.left = node.crColor != SNodeInfo::kDefaultColour ? text.left - 2 : indent;
-                    fill.bottom += 1;
-                    if (fill.left < fill.right)
-                        dc->FillSolidRect(fill, line.bSelected ? m_crSelectedBack : m_crUnselectedBack);
-                    CRect raised = row;
-                    raised.left = indent;
-                    raised.bottom += 1;
-                    dc->Draw3dRect(raised, GetColor(kRaisedFrame), GetColor(kFrame));
-                }
-                else if (GetLineStyle() == kLineShadowFrame)
-                {
-                    lineColour = GetColor(line.bSelected ? kSelectedThumbFill : COLOR_WINDOW);
-                    if (frame.left < frame.right)
-                        dc->FillSolidRect(frame, lineColour);
-                    FrameIn(*dc, frame, GetColor(kFrame));
-                }
-                else if (GetLineStyle() == kLineSideRules)
-                    DrawSideRules(*dc, frame, GetColor(kFrame));
-            }
-
-            if (m_bIcons)
-            {
-                if (!thumbnails)
-                    dc->FillSolidRect(CRect(box.right + 2, row.top + 1, box.right + 4 + GetIconSpace(), row.bottom),
-                                      lineColour);
-                DrawNodeIcon(dc, centre, node.nIconID, lineColour, connectors);
-            }
-            else if (!m_rcNodeIcon.IsRectEmpty())
-            {
-                CRect place = m_rcNodeIcon;
-                place.OffsetRect(level * 16 + 3 - m_nHPos, row.top);
-                DrawNodeIcon(dc, place.CenterPoint(), node.nIconID, lineColour, /*connectors=*/false);
-            }
-
-            if (!thumbnails)
-            {
-                if (GetLineStyle() == kLineRaised)
-                    dc->Draw3dRect(frame, GetColor(kRaisedFrame), GetColor(kFrame));
-                else if (GetLineStyle() == kLineShadowFrame)
-                    FrameIn(*dc, frame, GetColor(kFrame));
-                else if (GetLineStyle() == kLineSideRules)
-                    DrawSideRules(*dc, frame, GetColor(kFrame));
-            }
-
-            const int placement = m_nNodePlacement[line.nControlSet];
-            const bool highlighted = line.bSelected && thumbnails;
-            if (line.bShown)
-                DrawControlsOf(dc, line, 0, placement - m_nTextSlotAdjustment, highlighted);
-
-            if (thumbnails)
-            {
-                const auto* image = m_pNotifyWnd ? reinterpret_cast<CRowIterator*>(m_pNotifyWnd->SendMessage(
-                                                       WM_CONTAINER_IMAGE_QUERY, 1, i & 0xFFFF))
-                                                 : nullptr;
-                if (image && image->IsAttached())
-                {
-                    const CSize size = image->GetSize();
-                    CRect place(CPoint(text.left, row.top + (line.nHeight - size.cy + 1) / 2), size);
-                    image->DrawImage(*dc, place, CRect(CPoint(), size));
-                    place.InflateRect(1, 1);
-                    if (line.bSelected)
-                    {
-                        FrameIn(*dc, place, m_crThumbFrameSelected);
-                        CreateCursorFromRowIter(const_cast<CRowIterator*>(image), 0, 0, 0);
-                        if (m_bDragShadow)
-                            DrawPreviewShadow(dc, place);
-                    }
-                    else
-                        FrameIn(*dc, place, m_crThumbFrame);
-                }
-                text.left += m_nThumbnailSize + 2;
-            }
-
-            COLORREF textColour = GetColor(kText);
-            if (!node.bEnabled || (node.nDisplayFlags & SNodeInfo::kGreyed))
-                textColour = GetColor(kGreyText);
-            else if (line.bSelected)
-            {
-                textColour = GetColor(kSelectedText);
-                if (!thumbnails && text.left - 2 < text.right)
-                    dc->FillSolidRect(CRect(text.left - 2, text.top, text.right, text.bottom), m_crSelectedBack);
-            }
-
-            if (line.bShown)
-                DrawControlsOf(dc, line, placement - m_nTextSlotAdjustment, placement, highlighted, &text);
-
-            DrawNodeText(*dc, node, text, textColour);
-
-            if (line.bShown)
-                DrawControlsOf(dc, line, placement, kMaxControlsPerSet, highlighted);
-        }
-
+            DrawLine(dc, i, row, walk);
         if (m_bDragging)
-        {
-            if (m_DropInfo.nNode == i)
-                DrawDropIndicator(dc, IndentationFromLevel(level) + x0,
-                                  m_DropInfo.eArea == EDropArea::Before ? row.top + 2 : row.bottom);
-            else if (m_DropInfo.nNode == i + 1 && i == GetLineCount() - 1)
-                DrawDropIndicator(dc, IndentationFromLevel(0), row.bottom);
-        }
+            DrawDropIndicatorAt(dc, i, row, walk.x0);
         row.top = row.bottom;
         firstShownPassed = firstShownPassed || line.nHeight >= 1;
     }
+}
+
+void CTreeViewContainer::DrawLine(CDC* dc, int i, const CRect& row, const SPaintWalk& walk)
+{
+    const SNodeInfo& node = *m_Nodes.Get(i);
+    SLineInfo& line = *GetLine(i);
+    const int level = node.nLevel;
+    const CRect box = ExpanderBoxAt(node, row.top);
+    const CPoint centre = box.CenterPoint();
+    const bool connectors = m_bShowConnectors && !(level == 0 && !walk.hasChildren && walk.singleRoot);
+    if (connectors)
+        DrawConnector(dc, centre, level, walk.hasLaterSibling, walk.firstShown);
+    if (walk.hasChildren)
+        DrawExpandControl(dc, box, node.bExpanded);
+
+    COLORREF lineColour = node.crColor != SNodeInfo::kDefaultColour ? node.crColor
+                          : IsFramedStyle(GetLineStyle())           ? m_crLineWindow
+                                                                    : m_crLineFace;
+    CRect text(node.rcText.left + walk.x0 + 4, row.top + (GetLineStyle() == kLineSideRules ? 3 : 1),
+               GetNodeRightEdge(&line) - 1, row.bottom - 2);
+    const int indent = IndentationFromLevel(level) + walk.x0;
+    dc->FillSolidRect(CRect(indent, row.top, text.left - 2, row.bottom), lineColour);
+
+    CRect frame = row;
+    frame.left = indent;
+    if (IsFramedStyle(GetLineStyle()))
+    {
+        frame.left -= 2 + (m_bIcons ? GetIconSpace() : 0);
+        if (GetLineStyle() == kLineShadowFrame)
+            frame.top += 1;
+    }
+    if (walk.thumbnails)
+        lineColour = FillThumbnailLine(*dc, node, line, row, frame, text.left, lineColour);
+
+    if (m_bIcons)
+    {
+        if (!walk.thumbnails)
+            dc->FillSolidRect(CRect(box.right + 2, row.top + 1, box.right + 4 + GetIconSpace(), row.bottom),
+                              lineColour);
+        DrawNodeIcon(dc, centre, node.nIconID, lineColour, connectors);
+    }
+    else if (!m_rcNodeIcon.IsRectEmpty())
+    {
+        CRect place = m_rcNodeIcon;
+        place.OffsetRect(level * 16 + 3 - m_nHPos, row.top);
+        DrawNodeIcon(dc, place.CenterPoint(), node.nIconID, lineColour, /*connectors=*/false);
+    }
+    if (!walk.thumbnails)
+        DrawLineFrame(*dc, frame);
+
+    const int placement = m_nNodePlacement[line.nControlSet];
+    const bool highlighted = line.bSelected && walk.thumbnails;
+    if (line.bShown)
+        DrawControlsOf(dc, line, 0, placement - m_nTextSlotAdjustment, highlighted);
+    if (walk.thumbnails)
+    {
+        DrawLineThumbnail(dc, i, line, CPoint(text.left, row.top));
+        text.left += m_nThumbnailSize + 2;
+    }
+
+    COLORREF textColour = GetColor(kText);
+    if (!node.bEnabled || (node.nDisplayFlags & SNodeInfo::kGreyed))
+        textColour = GetColor(kGreyText);
+    else if (line.bSelected)
+    {
+        textColour = GetColor(kSelectedText);
+        if (!walk.thumbnails && text.left - 2 < text.right)
+            dc->FillSolidRect(CRect(text.left - 2, text.top, text.right, text.bottom), m_crSelectedBack);
+    }
+
+    if (line.bShown)
+        DrawControlsOf(dc, line, placement - m_nTextSlotAdjustment, placement, highlighted, &text);
+    DrawNodeText(*dc, node, text, textColour);
+    if (line.bShown)
+        DrawControlsOf(dc, line, placement, kMaxControlsPerSet, highlighted);
+}
+
+COLORREF CTreeViewContainer::FillThumbnailLine(CDC& dc, const SNodeInfo& node, const SLineInfo& line, const CRect& row,
+                                               const CRect& frame, int textLeft, COLORREF lineColour)
+{
+    if (GetLineStyle() == kLineRaised)
+    {
+        CRect fill = row;
+        fill.left = node.crColor != SNodeInfo::kDefaultColour ? textLeft - 2 : frame.left;
+        fill.bottom += 1;
+        if (fill.left < fill.right)
+            dc.FillSolidRect(fill, line.bSelected ? m_crSelectedBack : m_crUnselectedBack);
+        CRect raised = row;
+        raised.left = frame.left;
+        raised.bottom += 1;
+        dc.Draw3dRect(raised, GetColor(kRaisedFrame), GetColor(kFrame));
+    }
+    else if (GetLineStyle() == kLineShadowFrame)
+    {
+        lineColour = GetColor(line.bSelected ? kSelectedThumbFill : COLOR_WINDOW);
+        if (frame.left < frame.right)
+            dc.FillSolidRect(frame, lineColour);
+        FrameIn(dc, frame, GetColor(kFrame));
+    }
+    else if (GetLineStyle() == kLineSideRules)
+        DrawSideRules(dc, frame, GetColor(kFrame));
+    return lineColour;
+}
+
+void CTreeViewContainer::DrawLineFrame(CDC& dc, const CRect& frame)
+{
+    if (GetLineStyle() == kLineRaised)
+        dc.Draw3dRect(frame, GetColor(kRaisedFrame), GetColor(kFrame));
+    else if (GetLineStyle() == kLineShadowFrame)
+        FrameIn(dc, frame, GetColor(kFrame));
+    else if (GetLineStyle() == kLineSideRules)
+        DrawSideRules(dc, frame, GetColor(kFrame));
+}
+
+void CTreeViewContainer::DrawLineThumbnail(CDC* dc, int i, const SLineInfo& line, CPoint topLeft)
+{
+    const auto* image =
+        m_pNotifyWnd
+            ? reinterpret_cast<CRowIterator*>(m_pNotifyWnd->SendMessage(WM_CONTAINER_IMAGE_QUERY, 1, i & 0xFFFF))
+            : nullptr;
+    if (!image || !image->IsAttached())
+        return;
+    const CSize size = image->GetSize();
+    CRect place(CPoint(topLeft.x, topLeft.y + (line.nHeight - size.cy + 1) / 2), size);
+    image->DrawImage(*dc, place, CRect(CPoint(), size));
+    place.InflateRect(1, 1);
+    if (line.bSelected)
+    {
+        FrameIn(*dc, place, m_crThumbFrameSelected);
+        CreateCursorFromRowIter(const_cast<CRowIterator*>(image), 0, 0, 0);
+        if (m_bDragShadow)
+            DrawPreviewShadow(dc, place);
+    }
+    else
+        FrameIn(*dc, place, m_crThumbFrame);
+}
+
+void CTreeViewContainer::DrawDropIndicatorAt(CDC* dc, int i, const CRect& row, int x0)
+{
+    if (m_DropInfo.nNode == i)
+        DrawDropIndicator(dc, IndentationFromLevel(m_Nodes.Get(i)->nLevel) + x0,
+                          m_DropInfo.eArea == EDropArea::Before ? row.top + 2 : row.bottom);
+    else if (m_DropInfo.nNode == i + 1 && i == GetLineCount() - 1)
+        DrawDropIndicator(dc, IndentationFromLevel(0), row.bottom);
 }
 
 void CTreeViewContainer::DrawNodeText(CDC& dc, const SNodeInfo& node, CRect text, COLORREF colour,
