@@ -93,10 +93,11 @@ void CHistoryContainer::Draw(CDC* dc, CRect& clip)
 {
     if (!dc)
         return;
-    const CWindowWatch watch(*this);
-    const bool singleRoot = GetNodeCount(kShownTopLevelNodes, 0) == 1;
+    SPaintWalk walk;
+    walk.singleRoot = GetNodeCount(kShownTopLevelNodes, 0) == 1;
     const CRect client = GetClientRect();
     std::array<bool, CTreeNodes::kMaxLevel + 1> hasLaterSibling{};
+    walk.hasLaterSibling = hasLaterSibling.data();
     const int first = m_bCaching ? std::max(m_Lines.FirstLineFrom(clip.top + m_nVPos) - 1, 0) : 0;
     if (!m_bTreeDisplayDisabled)
         for (int ancestor = m_Nodes.GetParent(first); ancestor >= 0; ancestor = m_Nodes.GetParent(ancestor))
@@ -107,77 +108,90 @@ void CHistoryContainer::Draw(CDC* dc, CRect& clip)
 
     for (int i = first; i < GetLineCount() && i < m_Nodes.GetCount() && row.top < clip.bottom; ++i)
     {
-        const bool hasChildren = !m_bTreeDisplayDisabled && WalkSiblings(i, hasLaterSibling.data());
+        walk.hasChildren = !m_bTreeDisplayDisabled && WalkSiblings(i, hasLaterSibling.data());
+        walk.firstShown = !firstShownPassed;
         row.bottom += GetLineHeight(i);
-        if (!(row & clip).IsRectEmpty())
-        {
-            if (m_bSendPaintNotify && m_pNotifyWnd)
-            {
-                m_pNotifyWnd->SendMessage(WM_HISTORY_PAINT_LINE, i, static_cast<LPARAM>(MementoFromLine(i)));
-                if (watch.IsGone() || !GetNode(i))
-                    return;
-            }
-            const SNodeInfo& node = *GetNode(i);
-            const SLineInfo& line = *GetLine(i);
-            const bool framed = GetLineStyle() == kLineShadowFrame || GetLineStyle() == kLineSideRules;
-            const COLORREF lineColour = node.crColor != SNodeInfo::kDefaultColour ? node.crColor
-                                        : framed                                  ? GetColor(COLOR_WINDOW)
-                                                                                  : GetColor(COLOR_BTNFACE);
-            if (!m_bTreeDisplayDisabled)
-            {
-                const CRect box = ExpanderBoxAt(node, row.top);
-                const CPoint centre = box.CenterPoint();
-                const bool connectors = !(node.nLevel == 0 && !hasChildren && singleRoot);
-                if (connectors)
-                    DrawConnector(dc, centre, node.nLevel, hasLaterSibling.data(), !firstShownPassed);
-                if (hasChildren)
-                    DrawExpandControl(dc, box, node.bExpanded);
-                dc->FillSolidRect(CRect(box.right + 2, row.top + 1, box.right + 4 + m_nDefaultLineHeight, row.bottom),
-                                  lineColour);
-                DrawNodeIcon(dc, centre, node.nIconID, lineColour, connectors);
-            }
-
-            CRect text = row;
-            text.left = node.rcText.left - m_nHPos;
-            if (GetLineStyle() == kLineSideRules)
-            {
-                const int left = IndentationFromLevel(node.nLevel) - m_nDefaultLineHeight - m_nHPos;
-                dc->DrawLines({{left, row.top},
-                               {left, row.bottom - 1},
-                               {row.right - 1, row.bottom - 1},
-                               {row.right - 1, row.top},
-                               {left, row.top}},
-                              GetColor(kFrame));
-            }
-            const int placement = m_nNodePlacement[line.nControlSet];
-            if (line.bShown)
-                DrawControlsOf(dc, line, 0, placement, /*highlighted=*/false);
-
-            text.right = GetNodeRightEdge(GetLine(i)) - 1;
-            if (GetLineStyle() == kLineShadowFrame)
-                text.DeflateRect(4, 3, 0, 2);
-            else if (GetLineStyle() == kLineSideRules)
-                text.DeflateRect(4, 1, 0, 0);
-            else
-                text.DeflateRect(2, 1, 0, 2);
-
-            COLORREF textColour = GetColor(kGreyText);
-            COLORREF background = framed ? m_crWindow : m_crBackground;
-            if (node.bEnabled && line.bSelected)
-            {
-                textColour = GetColor(node.nDisplayFlags & SNodeInfo::kGreyed ? kGreyText : kSelectedText);
-                background = m_crSelectedBack;
-                if (text.left < text.right)
-                    dc->FillSolidRect(text, m_crSelectedBack);
-            }
-            else if (node.bEnabled)
-                textColour = GetColor(node.nDisplayFlags & SNodeInfo::kGreyed ? kGreyText : kText);
-
-            DrawNodeText(*dc, node, text, textColour, background);
-            if (line.bShown)
-                DrawControlsOf(dc, line, placement, kMaxControlsPerSet, /*highlighted=*/false);
-        }
+        if (!(row & clip).IsRectEmpty() && !DrawHistoryLine(dc, i, row, walk))
+            return;
         row.top = row.bottom;
         firstShownPassed = firstShownPassed || GetLineHeight(i) >= 1;
     }
+}
+
+bool CHistoryContainer::DrawHistoryLine(CDC* dc, int i, const CRect& row, const SPaintWalk& walk)
+{
+    if (m_bSendPaintNotify && m_pNotifyWnd)
+    {
+        const CWindowWatch watch(*this);
+        m_pNotifyWnd->SendMessage(WM_HISTORY_PAINT_LINE, i, static_cast<LPARAM>(MementoFromLine(i)));
+        if (watch.IsGone() || !GetNode(i))
+            return false;
+    }
+    const SNodeInfo& node = *GetNode(i);
+    const SLineInfo& line = *GetLine(i);
+    const bool framed = GetLineStyle() == kLineShadowFrame || GetLineStyle() == kLineSideRules;
+    const COLORREF lineColour = node.crColor != SNodeInfo::kDefaultColour ? node.crColor
+                                : framed                                  ? GetColor(COLOR_WINDOW)
+                                                                          : GetColor(COLOR_BTNFACE);
+    if (!m_bTreeDisplayDisabled)
+        DrawTreeColumn(*dc, node, row, walk, lineColour);
+    if (GetLineStyle() == kLineSideRules)
+    {
+        const int left = IndentationFromLevel(node.nLevel) - m_nDefaultLineHeight - m_nHPos;
+        dc->DrawLines({{left, row.top},
+                       {left, row.bottom - 1},
+                       {row.right - 1, row.bottom - 1},
+                       {row.right - 1, row.top},
+                       {left, row.top}},
+                      GetColor(kFrame));
+    }
+    const int placement = m_nNodePlacement[line.nControlSet];
+    if (line.bShown)
+        DrawControlsOf(dc, line, 0, placement, /*highlighted=*/false);
+
+    const CRect text = TextRectOf(i, node, row);
+    COLORREF textColour = GetColor(kGreyText);
+    COLORREF background = framed ? m_crWindow : m_crBackground;
+    if (node.bEnabled && line.bSelected)
+    {
+        textColour = GetColor(node.nDisplayFlags & SNodeInfo::kGreyed ? kGreyText : kSelectedText);
+        background = m_crSelectedBack;
+        if (text.left < text.right)
+            dc->FillSolidRect(text, m_crSelectedBack);
+    }
+    else if (node.bEnabled)
+        textColour = GetColor(node.nDisplayFlags & SNodeInfo::kGreyed ? kGreyText : kText);
+
+    DrawNodeText(*dc, node, text, textColour, background);
+    if (line.bShown)
+        DrawControlsOf(dc, line, placement, kMaxControlsPerSet, /*highlighted=*/false);
+    return true;
+}
+
+void CHistoryContainer::DrawTreeColumn(CDC& dc, const SNodeInfo& node, const CRect& row, const SPaintWalk& walk,
+                                       COLORREF lineColour)
+{
+    const CRect box = ExpanderBoxAt(node, row.top);
+    const CPoint centre = box.CenterPoint();
+    const bool connectors = !(node.nLevel == 0 && !walk.hasChildren && walk.singleRoot);
+    if (connectors)
+        DrawConnector(&dc, centre, node.nLevel, walk.hasLaterSibling, walk.firstShown);
+    if (walk.hasChildren)
+        DrawExpandControl(&dc, box, node.bExpanded);
+    dc.FillSolidRect(CRect(box.right + 2, row.top + 1, box.right + 4 + m_nDefaultLineHeight, row.bottom), lineColour);
+    DrawNodeIcon(&dc, centre, node.nIconID, lineColour, connectors);
+}
+
+CRect CHistoryContainer::TextRectOf(int i, const SNodeInfo& node, const CRect& row) const
+{
+    CRect text = row;
+    text.left = node.rcText.left - m_nHPos;
+    text.right = GetNodeRightEdge(GetLine(i)) - 1;
+    if (GetLineStyle() == kLineShadowFrame)
+        text.DeflateRect(4, 3, 0, 2);
+    else if (GetLineStyle() == kLineSideRules)
+        text.DeflateRect(4, 1, 0, 0);
+    else
+        text.DeflateRect(2, 1, 0, 2);
+    return text;
 }

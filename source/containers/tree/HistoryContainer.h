@@ -28,6 +28,13 @@ protected:
     afx_msg void OnSysColorChange();
 
 private:
+    /// Paints a line; false when its node or the container went while the notify window heard of it.
+    bool DrawHistoryLine(CDC* dc, int i, const CRect& row, const SPaintWalk& walk);
+    /// The connectors, expander and icon of the line's node.
+    void DrawTreeColumn(CDC& dc, const SNodeInfo& node, const CRect& row, const SPaintWalk& walk, COLORREF lineColour);
+    /// Where the line's text goes, by the line style.
+    CRect TextRectOf(int i, const SNodeInfo& node, const CRect& row) const;
+
     bool m_bSendPaintNotify = true;
     bool m_bTreeDisplayDisabled = true;
 
