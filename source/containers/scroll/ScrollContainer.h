@@ -404,6 +404,8 @@ protected:
     void SetBarInfo(CSKScrollBar& bar, const SCROLLINFO& info, bool redraw);
     void ShowBar(CSKScrollBar& bar, const CRect& place, bool enable);
     void HideBar(CSKScrollBar& bar);
+    /// Hands a mouse message to the control at a point in its line's coordinates; false for a message it does not take.
+    bool DeliverMouseMessage(CHostedControl* target, UINT msg, UINT flags, CPoint at);
     /// False when the owner destroyed the container in its answer.
     bool SendBarShown(bool vertical, bool shown);
     /// Which bars the content needs, by the options, and its width and height.

@@ -268,6 +268,43 @@ int CScrollContainer::LineAtClientY(int y) const
     return -1;
 }
 
+bool CScrollContainer::DeliverMouseMessage(CHostedControl* target, UINT msg, UINT flags, CPoint at)
+{
+    switch (msg)
+    {
+    case WM_MOUSEMOVE:
+        CallControl(target, [&] { target->OnMouseMove(flags, at); });
+        break;
+    case WM_LBUTTONDOWN:
+        PressLeft(target, flags, at);
+        break;
+    case WM_LBUTTONUP:
+        CallAndRememberClick(target, [&] { target->OnLButtonUp(flags, at); });
+        break;
+    case WM_LBUTTONDBLCLK:
+        CallAndForgetClick(target, [&] { target->OnLButtonDblClk(flags, at); });
+        break;
+    case WM_RBUTTONDOWN:
+        CallAndForgetClick(target, [&] { target->OnRButtonDown(flags, at); });
+        break;
+    case WM_RBUTTONUP:
+        CallAndRememberClick(target, [&] { target->OnRButtonUp(flags, at); });
+        break;
+    case WM_RBUTTONDBLCLK:
+        CallAndForgetClick(target, [&] { target->OnRButtonDblClk(flags, at); });
+        break;
+    case WM_MBUTTONDOWN:
+        CallAndForgetClick(target, [&] { target->OnMButtonDown(flags, at); });
+        break;
+    case WM_MBUTTONUP:
+        CallControl(target, [&] { target->OnMButtonUp(flags, at); });
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
 bool CScrollContainer::RouteMouseMessage(UINT msg, UINT flags, CPoint point)
 {
     CHostedControl* target = m_pCaptureControl;
@@ -303,40 +340,7 @@ bool CScrollContainer::RouteMouseMessage(UINT msg, UINT flags, CPoint point)
     if (!target || busy)
         return false;
 
-    const CPoint at = ToLineCoordinates(target, point);
-    switch (msg)
-    {
-    case WM_MOUSEMOVE:
-        CallControl(target, [&] { target->OnMouseMove(flags, at); });
-        break;
-    case WM_LBUTTONDOWN:
-        PressLeft(target, flags, at);
-        break;
-    case WM_LBUTTONUP:
-        CallAndRememberClick(target, [&] { target->OnLButtonUp(flags, at); });
-        break;
-    case WM_LBUTTONDBLCLK:
-        CallAndForgetClick(target, [&] { target->OnLButtonDblClk(flags, at); });
-        break;
-    case WM_RBUTTONDOWN:
-        CallAndForgetClick(target, [&] { target->OnRButtonDown(flags, at); });
-        break;
-    case WM_RBUTTONUP:
-        CallAndRememberClick(target, [&] { target->OnRButtonUp(flags, at); });
-        break;
-    case WM_RBUTTONDBLCLK:
-        CallAndForgetClick(target, [&] { target->OnRButtonDblClk(flags, at); });
-        break;
-    case WM_MBUTTONDOWN:
-        CallAndForgetClick(target, [&] { target->OnMButtonDown(flags, at); });
-        break;
-    case WM_MBUTTONUP:
-        CallControl(target, [&] { target->OnMButtonUp(flags, at); });
-        break;
-    default:
-        return false;
-    }
-    return true;
+    return DeliverMouseMessage(target, msg, flags, ToLineCoordinates(target, point));
 }
 
 void CScrollContainer::CallAndForgetClick(CHostedControl* target, const std::function<void()>& call)

@@ -288,6 +288,8 @@ protected:
     void DrawLineFrame(CDC& dc, const CRect& frame);
     /// The thumbnail that the notify window gives for the line, framed, at the left of the line's text.
     void DrawLineThumbnail(CDC* dc, int i, const SLineInfo& line, CPoint topLeft);
+    /// The edit box over the node's text, in client coordinates, held to the area left of the bar.
+    CRect EditBoxOf(int node, const SNodeInfo& edited) const;
     /// The drop position's mark, when it is at the line or after the last.
     void DrawDropIndicatorAt(CDC* dc, int i, const CRect& row, int x0);
     /// The node's expander box and its centre, in client coordinates, for a line whose top is given.

@@ -60,21 +60,12 @@ bool CTreeViewContainer::EditNodeTextByMemento(std::uint64_t memento, CString& t
     return node >= 0 && EditNodeText(node, text);
 }
 
-bool CTreeViewContainer::EditNodeText(int node, CString& text)
+CRect CTreeViewContainer::EditBoxOf(int node, const SNodeInfo& edited) const
 {
-    SNodeInfo* edited = GetNode(node);
-    SLineInfo* line = GetLine(node);
-    if (!edited || !line || line->nHeight == 0 || node < GetFirstVisibleLine() || node > GetLastVisibleLine() ||
-        m_bEditing)
-        return false;
-
-    CWnd::SetFocus();
-    edited->rcText.right = GetNodeRightEdge(line);
     CRect client = GetClientRect();
     if (IsVScrollBarVisible())
         client.right -= kBarRoom;
-
-    CRect box = edited->rcText;
+    CRect box = edited.rcText;
     if (GetLineStyle() == kLineShadowFrame)
         box.DeflateRect(4, 2, 1, 1);
     else if (GetLineStyle() == kLineSideRules)
@@ -87,10 +78,21 @@ bool CTreeViewContainer::EditNodeText(int node, CString& text)
     }
     box.left += m_nThumbnailSize + 4 - m_nHPos;
     box.OffsetRect(0, SumLineHeights(node) - m_nVPos);
-    box = box & client;
+    return box & client;
+}
 
+bool CTreeViewContainer::EditNodeText(int node, CString& text)
+{
+    SNodeInfo* edited = GetNode(node);
+    SLineInfo* line = GetLine(node);
+    if (!edited || !line || line->nHeight == 0 || node < GetFirstVisibleLine() || node > GetLastVisibleLine() ||
+        m_bEditing)
+        return false;
+
+    CWnd::SetFocus();
+    edited->rcText.right = GetNodeRightEdge(line);
     CSignaledEdit edit;
-    if (!edit.Create(kEditStyle, box, this, kEditId))
+    if (!edit.Create(kEditStyle, EditBoxOf(node, *edited), this, kEditId))
         return false;
     edit.SetFont(GetPaintFont(), TRUE);
     edit.LimitText(kEditLimit);
