@@ -159,6 +159,25 @@ TEST_F(GridLayoutTest, ScrollingDrawsEveryCellInViewAnew)
     EXPECT_EQ(PixelAt(*grid, grid->Middle(7)), RGB(32, 64, 192));
 }
 
+TEST_F(GridLayoutTest, ACellSizeOfNothingShowsNoCellsAndTakesInput)
+{
+    // A host that sizes its cells from a picture not yet loaded passes 0.
+    for (const CSize size : {CSize(0, 0), CSize(40, 0), CSize(0, 40)})
+    {
+        SCOPED_TRACE(testing::PrintToString(size));
+        ShowGrid(20);
+        grid->cellsDrawn = 0;
+        grid->SetCellSize(size.cx, size.cy);
+        grid->RecalcSize();
+        grid->Invalidate();
+        EXPECT_EQ(PixelAt(*grid, {30, 30}), ::GetSysColor(COLOR_BTNFACE));
+        EXPECT_EQ(grid->cellsDrawn, 0);
+        user.Type(L"{PageDown}{End}");
+        user.Click(*grid, CPoint(30, 30));
+        grid->SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    }
+}
+
 TEST_F(GridLayoutTest, ASkinnedGridLeavesItsScrollBarToTheParent)
 {
     ShowGrid(0);

@@ -52,13 +52,22 @@ CRect SGridGeometry::PixelsOf(const CRect& cells) const
 
 CPoint SGridGeometry::CellAt(CPoint pixel) const
 {
+    if (!HasCellSize())
+        return origin;
     return origin + CSize((pixel.x - area.left) / cellSize.cx, (pixel.y - area.top) / cellSize.cy);
 }
 
 CRect SGridGeometry::CellsIn(const CRect& pixels) const
 {
     constexpr CSize kOne(1, 1);
+    if (!HasCellSize())
+        return {};
     return CRect(CellAt(pixels.TopLeft()), CellAt(pixels.BottomRight() - kOne) + kOne) & AllCells();
+}
+
+CSize SGridGeometry::Page() const
+{
+    return HasCellSize() ? CSize(area.Width() / cellSize.cx, area.Height() / cellSize.cy) : CSize();
 }
 
 bool SGridGeometry::IsInView(CPoint cell) const

@@ -4,7 +4,7 @@
 #include "framework/Geometry.h"
 
 /// Where the equal cells of a grid lie. A cell is a point (column, row), and indexes run in reading order. The cell
-/// at `origin` is at the top left of `area`. Cell sizes are at least 1 by 1, or kUnsetSize.
+/// at `origin` is at the top left of `area`. A cell size below 1 by 1, kUnsetSize among them, shows no cells.
 struct VELA_CONTROLS_API SGridGeometry
 {
     static constexpr CSize kUnsetSize{-1, -1};
@@ -24,13 +24,14 @@ struct VELA_CONTROLS_API SGridGeometry
     CRect CellsIn(const CRect& pixels) const;
 
     /// How many whole cells the area has room for on each axis.
-    CSize Page() const { return {area.Width() / cellSize.cx, area.Height() / cellSize.cy}; }
+    CSize Page() const;
     bool IsInView(CPoint cell) const;
     CPoint NearestOrigin(CPoint wanted) const;
     /// The origin nearest to the present one that shows the whole cell; its top left if it cannot fit.
     CPoint OriginShowing(CPoint cell) const;
 
-    bool CanLayOut() const { return cellSize.cx >= 1 && cellSize.cy >= 1 && !area.IsRectEmpty(); }
+    bool HasCellSize() const { return cellSize.cx >= 1 && cellSize.cy >= 1; }
+    bool CanLayOut() const { return HasCellSize() && !area.IsRectEmpty(); }
     /// How many cells of the requested size fit the area; at least one on each axis.
     CSize FittingCells() const;
     /// Wraps the items into as many columns (vertical flow) or rows as fit, and stretches the cells to fill the area.
