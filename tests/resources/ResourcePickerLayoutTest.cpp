@@ -2,6 +2,8 @@
 #include "resources/picker/PickerIds.h"
 #include "tests/resources/PickerFixture.h"
 
+#include <memory>
+
 namespace
 {
 using Window = TPickerWindow<CComboBox>;
@@ -26,6 +28,41 @@ TEST_F(PickerTest, TheViewButtonShowsOnlyWithAChoiceOfViews)
     thumbnails.picker.m_pCollection = &collection;
     thumbnails.Init();
     EXPECT_TRUE(thumbnails.GetDlgItem(Window::kViewButtonId)->IsWindowVisible());
+}
+
+TEST_F(PickerTest, TheViewMenuChangesTheViewUnlessTheWindowWentAwayMeanwhile)
+{
+    AddFiles({L"Trees\\Oak.brush"});
+    const auto menuShown = [] {
+        const HWND menu = ::FindWindowW(L"#32768", nullptr);
+        return menu && ::IsWindowVisible(menu);
+    };
+    const auto openMenu = [&](Window& picker) {
+        user.Click(*picker.GetDlgItem(Window::kViewButtonId));
+        return user.WaitUntil(menuShown);
+    };
+    auto held = std::make_unique<Window>();
+    held->Create(parent, CRect(10, 10, 410, 310));
+    held->picker.UseThumbnailViews(nullptr, nullptr, true);
+    held->picker.m_pCollection = &collection;
+    held->picker.SetCurView(kResourceViewText);
+    held->Init();
+    user.Settle();
+
+    // The text view comes first, then the large and the small thumbnails.
+    ASSERT_TRUE(openMenu(*held));
+    user.Type(L"{Down}{Down}{Enter}");
+    EXPECT_EQ(held->picker.GetCurView(), kResourceViewLarge);
+    EXPECT_EQ(TakeHeard(), "WM_COMMAND(907)");
+
+    // The window and its picker end while the menu is open, as when its page is closed; the choice that follows
+    // finds nothing to lay out.
+    ASSERT_TRUE(openMenu(*held));
+    held.reset();
+    user.Type(L"{Down}{Down}{Down}{Enter}");
+    EXPECT_TRUE(user.WaitUntil([&] { return !menuShown(); }));
+    EXPECT_FALSE(user.IsInNestedLoop());
+    EXPECT_EQ(TakeHeard(), "");
 }
 
 TEST_F(PickerTest, ControlsFollowTheWindowsSizeByTheirFractions)

@@ -276,8 +276,10 @@ void CResourceSelectHelperT<CategoryType>::OnViewButton()
     CMenu menu;
     menu.m_hMenu = CreateViewTypeMenu();
     const CRect under = button->GetWindowRect();
+    // The menu's loop goes on handling messages: one of them may close the window, and with it the picker.
+    const CWindowWatch parent(*m_pParent);
     const int chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, under.left, under.bottom, m_pParent);
-    if (chosen == 0 || chosen - 1 == m_currentView)
+    if (parent.IsGone() || chosen == 0 || chosen - 1 == m_currentView)
         return;
     m_currentView = chosen - 1;
     SendNotification(PickerNotify::kViewChanged);
