@@ -4,6 +4,7 @@
 #include "host/ParameterIds.h"
 #include "preview/PreviewIds.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
+#include "resources/picker/PickerIds.h"
 #include "tests/support/ControlTest.h"
 
 #include <filesystem>
@@ -363,6 +364,36 @@ TEST_F(EffectPresetSaveTest, SpecialPresetsGoByTheirPrefixedNameAndAreFoundByThe
     user.Click(*view.GetDlgItem(IDC_EFFECT_DELETE_PRESET));
     EXPECT_EQ(effect->presetCalls, (std::vector<CString>{L"L Fx_Crisp", L"S Fx_Crisp", L"D Fx_Crisp"}));
     EXPECT_FALSE(PresetFileExists(L"Fx_Crisp"));
+}
+
+TEST_F(EffectPresetSaveTest, TheDropDownsSaveButtonClosesTheDropDownBeforeTheSaveDialogHoldsTheEffectDialog)
+{
+    // Modal, as the editor runs it: the drop-down then holds the effect dialog itself.
+    dialog = std::make_unique<CPresetsDialog>(context, effect);
+    std::optional<INT_PTR> result;
+    user.Start([&] { result = dialog->DoModal(); });
+    CPresetsDialog& view = *dialog;
+    CWnd& dropDown = view.Box().m_dropdown;
+    user.Click(view.Box());
+    ASSERT_TRUE(user.WaitUntil([&] { return dropDown.IsWindowVisible() != FALSE; }));
+    EXPECT_FALSE(view.IsWindowEnabled()) << "the drop-down holds the effect dialog while it is open";
+
+    user.Click(*dropDown.GetDlgItem(IDC_PRESETS_SAVE));
+    ASSERT_TRUE(SaveDialogIsOpen());
+    CWnd& save = SaveDialog();
+    // Were it still open, its hiding later on would give the effect dialog its input back under the save dialog.
+    EXPECT_FALSE(dropDown.IsWindowVisible());
+    EXPECT_FALSE(view.IsWindowEnabled());
+
+    user.Click(*save.GetDlgItem(IDCANCEL));
+    user.Settle();
+    EXPECT_FALSE(SaveDialogIsOpen());
+    EXPECT_TRUE(view.IsWindowEnabled());
+    EXPECT_EQ(::GetActiveWindow(), view.m_hWnd);
+    EXPECT_FALSE(dropDown.IsWindowVisible());
+    view.EndDialog(IDCANCEL);
+    user.Settle();
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST_F(EffectPresetSaveTest, AFailedSaveHandsTheCommandItsOwnRepositoryBack)

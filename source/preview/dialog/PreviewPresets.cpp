@@ -196,6 +196,10 @@ void CDlgWithZoomPreview::OnSavePresets()
 {
     if (!HasPresets())
         return;
+    // The drop-down's own Save button lands here while the drop-down is open and holds this dialog disabled. It
+    // closes first: hidden later, under the save dialog, it would give this dialog its input back too early.
+    if (m_cboPresets.GetSafeHwnd())
+        m_cboPresets.SendMessage(WM_HIDE_DROP_DLG, 0, 0);
     StopActiveTimers();
     CComPtr<IParameterRepository> parameters;
     m_pCommand->GetParameterRepository(&parameters, false);
