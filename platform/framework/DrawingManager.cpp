@@ -1,5 +1,6 @@
 #include "framework/DrawingManager.h"
 
+#include "framework/Luma.h"
 #include "framework/PngImage.h"
 #include "framework/Wnd.h"
 
@@ -17,12 +18,6 @@ COLORREF Interpolate(COLORREF from, COLORREF to, int step, int steps)
                mix(GetBValue(from), GetBValue(to)));
 }
 constexpr int kDefaultGreyLightening = 50;
-
-/// The grey of the same brightness, by the weights of the television standard.
-BYTE Luma(const RGBQUAD& pixel)
-{
-    return static_cast<BYTE>((77 * pixel.rgbRed + 150 * pixel.rgbGreen + 29 * pixel.rgbBlue) / 256);
-}
 } // namespace
 
 BOOL CDrawingManager::GrayRect(CRect rect, int percent, COLORREF transparent, COLORREF disabled)

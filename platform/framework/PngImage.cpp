@@ -1,6 +1,7 @@
 #include "framework/PngImage.h"
 
 #include "framework/ComPtr.h"
+#include "framework/Luma.h"
 #include "framework/Module.h"
 #include "framework/Scope.h"
 
@@ -88,7 +89,7 @@ void CPngImage::MakeGrey()
 {
     for (RGBQUAD& pixel : GetPixels())
     {
-        const auto luma = static_cast<BYTE>((77 * pixel.rgbRed + 150 * pixel.rgbGreen + 29 * pixel.rgbBlue) / 256);
+        const BYTE luma = Luma(pixel);
         pixel = {luma, luma, luma, pixel.rgbReserved};
     }
 }
