@@ -118,11 +118,12 @@ private:
     HWND m_lastFocus = nullptr;
 };
 
+// The system's controls fade their changes in.
+constexpr DWORD kSettleMs = 300;
+constexpr DWORD kPollMs = 10;
+
 void PumpUntilShown(const CGalleryPage& page)
 {
-    // The system's controls fade their changes in.
-    constexpr DWORD kSettleMs = 300;
-    constexpr DWORD kPollMs = 10;
     for (ULONGLONG quietSince = ::GetTickCount64(); ::GetTickCount64() - quietSince < kSettleMs; ::Sleep(kPollMs))
     {
         for (MSG message; ::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE);)
@@ -132,14 +133,58 @@ void PumpUntilShown(const CGalleryPage& page)
     }
 }
 
-bool TakeScreenshot(CGalleryWindow& window, const CString& path)
+/// Saves the picture of the gallery once its posed page has settled. A timer takes it, so that it is taken inside a
+/// modal loop too, when the pose has asked for a modal dialog; the quit message that follows the picture ends every
+/// loop, that dialog's first.
+class CScreenshotTaker
 {
-    ::SetCursorPos(0, 0);
-    PumpUntilShown(*window.GetPage());
-    window.GetPage()->PoseForScreenshot();
-    PumpUntilShown(*window.GetPage());
-    return SaveScreenshot(window.GetWindowRect(), path);
-}
+public:
+    CScreenshotTaker(CGalleryWindow& window, CString path) : m_window(window), m_path(std::move(path)) {}
+    CScreenshotTaker(const CScreenshotTaker&) = delete;
+    CScreenshotTaker& operator=(const CScreenshotTaker&) = delete;
+
+    bool Take()
+    {
+        ::SetCursorPos(0, 0);
+        PumpUntilShown(*m_window.GetPage());
+        s_taker = this;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, kPollMs, &OnTick);
+        m_window.GetPage()->PoseForScreenshot();
+        m_quietSince = ::GetTickCount64();
+        for (MSG message; ::GetMessage(&message, nullptr, 0, 0) > 0;)
+            AfxProcessMessage(message);
+        ::KillTimer(nullptr, timer);
+        s_taker = nullptr;
+        return m_saved;
+    }
+
+private:
+    static void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (s_taker)
+            s_taker->TakeOnceSettled();
+    }
+
+    void TakeOnceSettled()
+    {
+        if (m_taken)
+            return;
+        if (m_window.GetPage()->IsBusy())
+            m_quietSince = ::GetTickCount64();
+        if (::GetTickCount64() - m_quietSince < kSettleMs)
+            return;
+        m_taken = true;
+        m_saved = SaveScreenshot(m_window.GetWindowRect(), m_path);
+        ::PostQuitMessage(0);
+    }
+
+    static inline CScreenshotTaker* s_taker = nullptr;
+    CGalleryWindow& m_window;
+    const CString m_path;
+    ULONGLONG m_quietSince = 0;
+    bool m_taken = false;
+    bool m_saved = false;
+};
 
 int RunGallery(const SOptions& options)
 {
@@ -159,7 +204,7 @@ int RunGallery(const SOptions& options)
         AfxMessageBox(L"The page could not be opened.");
     if (!unattended)
         return window.m_hWnd ? app.Run() : kExitFailure;
-    if (opened && !TakeScreenshot(window, options.screenshot))
+    if (opened && !CScreenshotTaker(window, options.screenshot).Take())
         AfxMessageBox(options.screenshot + L" could not be written.");
     window.DestroyWindow();
     return app.HasFailed() ? kExitFailure : 0;

@@ -17,7 +17,8 @@ public:
     explicit CGalleryPage(const wchar_t* templateName) : CDialogEx(templateName) {}
 
     bool Open(CWnd& parent) { return Create(m_lpszTemplateName, &parent); }
-    /// Shows what a still picture would otherwise miss, such as a tip or a pop-up. It must not block.
+    /// Shows what a still picture would otherwise miss, such as a tip or a pop-up. It must not block: a modal dialog is
+    /// asked for with a posted message, and the picture is taken while its loop runs.
     virtual void PoseForScreenshot() {}
     /// Whether work in the background has yet to be shown.
     virtual bool IsBusy() const { return false; }

@@ -1,6 +1,5 @@
-// What a person tries first on the colour page: the colour dialog, from the button to the ring.
+// What a person tries first on the colour page: the colour dialog, from the button and back to the editor's colour.
 #include "colour/ColourIds.h"
-#include "colour/dialog/ColorCtrl.h"
 #include "colour/dialog/ColorDropper.h"
 #include "colour/dialog/NewColorDlg.h"
 #include "framework/DeviceContext.h"
@@ -17,10 +16,10 @@ protected:
     ColourPageTest() : CGalleryPageTest(L"colour") {}
 };
 
-TEST_F(ColourPageTest, TheDialogStartsFromTheRingAndHandsItsColourBackOnOkOnly)
+TEST_F(ColourPageTest, TheDialogStartsFromTheEditorsColourAndHandsItsColourBackOnOkOnly)
 {
-    auto& ring = dynamic_cast<CColorCtrl&>(Item(IDC_COLOUR_RING));
-    const COLORREF start = ring.GetColor();
+    const COLORREF start = RGB(47, 111, 208);
+    EXPECT_EQ(Item(IDC_COLOUR_VALUE).GetWindowText(), L"red 47, green 111, blue 208");
     for (const bool ok : {false, true})
     {
         SCOPED_TRACE(ok);
@@ -33,7 +32,8 @@ TEST_F(ColourPageTest, TheDialogStartsFromTheRingAndHandsItsColourBackOnOkOnly)
         user.Type(L"{Ctrl+A}#C0FFEE");
         user.Type(ok ? L"{Enter}" : L"{Esc}");
         EXPECT_EQ(CNewColorDlg::pActive, nullptr);
-        EXPECT_EQ(ring.GetColor(), ok ? RGB(0xC0, 0xFF, 0xEE) : start);
+        EXPECT_EQ(Item(IDC_COLOUR_VALUE).GetWindowText(),
+                  ok ? L"red 192, green 255, blue 238" : L"red 47, green 111, blue 208");
         const std::vector<CString> log = TakeLog();
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), ok ? L"Colour dialog: red 192, green 255, blue 238" : L"Colour dialog: cancelled");

@@ -1,28 +1,23 @@
-#include "colour/dialog/ColorCtrl.h"
+#include "colour/ColourIds.h"
 #include "colour/dialog/ColorDropper.h"
 #include "colour/dialog/NewColorDlg.h"
-#include "colour/swatches/ColorSwatch.h"
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 #include "gallery/Page.h"
 #include "gallery/pages/drawing/ColourIds.h"
 #include "gdi/Color.h"
 
+#include <memory>
+#include <span>
+
 namespace
 {
-constexpr int kBasicColumns = 8;
-constexpr int kBasicRows = 6;
-constexpr int kCustomRows = 2;
-constexpr BYTE kHueStep = 256 / kBasicColumns;
-/// The lightness of each row of hues; the last row is grey.
-constexpr BYTE kRowLightness[kBasicRows - 1] = {64, 96, 128, 160, 208};
-
-COLORREF BasicColour(int column, int row)
-{
-    if (row == kBasicRows - 1)
-        return HSL_to_RGB(0, 0, static_cast<BYTE>(column * 255 / (kBasicColumns - 1)));
-    return HSL_to_RGB(static_cast<BYTE>(column * kHueStep), 255, kRowLightness[row]);
-}
+constexpr COLORREF kFirstColour = RGB(47, 111, 208);
+constexpr int kCustomColours = 16;
+constexpr int kKeptColumns = 8;
+constexpr int kKeptRows = kCustomColours / kKeptColumns;
+/// Between the eyedropper and what it opens under, in pixels.
+constexpr int kEyedropperGap = 12;
 
 CString DescribeRgb(COLORREF colour)
 {
@@ -38,11 +33,9 @@ public:
     static constexpr int kColumns = 12;
     static constexpr int kRows = 5;
     static constexpr int kCell = 20; ///< at 96 dpi
-    /// Between the window and what it opens under.
-    static constexpr int kGap = 12;
 
-    /// Under `above`, at the right of `page`: clear of the page's controls and of a dialog centred on the gallery.
-    bool Open(const CWnd& above, const CWnd& page)
+    /// `gap` pixels under `above`, with its left edge at `left` on the screen.
+    bool Open(const CWnd& above, int left, int gap)
     {
         if (m_hWnd)
         {
@@ -53,8 +46,7 @@ public:
         m_cell = ::MulDiv(kCell, CClientDC(nullptr).GetDeviceCaps(LOGPIXELSX), USER_DEFAULT_SCREEN_DPI);
         CRect place(CPoint(), CSize(kColumns * m_cell, kRows * m_cell));
         ::AdjustWindowRectEx(&place, kStyle, FALSE, kExStyle);
-        place.OffsetRect(page.GetWindowRect().right - kGap - place.right,
-                         above.GetWindowRect().bottom + kGap - place.top);
+        place.OffsetRect(left - place.left, above.GetWindowRect().bottom + gap - place.top);
         // No owner: the window that owns a modal dialog is disabled while it runs.
         return CreateEx(kExStyle, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_CROSS)), L"Eyedropper", kStyle,
                         place, nullptr, 0) != FALSE;
@@ -110,6 +102,8 @@ BEGIN_MESSAGE_MAP(CHostEyedropper, CWnd)
     ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
+/// The editor's colour, as a host keeps one: the colour dialog edits it, and the custom colours that every colour
+/// dialog of the process shares are shown beside it.
 class CColourPage : public CGalleryPage
 {
 public:
@@ -119,69 +113,93 @@ private:
     BOOL OnInitDialog() override
     {
         CGalleryPage::OnInitDialog();
-        m_ring.SetColor(RGB(47, 111, 208));
-        m_ring.CreateFromPlaceholder(this, *GetDlgItem(IDC_COLOUR_RING));
-        m_basic.SetGrid(kBasicColumns, kBasicRows);
-        m_basic.CreateFromPlaceholder(this, *GetDlgItem(IDC_COLOUR_BASIC));
-        for (int row = 0; row < kBasicRows; ++row)
-            for (int column = 0; column < kBasicColumns; ++column)
-                m_basic.SetColor(column, row, BasicColour(column, row));
-        m_custom.SetGrid(kBasicColumns, kCustomRows);
-        m_custom.CreateFromPlaceholder(this, *GetDlgItem(IDC_COLOUR_CUSTOM));
-        for (int i = 0; i < kBasicColumns * kCustomRows; ++i)
-        {
-            m_custom.SetColor(i, RGB(255, 255, 255));
-            m_custom.GetRadio(i)->SetEditable(true);
-        }
-        m_new.CreateFromPlaceholder(this, *GetDlgItem(IDC_COLOUR_NEW));
-        m_new.SetColor(0, m_ring.GetColor());
+        m_samplePlace = TakePlace(IDC_COLOUR_SAMPLE);
+        m_keptPlace = TakePlace(IDC_COLOUR_KEPT);
+        ShowColour(kFirstColour);
         return TRUE;
     }
 
-    afx_msg LRESULT OnColourChanged(WPARAM window, LPARAM colour)
+    /// The rectangle of a placeholder that the page paints into itself.
+    CRect TakePlace(int id)
     {
-        const auto picked = static_cast<COLORREF>(colour);
-        const HWND from = reinterpret_cast<HWND>(window);
-        if (from == m_ring.m_hWnd)
-            Log(L"Ring and square: " + DescribeRgb(picked));
-        else if (from == m_basic.m_hWnd || from == m_custom.m_hWnd)
+        CWnd* placeholder = GetDlgItem(id);
+        const CRect place = placeholder->GetRectInParent();
+        placeholder->DestroyWindow();
+        return place;
+    }
+
+    void ShowColour(COLORREF colour)
+    {
+        m_colour = colour;
+        SetDlgItemText(IDC_COLOUR_VALUE, DescribeRgb(colour));
+        InvalidateRect(m_samplePlace);
+        InvalidateRect(m_keptPlace);
+    }
+
+    CString Describe(const SNotification&) const override { return {}; }
+
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        PaintCell(dc, m_samplePlace, m_colour);
+        const std::span kept(CNewColorDlg::GetSavedCustomColors(), kCustomColours);
+        const CSize cell(m_keptPlace.Width() / kKeptColumns, m_keptPlace.Height() / kKeptRows);
+        for (int i = 0; i < kCustomColours; ++i)
         {
-            Log(CString(from == m_basic.m_hWnd ? L"Basic" : L"Custom") + L" cell: " + DescribeRgb(picked));
-            m_ring.SetColor(picked);
+            const CPoint corner(m_keptPlace.left + i % kKeptColumns * cell.cx,
+                                m_keptPlace.top + i / kKeptColumns * cell.cy);
+            PaintCell(dc, CRect(corner, cell), kept[i]);
         }
-        else
-            return 0;
-        m_new.SetColor(0, picked);
-        return 0;
     }
 
-    afx_msg void OnAddCustomColour()
+    static void PaintCell(CDC& dc, const CRect& cell, COLORREF colour)
     {
-        m_custom.AddCustomColor(m_ring.GetColor());
-        Log(L"Kept " + DescribeRgb(m_ring.GetColor()));
+        dc.Draw3dRect(cell, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNSHADOW));
+        CRect inside = cell;
+        inside.DeflateRect(1, 1);
+        dc.FillSolidRect(inside, colour);
     }
 
-    /// The dialog starts from the ring's colour, and what it ends with on OK comes back to the ring.
+    /// The dialog starts from the editor's colour, and what it ends with on OK becomes the editor's.
     afx_msg void OnOpenColourDialog()
     {
-        CNewColorDlg dialog(m_ring.GetColor(), /*flags=*/0, this);
-        if (dialog.DoModal() != IDOK)
+        CNewColorDlg dialog(m_colour, /*flags=*/0, this);
+        const bool accepted = dialog.DoModal() == IDOK;
+        // OK keeps the dialog's custom colours, which the page shows.
+        Invalidate();
+        if (!accepted)
         {
             Log(L"Colour dialog: cancelled");
             return;
         }
-        m_ring.SetColor(dialog.GetColor());
-        m_new.SetColor(0, dialog.GetColor());
+        ShowColour(dialog.GetColor());
         Log(L"Colour dialog: " + DescribeRgb(dialog.GetColor()));
     }
 
-    void PoseForScreenshot() override { OnOpenEyedropper(); }
-
-    afx_msg void OnOpenEyedropper()
+    /// The dialog at the page's top right, beside its column, and the eyedropper under the dialog.
+    void PoseForScreenshot() override
     {
-        if (!m_eyedropper.Open(m_custom, *this))
+        m_posed = std::make_unique<CNewColorDlg>(m_colour, /*flags=*/0, this);
+        if (m_posed->Create(IDD_COLOUR_DIALOG, this))
+        {
+            const CRect page = GetWindowRect();
+            const CRect dialog = m_posed->GetWindowRect();
+            m_posed->SetWindowPos(nullptr, page.right - dialog.Width(), page.top, 0, 0,
+                                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+            // Close under the dialog, so that the gallery's window holds both.
+            OpenEyedropperUnder(*m_posed, /*gap=*/0);
+        }
+        else
+            OnOpenEyedropper();
+    }
+
+    void OpenEyedropperUnder(const CWnd& above, int gap)
+    {
+        if (!m_eyedropper.Open(above, /*left=*/GetWindowRect().left, gap))
             Log(L"Eyedropper: the window could not be made");
     }
+
+    afx_msg void OnOpenEyedropper() { OpenEyedropperUnder(*GetDlgItem(IDC_COLOUR_EYEDROPPER_NOTE), kEyedropperGap); }
 
     afx_msg void OnDestroy()
     {
@@ -189,18 +207,17 @@ private:
         CGalleryPage::OnDestroy();
     }
 
-    CColorCtrl m_ring;
+    COLORREF m_colour = kFirstColour;
+    CRect m_samplePlace;
+    CRect m_keptPlace;
     CHostEyedropper m_eyedropper;
-    CColorSwatch m_basic;
-    CColorSwatch m_custom;
-    CColorSwatch m_new;
+    std::unique_ptr<CNewColorDlg> m_posed;
 
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CColourPage, CGalleryPage)
-    ON_MESSAGE(WM_USER_COLOR_CHANGED, &CColourPage::OnColourChanged)
-    ON_BN_CLICKED(IDC_COLOUR_ADD, &CColourPage::OnAddCustomColour)
+    ON_WM_PAINT()
     ON_BN_CLICKED(IDC_COLOUR_OPEN_DIALOG, &CColourPage::OnOpenColourDialog)
     ON_BN_CLICKED(IDC_COLOUR_EYEDROPPER, &CColourPage::OnOpenEyedropper)
     ON_WM_DESTROY()
@@ -208,6 +225,6 @@ END_MESSAGE_MAP()
 
 const TPageEntry<CColourPage> kEntry(
     {EPageGroup::Drawing, L"colour", L"Colour",
-     L"A ring and square of hues to pick from, cells of colours to keep, the colour dialog and the editor's "
-     L"eyedropper, which picks into the dialog while it is open."});
+     L"The editor's colour, edited in the colour dialog with its ring and square, basic and custom colours, and the "
+     L"editor's eyedropper, which picks into the dialog while it is open."});
 } // namespace

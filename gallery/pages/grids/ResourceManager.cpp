@@ -4,21 +4,18 @@
 #include "gallery/host/SampleResources.h"
 #include "gallery/pages/grids/ResourceManagerIds.h"
 #include "resources/collections/FileCollection.h"
-#include "resources/manager/ManagerIds.h"
-#include "resources/manager/ResourceMgrPage.h"
+#include "resources/picker/ResourceSelectHelper.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 
 namespace
 {
-using TManager = CResourceMgrResourcePageT<CResourceSelectHelperT<CComboBox>>;
-
 constexpr int kPickNotification = 1;
 
-/// The window of the page's picker, which tells the page when the manager that its button opened has ended.
+/// The window of the page's picker, which tells the page when the manager that its button opened has ended. The
+/// manager is the picker's: a host opens it with the picker's button.
 class CBrushPickerWindow : public TSamplePickerWindow<CResourceSelectHelperT<CComboBox>>
 {
 public:
@@ -80,7 +77,26 @@ private:
         picker.m_pContext = m_context->Context();
         picker.UseThumbnailViews(nullptr, nullptr, /*smallLabels=*/true);
         picker.OnInitDialog();
-        m_picker.onManagerClosed = [this] { ShowFiles(); };
+        m_picker.onManagerClosed = [this] { OnManagerClosed(); };
+    }
+
+    /// The page's own button presses the picker's, as the user would.
+    void PressManagerButton(bool wait)
+    {
+        const WPARAM command = MAKEWPARAM(CBrushPickerWindow::kManagerButtonId, BN_CLICKED);
+        const auto button = reinterpret_cast<LPARAM>(m_picker.GetDlgItem(CBrushPickerWindow::kManagerButtonId)->m_hWnd);
+        if (wait)
+            m_picker.SendMessage(WM_COMMAND, command, button);
+        else
+            m_picker.PostMessage(WM_COMMAND, command, button);
+    }
+
+    /// OK gives the picker the manager's single selection, Cancel leaves it its own; the files changed either way.
+    void OnManagerClosed()
+    {
+        const CString shown = m_picker.picker.GetCurSelName();
+        Log(L"The manager closed; the picker shows " + (shown.IsEmpty() ? CString(L"no brush") : shown) + L".");
+        ShowFiles();
     }
 
     CString Describe(const SNotification& n) const override
@@ -90,36 +106,10 @@ private:
         return HIWORD(n.wParam) == PickerNotify::kPicked ? L"Picked: " + m_picker.picker.GetCurSelName() : CString();
     }
 
-    void PoseForScreenshot() override
-    {
-        m_posed = MakeManager();
-        m_posed->Create(IDD_RESOURCE_MANAGER, this);
-        const CRect page = GetWindowRect();
-        m_posed->SetWindowPos(nullptr, page.left + 40, page.top + 60, 0, 0,
-                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    }
+    /// The manager runs modally, so the pose only asks for it: the picture is taken while it is open.
+    void PoseForScreenshot() override { PressManagerButton(/*wait=*/false); }
 
-    std::unique_ptr<TManager> MakeManager()
-    {
-        auto manager = std::make_unique<TManager>();
-        manager->m_pCollection = &m_collection;
-        manager->m_pCategoryMgr = &m_categories;
-        manager->m_picker.m_pCollection = &m_collection;
-        manager->m_picker.m_pCategoryMgr = &m_categories;
-        manager->m_picker.m_pContext = m_context->Context();
-        manager->SetRegistryFromContext(m_context->Context());
-        return manager;
-    }
-
-    void OnOpen()
-    {
-        const auto manager = MakeManager();
-        const INT_PTR answer = manager->DoModal();
-        Log(answer == IDOK ? L"The manager closed with OK." : L"The manager closed with Cancel.");
-        ShowFiles();
-        m_picker.picker.BuildResourceList();
-        m_picker.picker.ResetIcons(false);
-    }
+    void OnOpen() { PressManagerButton(/*wait=*/true); }
 
     void MakeFolders()
     {
@@ -152,7 +142,6 @@ private:
     CSampleCategoryMgr m_categories{kResourceBrushes};
     CResourceCollectionFromFiles m_collection;
     CBrushPickerWindow m_picker;
-    std::unique_ptr<TManager> m_posed;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -8,7 +8,6 @@
 #include "panels/elements/Page.h"
 #include "panels/elements/PageButton.h"
 #include "panels/msgcenter/MessageBalloon.h"
-#include "panels/msgcenter/MsgCenter.h"
 #include "panels/msgcenter/UpdateMessageWindow.h"
 #include "panels/panel/CommandPanel.h"
 
@@ -150,11 +149,12 @@ private:
                                MsgCenterTab() && MsgCenterTab()->HasIcon() ? L"shows" : L"does not show"));
     }
 
-    CMsgCenterTab* MsgCenterTab() const
+    /// The message centre's tab, the last entry of the panel's tab stack.
+    COutlookTab* MsgCenterTab() const
     {
         for (CPageElement* entry : m_panel.GetTabList())
             if (entry->GetCommandType() == kPanelMsgCenterTab)
-                return static_cast<CMsgCenterTab*>(entry);
+                return static_cast<COutlookTab*>(entry);
         return nullptr;
     }
 
@@ -247,6 +247,6 @@ END_MESSAGE_MAP()
 
 const TPageEntry<CMessageCentrePage> kEntry(
     {EPageGroup::Palettes, L"message-centre", L"Message centre",
-     L"CMsgCenter and its tab below a command panel, the archive, CMessageBalloon and CUpdateMessageWindow, fed by "
-     L"the sample editor's messaging system."});
+     L"The message centre and its tab below a CCommandPanel, the archive, CMessageBalloon and CUpdateMessageWindow, "
+     L"fed by the sample editor's messaging system."});
 } // namespace

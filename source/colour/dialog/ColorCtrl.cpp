@@ -233,6 +233,11 @@ COLORREF CColorCtrl::SetColor(COLORREF colour)
     return previous;
 }
 
+BYTE CColorCtrl::GetHue() const
+{
+    return m_wheel.PointToHue(m_hueMarker);
+}
+
 void CColorCtrl::SetHue(BYTE hue)
 {
     m_colour.hue = hue;

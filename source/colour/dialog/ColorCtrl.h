@@ -38,7 +38,7 @@ public:
     COLORREF SetColor(COLORREF colour);
     COLORREF GetColor() const { return m_colour.Rgb(); }
     /// The hue under the hue marker, which may differ a little from the one set.
-    BYTE GetHue() const { return m_wheel.PointToHue(m_hueMarker); }
+    BYTE GetHue() const;
     /// Moves the hue marker and redraws the square; the colour stays.
     void SetHue(BYTE hue);
 

@@ -93,6 +93,9 @@ CNewColorDlg::CNewColorDlg(COLORREF initial, DWORD flags, CWnd* parent)
     InitModalIndirect(FindTemplate(), parent);
 }
 
+// Out of line, so that a host that destroys the dialog needs none of the inner controls that it holds.
+CNewColorDlg::~CNewColorDlg() = default;
+
 COLORREF* CNewColorDlg::GetSavedCustomColors()
 {
     return CColorDialog::GetSavedCustomColors();

@@ -24,6 +24,7 @@ class VELA_CONTROLS_API CNewColorDlg : public CBasicDialog, public CColorDropper
 public:
     /// The flags are kept in the chooser record and change nothing.
     explicit CNewColorDlg(COLORREF initial = 0, DWORD flags = 0, CWnd* parent = nullptr);
+    ~CNewColorDlg() override;
 
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;

@@ -80,7 +80,6 @@ public:
     void OnCloseWindow(const wchar_t*) override {}
 
     bool HasMinButton() const { return m_minButtonShown; }
-    bool HasIcon() const { return m_icon != nullptr; }
     CIconButton& GetToggleButton() { return m_toggleButton; }
     CIconButton& GetArchiveButton() { return m_archiveButton; }
 

@@ -41,6 +41,7 @@ public:
     void LoadIconW(HINSTANCE module, UINT id);
     /// A copy of the image becomes the icon, null removes it. The cached pictures keep their look.
     void SetIcon(CXToolbarImage* image);
+    bool HasIcon() const { return m_icon != nullptr; }
     TABENUM GetTabEnum() const { return m_kind; }
     void SetLastCommand(CPageElement* command) { m_lastCommand = command; }
     CPageElement* GetLastCommand() const { return m_lastCommand; }
