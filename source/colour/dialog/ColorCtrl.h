@@ -1,7 +1,6 @@
 #pragma once
 
 #include "colour/dialog/ColorWheel.h"
-#include "frame/Api.h"
 #include "framework/Gdi.h"
 #include "framework/Wnd.h"
 #include "gdi/RowIterator.h"
@@ -25,7 +24,7 @@ struct SColourHslRgb
 /// with a marker that a left-button drag moves (Shift keeps the drag to one axis). Each move, and the end of a
 /// drag, posts WM_USER_COLOR_CHANGED (this window, the colour) to the parent. A right-button drag hands the colour
 /// to an editable colour cell.
-class VELA_CONTROLS_API CColorCtrl : public CWnd
+class CColorCtrl : public CWnd
 {
 public:
     CColorCtrl();

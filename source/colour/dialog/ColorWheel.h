@@ -1,7 +1,6 @@
 // The arithmetic of the colour ring and square: where a hue, a saturation and a lightness lie, and back.
 #pragma once
 
-#include "frame/Api.h"
 #include "framework/Geometry.h"
 
 #include <windows.h>
@@ -10,7 +9,7 @@
 
 /// The layout of a square control of side `size`: a ring of hues around a square of saturation (left to right)
 /// and lightness (top to bottom). Hue 0 is at the top, 64 at the left, 128 at the bottom, 192 at the right.
-struct VELA_CONTROLS_API SColorWheel
+struct SColorWheel
 {
     static constexpr int kRingWidth = 20;
     static constexpr int kRingMargin = 4;

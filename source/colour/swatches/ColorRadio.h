@@ -14,7 +14,7 @@ constexpr UINT WM_COLOR_RADIO_SETCOLOR = 0x4EC;
 /// One cell of a colour swatch: a push-like radio button filled with its colour, which it paints itself (a button
 /// given a picture for each colour keeps GDI objects of its own under Wine). It shows the colour's values in a
 /// tip after a hover, and a drag with the right button hands its colour to the editable cell under the release.
-class VELA_CONTROLS_API CColorRadio : public CButton
+class CColorRadio : public CButton
 {
 public:
     /// Until the first SetColor.

@@ -6,7 +6,7 @@
 
 /// A grid of colour cells, columns by rows, each a CColorRadio with id 512 + index, one of them checked. A click on a
 /// cell posts WM_USER_COLOR_CHANGED (this window, the cell's colour) to the parent. Set the grid before Create.
-class VELA_CONTROLS_API CColorSwatch : public CWnd
+class CColorSwatch : public CWnd
 {
 public:
     static constexpr UINT kFirstCellId = 512;

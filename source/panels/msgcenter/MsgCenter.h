@@ -12,7 +12,7 @@ struct ICommandExecutionContext;
 /// The window below the command panel, a sibling of the panel, that holds the messaging system's view of the current
 /// messages in a 190-pixel column. Its frame is the skin's and has a size grip at the bottom-left corner that sizes the
 /// main window. The view is the messaging system's; the window ends it with WM_CLOSE.
-class VELA_CONTROLS_API CMsgCenter : public CStatic
+class CMsgCenter : public CStatic
 {
 public:
     CMsgCenter();
@@ -46,7 +46,7 @@ private:
 /// its archive (the archive button); an icon stands on it while an important message is pending. It is the
 /// messaging system's callback, and keeps the open state from one run of the host to the next in the profile,
 /// "Workspace", "MessageCenterOpen". The pointers that Init hands in are borrowed.
-class VELA_CONTROLS_API CMsgCenterTab : public COutlookTab, public IMessageCallback
+class CMsgCenterTab : public COutlookTab, public IMessageCallback
 {
 public:
     CMsgCenterTab();

@@ -102,5 +102,5 @@ private:
     void CreateSizeGrip();
 };
 
-extern template class VELA_CONTROLS_API CResourceMgrResourcePageT<CResourceSelectHelperT<CAbstractComboBox>>;
-extern template class VELA_CONTROLS_API CResourceMgrResourcePageT<CResourceSelectHelperT<CComboBox>>;
+extern template class CResourceMgrResourcePageT<CResourceSelectHelperT<CAbstractComboBox>>;
+extern template class CResourceMgrResourcePageT<CResourceSelectHelperT<CComboBox>>;
