@@ -345,7 +345,7 @@ void CColorCtrl::OnPaint()
     const CRect client = GetClientRect();
     device.DrawImage(m_shown, &client).Ignore();
     const int side = std::min(client.Width(), client.Height());
-    dc.Draw3dRect(CRect(0, 0, side, side), RGB(0, 0, 0), RGB(0, 0, 0));
+    dc.Draw3dRect(CRect(0, 0, side, side), kBlack, kBlack);
     DrawMarker(dc, m_hueMarker);
     DrawMarker(dc, m_squareMarker);
     if (previous)

@@ -2,6 +2,7 @@
 
 #include "colour/ColourIds.h"
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Pixels.h"
 #include "framework/ColorDialog.h"
 #include "framework/MessageMap.h"
 #include "framework/WinApp.h"
@@ -13,7 +14,6 @@ constexpr int kBasicRows = 6;
 constexpr int kCustomRows = 2;
 constexpr int kCustomCount = kBasicColumns * kCustomRows;
 static_assert(kCustomCount == CColorDialog::kCustomColorCount);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 /// The chooser record has the size that the system's colour chooser expects of it.
 constexpr DWORD kChooserRecordSize = 72;

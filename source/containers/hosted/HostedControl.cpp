@@ -1,6 +1,7 @@
 #include "containers/hosted/HostedControl.h"
 
 #include "containers/scroll/ScrollContainer.h"
+#include "frame/helpers/Pixels.h"
 #include "framework/DeviceContext.h"
 #include "xui/Colours.h"
 
@@ -144,10 +145,10 @@ void CHostedControl::ShadeRect(CDC* dc, CRect& rect, COLORREF colour)
     CBrush pattern;
     pattern.CreatePatternBrush(checker);
     const auto brush = dc->SelectObject(pattern.m_hObject);
-    const COLORREF background = dc->SetBkColor(RGB(255, 255, 255));
-    const COLORREF text = dc->SetTextColor(RGB(0, 0, 0));
+    const COLORREF background = dc->SetBkColor(kWhite);
+    const COLORREF text = dc->SetTextColor(kBlack);
     dc->PatBlt(rect, kRopAndPattern);
-    dc->SetBkColor(RGB(0, 0, 0));
+    dc->SetBkColor(kBlack);
     dc->SetTextColor(colour);
     dc->PatBlt(rect, kRopOrPattern);
     dc->SetBkColor(background);

@@ -2,6 +2,7 @@
 #include "containers/hosted/HostedControl.h"
 #include "containers/tree/TreeGeometry.h"
 #include "containers/tree/TreeViewContainer.h"
+#include "frame/helpers/Pixels.h"
 #include "framework/DeviceContext.h"
 #include "framework/GdiPlus.h"
 #include "framework/Module.h"
@@ -370,13 +371,12 @@ void CTreeViewContainer::DrawPreviewShadow(CDC* dc, CRect& rect)
     const int d = std::min(rect.Width(), rect.Height()) / 4;
     if (d < kMinShadowMark)
         return;
-    const COLORREF white = RGB(255, 255, 255);
     const CRect& r = rect;
-    dc->DrawLines({{r.left - 2, r.top + d - 2}, {r.left - 2, r.top - 2}, {r.left + d - 2, r.top - 2}}, white);
-    dc->DrawLines({{r.right + 1, r.top + d - 2}, {r.right + 1, r.top - 2}, {r.right + 1 - d, r.top - 2}}, white);
-    dc->DrawLines({{r.left - 2, r.bottom + 1 - d}, {r.left - 2, r.bottom + 1}, {r.left + d - 2, r.bottom + 1}}, white);
+    dc->DrawLines({{r.left - 2, r.top + d - 2}, {r.left - 2, r.top - 2}, {r.left + d - 2, r.top - 2}}, kWhite);
+    dc->DrawLines({{r.right + 1, r.top + d - 2}, {r.right + 1, r.top - 2}, {r.right + 1 - d, r.top - 2}}, kWhite);
+    dc->DrawLines({{r.left - 2, r.bottom + 1 - d}, {r.left - 2, r.bottom + 1}, {r.left + d - 2, r.bottom + 1}}, kWhite);
     dc->DrawLines({{r.right + 1, r.bottom + 1 - d}, {r.right + 1, r.bottom + 1}, {r.right + 1 - d, r.bottom + 1}},
-                  white);
+                  kWhite);
 }
 
 void CTreeViewContainer::DrawDropIndicator(CDC* dc, int x, int y)

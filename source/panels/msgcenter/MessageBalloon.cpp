@@ -1,5 +1,6 @@
 #include "panels/msgcenter/MessageBalloon.h"
 
+#include "frame/helpers/Pixels.h"
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 #include "framework/VisualManager.h"
@@ -332,7 +333,7 @@ void CMessageBalloon::OnPaint()
 {
     CPaintDC paint(this);
     const CSavedDC saved(paint);
-    CBrush black(RGB(0, 0, 0));
+    CBrush black(kBlack);
     CBrush face(m_faceColour);
     if (m_withPointer)
     {

@@ -1,6 +1,7 @@
 #include "panels/msgcenter/MsgCenter.h"
 
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Pixels.h"
 #include "framework/DeviceContext.h"
 #include "framework/GdiPlus.h"
 #include "framework/MessageMap.h"
@@ -153,7 +154,7 @@ void CMsgCenter::UpdateMessagingSystem(IMessagingSystem* messaging)
 void CMsgCenter::OnPaint()
 {
     CPaintDC paint(this);
-    paint.FillSolidRect(GetClientRect(), RGB(0xFF, 0xFF, 0xFF));
+    paint.FillSolidRect(GetClientRect(), kWhite);
 }
 
 void CMsgCenter::OnNcPaint()

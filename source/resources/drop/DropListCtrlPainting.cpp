@@ -1,5 +1,6 @@
 #include "resources/drop/DropListCtrl.h"
 
+#include "frame/helpers/Pixels.h"
 #include "framework/DeviceContext.h"
 #include "framework/Gdi.h"
 #include "framework/Scope.h"
@@ -39,7 +40,7 @@ void CDropListCtrl::Draw(CDC& dc, const CRect& client)
     CRect frame = client;
     dc.Draw3dRect(frame, ::GetSysColor(COLOR_3DSHADOW), ::GetSysColor(COLOR_3DHILIGHT));
     frame.DeflateRect(1, 1);
-    dc.Draw3dRect(frame, RGB(0, 0, 0), ::GetSysColor(COLOR_3DFACE));
+    dc.Draw3dRect(frame, kBlack, ::GetSysColor(COLOR_3DFACE));
     DrawButton(dc);
     DrawCurSel(dc);
 }
@@ -48,7 +49,7 @@ void CDropListCtrl::DrawButton(CDC& dc)
 {
     CRect button = GetButtonRect();
     dc.FillSolidRect(button, ::GetSysColor(COLOR_3DFACE));
-    dc.Draw3dRect(button, ::GetSysColor(COLOR_3DFACE), RGB(0, 0, 0));
+    dc.Draw3dRect(button, ::GetSysColor(COLOR_3DFACE), kBlack);
     button.DeflateRect(1, 1);
     dc.Draw3dRect(button, ::GetSysColor(COLOR_3DHILIGHT), ::GetSysColor(COLOR_3DSHADOW));
 

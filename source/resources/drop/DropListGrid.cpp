@@ -1,6 +1,7 @@
 #include "resources/drop/DropListGrid.h"
 
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Pixels.h"
 #include "framework/DeviceContext.h"
 #include "framework/Gdi.h"
 #include "framework/Module.h"
@@ -47,7 +48,7 @@ CSize FittedSize(CSize picture, CSize area, bool stretch)
 /// The white of empty picture space, as the device shows it.
 COLORREF ManagedWhite(CQDeviceContext& device)
 {
-    std::array<COLORREF, 1> white{RGB(255, 255, 255)};
+    std::array<COLORREF, 1> white{kWhite};
     device.ProcessColors(white);
     return white[0];
 }
@@ -211,7 +212,7 @@ void CDropListGrid::DrawBadge(CDC& dc, const CRect& cellRect) const
     ::GetObjectW(badge, sizeof(info), &info);
     CBitmapDC source(badge, dc);
     ::TransparentBlt(dc, cellRect.right - info.bmWidth - 1, cellRect.top + 1, info.bmWidth, info.bmHeight, source, 0, 0,
-                     info.bmWidth, info.bmHeight, RGB(255, 255, 255));
+                     info.bmWidth, info.bmHeight, kWhite);
 }
 
 void CDropListGrid::Translate(CString& label) const

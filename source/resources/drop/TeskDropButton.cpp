@@ -2,6 +2,7 @@
 
 #include "frame/Trace.h"
 #include "frame/helpers/OwnerChain.h"
+#include "frame/helpers/Pixels.h"
 #include "framework/DrawingManager.h"
 #include "framework/Exception.h"
 #include "framework/MessageMap.h"
@@ -357,7 +358,7 @@ void CTeskDropButton::DrawPreview(CDC& dc) const
     paper.right -= kPreviewMargin.right;
     paper.bottom -= kPreviewMargin.bottom;
     CQDeviceContext managed(dc);
-    COLORREF white = RGB(255, 255, 255);
+    COLORREF white = kWhite;
     managed.ProcessColors({&white, 1});
     dc.FillSolidRect(paper, white);
     if (!m_previewImage.IsAttached())

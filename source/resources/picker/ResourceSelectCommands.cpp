@@ -4,6 +4,7 @@
 
 #include "frame/TeskResourceManager.h"
 #include "frame/Trace.h"
+#include "frame/helpers/Pixels.h"
 #include "framework/Module.h"
 #include "framework/WinApp.h"
 #include "host/Commands.h"
@@ -126,7 +127,7 @@ void DrawAnimationFrames(CDC& dc, const CTile& tile, const CString& text, std::s
             static_cast<HBITMAP>(::LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
         if (!picture)
             continue;
-        dc.FillSolidRect(CRect(0, 0, kTileSide, kTileSide), RGB(255, 255, 255));
+        dc.FillSolidRect(CRect(0, 0, kTileSide, kTileSide), kWhite);
         CRect place = TextPlace(dc, text, kFramePictureRoom);
         dc.DrawText(text, place, DT_NOCLIP | DT_CENTER);
         BITMAP info{};
