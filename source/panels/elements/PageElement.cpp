@@ -5,11 +5,6 @@
 #include "panels/elements/PanelPictures.h"
 #include "xui/Pictures.h"
 
-namespace
-{
-constexpr COLORREF kPictureTransparent = RGB(192, 192, 192);
-}
-
 void CPageElement::SetCommandName(CString name, int type)
 {
     m_commandName = std::move(name);
@@ -25,11 +20,16 @@ bool PanelNamesEqual(const wchar_t* name, const wchar_t* other)
     return ::VarBstrCmp(left, right, LOCALE_USER_DEFAULT, 0) == static_cast<HRESULT>(VARCMP_EQ);
 }
 
+void LoadPanelPicture(CXToolbarImage& image, HINSTANCE module, UINT id)
+{
+    image.LoadImageW(module, id, /*useTransparent=*/false);
+}
+
 void LoadPanelPicture(std::unique_ptr<CXToolbarImage>& image, UINT id)
 {
     if (!image)
         image = std::make_unique<CXToolbarImage>();
-    image->LoadImageW(AfxFindResourceHandle(MAKEINTRESOURCE(id), L"PNG"), id, false, kPictureTransparent);
+    LoadPanelPicture(*image, AfxFindResourceHandle(MAKEINTRESOURCE(id), L"PNG"), id);
 }
 
 void CopyPanelPicture(std::unique_ptr<CXToolbarImage>& image, CXToolbarImage* from)

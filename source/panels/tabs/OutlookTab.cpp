@@ -12,7 +12,6 @@ constexpr int kHelpButtonWidth = 22;
 /// Where the help button stands, from the tab's bottom-right corner.
 constexpr CSize kHelpButtonFromCorner(30, 27);
 constexpr int kHelpWrapColumn = 40;
-constexpr COLORREF kPictureTransparent = RGB(192, 192, 192);
 } // namespace
 
 COutlookTab* COutlookTab::m_pCurrentTab = nullptr;
@@ -20,8 +19,8 @@ COutlookTab* COutlookTab::m_pCurrentTab = nullptr;
 COutlookTab::COutlookTab()
 {
     m_commandType = kPanelTab;
-    m_background.LoadImageW(AfxFindResourceHandle(MAKEINTRESOURCE(IDB_PANEL_TAB_BACKGROUND), L"PNG"),
-                            IDB_PANEL_TAB_BACKGROUND, false, kPictureTransparent);
+    LoadPanelPicture(m_background, AfxFindResourceHandle(MAKEINTRESOURCE(IDB_PANEL_TAB_BACKGROUND), L"PNG"),
+                     IDB_PANEL_TAB_BACKGROUND);
     m_helpButton.SetLocation(CPoint(0, 0));
     m_helpButton.SetMaxWidth(kHelpButtonWidth);
     m_helpButton.LoadIcon(IDB_PANEL_HELP);
@@ -127,7 +126,7 @@ void COutlookTab::LoadIconW(HINSTANCE module, UINT id)
 {
     if (!m_icon)
         m_icon = std::make_unique<CXToolbarImage>();
-    m_icon->LoadImageW(module, id, false, kPictureTransparent);
+    LoadPanelPicture(*m_icon, module, id);
     m_hotImage.Destroy();
 }
 
