@@ -99,9 +99,7 @@ CPoint CDialCtrl::GetRadiusEndPoint() const
 
 void CDialCtrl::TakeAngleFrom(CPoint point)
 {
-    m_angle = GetVectorAngle(m_centre, point);
-    m_needleEnd = GetRadiusEndPoint();
-    UpdateDial();
+    AngleChanged(GetVectorAngle(m_centre, point));
     // The parent hears the buddy's change, and may end this window: the last thing to do.
     if (CWnd* parent = GetParent())
         parent->SetDlgItemText(m_buddyId, CString::Formatted(L"%i", m_angle));

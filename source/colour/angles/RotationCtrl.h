@@ -26,9 +26,8 @@ public:
     void SetDragNotify(bool notify) { m_dragNotify = notify; }
 
 protected:
+    /// Follows the drag until the button comes up, the capture goes or the window ends.
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
-    afx_msg void OnLButtonUp(UINT flags, CPoint point);
-    afx_msg void OnMouseMove(UINT flags, CPoint point);
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg UINT OnGetDlgCode();
