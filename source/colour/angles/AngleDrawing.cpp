@@ -1,5 +1,7 @@
 #include "colour/angles/AngleDrawing.h"
 
+#include "framework/Scope.h"
+
 #include <tuple>
 
 namespace
@@ -27,9 +29,9 @@ void DrawHub(CDC& dc, CPoint centre)
 
 CBitmap MakeBackBuffer(CSize size)
 {
-    const HDC screen = ::CreateCompatibleDC(nullptr);
+    const TUniqueHandle<HDC, ::DeleteDC> screen(::CreateCompatibleDC(nullptr));
     CBitmap bitmap;
-    bitmap.CreateBitmap(size.cx, size.cy, ::GetDeviceCaps(screen, PLANES), ::GetDeviceCaps(screen, BITSPIXEL), nullptr);
-    ::DeleteDC(screen);
+    bitmap.CreateBitmap(size.cx, size.cy, ::GetDeviceCaps(screen.get(), PLANES),
+                        ::GetDeviceCaps(screen.get(), BITSPIXEL), nullptr);
     return bitmap;
 }

@@ -7,13 +7,12 @@
 #include "frame/TeskResourceManager.h"
 #include "frame/helpers/Libraries.h"
 #include "framework/CommonControls.h"
+#include "framework/DeviceContext.h"
 #include "framework/Scope.h"
 #include "hook/MouseHook.h"
 
 namespace
 {
-constexpr UINT_PTR kTipDelayTimer = 300;
-constexpr UINT_PTR kTipTrackTimer = 350;
 /// How often a library whose hook was still on the stack is tried again.
 constexpr UINT kLibraryRetryMs = 50;
 
@@ -91,10 +90,8 @@ COLORREF ScreenPixelAtCursor()
     CPoint cursor;
     if (!::GetCursorPos(&cursor))
         return CLR_INVALID;
-    const HDC screen = ::GetDC(nullptr);
-    const COLORREF pixel = ::GetPixel(screen, cursor.x, cursor.y);
-    ::ReleaseDC(nullptr, screen);
-    return pixel;
+    const CClientDC screen(nullptr);
+    return ::GetPixel(screen, cursor.x, cursor.y);
 }
 } // namespace
 
@@ -208,9 +205,9 @@ BOOL CMaterialWnd::OnSetCursor(CWnd*, UINT, UINT)
 
 void CMaterialWnd::StopTip()
 {
-    if (!m_tipTimer)
+    if (!m_tipTimers.IsRunning())
         return;
-    KillTimer(std::exchange(m_tipTimer, 0));
+    m_tipTimers.Stop();
     m_tip.HideToolTip();
 }
 
@@ -224,9 +221,9 @@ void CMaterialWnd::OnMouseMove(UINT flags, CPoint)
         DropperMode();
         return;
     }
-    if (flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON) || m_tipTimer || !GetSharedToolTipCtrl())
+    if (flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON) || m_tipTimers.IsRunning() || !GetSharedToolTipCtrl())
         return;
-    m_tipTimer = SetTimer(kTipDelayTimer, static_cast<UINT>(SharedTipDelay(TTDT_INITIAL)));
+    m_tipTimers.delay.Start(m_hWnd, static_cast<UINT>(SharedTipDelay(TTDT_INITIAL)));
 }
 
 void CMaterialWnd::OnMouseLeave()
@@ -250,8 +247,7 @@ void CMaterialWnd::OnTimer(UINT_PTR id)
 
 void CMaterialWnd::ShowTip()
 {
-    KillTimer(kTipDelayTimer);
-    m_tipTimer = 0;
+    m_tipTimers.delay.Stop();
     if (m_solidColourMode)
         m_tip.ShowToolTipColor(static_cast<DWORD>(m_solidColour), false, true, this, &m_tipTitle, 1, false, false);
     else if (m_material)
@@ -262,7 +258,7 @@ void CMaterialWnd::ShowTip()
         m_tip.UpdateTipText(text);
         m_tip.ShowToolTip(this, nullptr);
     }
-    m_tipTimer = SetTimer(kTipTrackTimer, STipClock::kTickMs);
+    m_tipTimers.track.Start(m_hWnd, STipClock::kTickMs);
 }
 
 void CMaterialWnd::FollowTip()
@@ -273,7 +269,7 @@ void CMaterialWnd::FollowTip()
     ::GetCursorPos(&cursor);
     if (!GetWindowRect().PtInRect(cursor) || IsAnyMouseButtonHeld())
     {
-        KillTimer(std::exchange(m_tipTimer, 0));
+        m_tipTimers.Stop();
         m_tip.HideToolTip();
         s_dropper.tips.elapsedMs = 0;
     }

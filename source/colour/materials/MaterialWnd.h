@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/materials/MaterialDragDrop.h"
+#include "colour/materials/SwatchMouse.h"
 #include "controls/tips/FlexibleToolTipContainer.h"
 #include "framework/MessageMap.h"
 #include "gdi/RowIterator.h"
@@ -100,6 +101,9 @@ protected:
     afx_msg LRESULT OnMouseHookMessage(WPARAM message, LPARAM);
 
 private:
+    static constexpr UINT_PTR kTipDelayTimer = 300;
+    static constexpr UINT_PTR kTipTrackTimer = 350;
+
     bool MakeWindow(UINT id, const CRect& rectangle, CWnd* parent, IMaterialServices* services, bool solidColourMode,
                     EColorMode mode, CString* tipTitle, bool whiteFrame);
     /// The colour that the document can hold, kept after every edit and set.
@@ -141,7 +145,7 @@ private:
     HCURSOR m_cursor = nullptr;
     COLORREF m_solidColour = 0;
     CComPtr<IMaterialServices> m_services;
-    UINT_PTR m_tipTimer = 0;
+    STipTimers m_tipTimers{kTipDelayTimer, kTipTrackTimer};
     int m_paletteIndex = -1;
     bool m_indexedMode = false;
     CString m_tipTitle;

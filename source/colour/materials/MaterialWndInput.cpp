@@ -77,11 +77,10 @@ void CMaterialWnd::RunPress()
     // The press ends without an edit once the cursor leaves the window's shape, where a drag may start.
     const auto isOutside = [this](CPoint) {
         const CPoint cursor = GetCursorPosition();
-        HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+        CRgn region;
+        region.Attach(::CreateRectRgn(0, 0, 0, 0));
         const bool hasRegion = ::GetWindowRgn(m_hWnd, region) != ERROR;
-        const bool inside = hasRegion ? ::PtInRegion(region, cursor.x, cursor.y) : GetClientRect().PtInRect(cursor);
-        ::DeleteObject(region);
-        return !inside;
+        return !(hasRegion ? region.PtInRegion(cursor) : GetClientRect().PtInRect(cursor));
     };
     const SPressEnd end = RunSwatchPress(*this, isOutside);
     if (end.windowGone)

@@ -8,9 +8,6 @@
 
 namespace
 {
-constexpr UINT_PTR kTipDelayTimer = 500;
-constexpr UINT_PTR kTipTrackTimer = 550;
-
 /// Shared by every grid of the process.
 STipClock s_tipClock;
 
@@ -22,9 +19,9 @@ bool IsAnyButtonDown(UINT flags)
 
 void CSwatchGridWnd::StopTip()
 {
-    if (!m_tipTimer)
+    if (!m_tipTimers.IsRunning())
         return;
-    KillTimer(std::exchange(m_tipTimer, 0));
+    m_tipTimers.Stop();
     m_tip.HideToolTip();
 }
 
@@ -94,9 +91,9 @@ void CSwatchGridWnd::OnMouseMove(UINT flags, CPoint point)
         m_hoverIndex = index;
         StopTip();
     }
-    if (m_tipTimer || IsAnyButtonDown(flags) || !GetSharedToolTipCtrl())
+    if (m_tipTimers.IsRunning() || IsAnyButtonDown(flags) || !GetSharedToolTipCtrl())
         return;
-    m_tipTimer = SetTimer(kTipDelayTimer, static_cast<UINT>(SharedTipDelay(TTDT_INITIAL)));
+    m_tipTimers.delay.Start(m_hWnd, static_cast<UINT>(SharedTipDelay(TTDT_INITIAL)));
 }
 
 LRESULT CSwatchGridWnd::OnMouseEnter(WPARAM, LPARAM)
@@ -135,7 +132,7 @@ void CSwatchGridWnd::ShowTipOfHoveredSwatch()
     const int index = GetIdxFromPt(GetCursorPosition());
     const bool same = index == m_hoverIndex;
     m_hoverIndex = index;
-    KillTimer(kTipDelayTimer);
+    m_tipTimers.delay.Stop();
     // Resting on no swatch shows nothing and asks the host nothing.
     if (same && index >= 0)
     {
@@ -148,7 +145,7 @@ void CSwatchGridWnd::ShowTipOfHoveredSwatch()
         m_tip.ShowToolTip(this, nullptr);
         s_tipClock.elapsedMs = 0;
     }
-    m_tipTimer = SetTimer(kTipTrackTimer, STipClock::kTickMs);
+    m_tipTimers.track.Start(m_hWnd, STipClock::kTickMs);
 }
 
 void CSwatchGridWnd::FollowTip()
@@ -160,7 +157,7 @@ void CSwatchGridWnd::FollowTip()
         m_tip.HideToolTip();
     if (!same || IsAnyMouseButtonHeld())
     {
-        KillTimer(std::exchange(m_tipTimer, 0));
+        m_tipTimers.Stop();
         m_tip.HideToolTip();
         s_tipClock.elapsedMs = 0;
     }

@@ -2,6 +2,7 @@
 
 #include "colour/materials/MaterialDragDrop.h"
 #include "colour/materials/SwatchGridLayout.h"
+#include "colour/materials/SwatchMouse.h"
 #include "controls/buttons/TeskBitmapButton.h"
 #include "controls/tips/FlexibleToolTipContainer.h"
 #include "framework/MessageMap.h"
@@ -82,6 +83,9 @@ protected:
     afx_msg void OnSysColorChange();
 
 private:
+    static constexpr UINT_PTR kTipDelayTimer = 500;
+    static constexpr UINT_PTR kTipTrackTimer = 550;
+
     int SwatchCount() const;
     int SelectedSwatch() const;
     void CreateButton(CTeskBitmapButton& button, UINT id, const CRect& band);
@@ -105,7 +109,7 @@ private:
     int m_dropIndex = -1;
     bool m_pressed = false;
     HCURSOR m_cursor = nullptr;
-    UINT_PTR m_tipTimer = 0;
+    STipTimers m_tipTimers{kTipDelayTimer, kTipTrackTimer};
     int m_hoverIndex = -1;
     bool m_dragEnabled = true;
     CMatDropTarget m_dropTarget;

@@ -2,6 +2,7 @@
 // the timing of their tips and the buttons that stop them.
 #pragma once
 
+#include "framework/Scope.h"
 #include "framework/Wnd.h"
 
 #include <functional>
@@ -28,6 +29,22 @@ int SharedTipDelay(DWORD which);
 
 /// Whether the left, right or middle button is down now.
 bool IsAnyMouseButtonHeld();
+
+/// The two timers of a window's tip: the rest before it shows, then the ticks that follow it while it is shown.
+struct STipTimers
+{
+    STipTimers(UINT_PTR delayId, UINT_PTR trackId) : delay(delayId), track(trackId) {}
+
+    bool IsRunning() const { return delay.IsRunning() || track.IsRunning(); }
+    void Stop()
+    {
+        delay.Stop();
+        track.Stop();
+    }
+
+    CWindowTimer delay;
+    CWindowTimer track;
+};
 
 /// How long the tips of one kind of window have been followed, and whether one of those windows is handling its tip
 /// timer; the material windows have one clock and the swatch grids another.

@@ -114,11 +114,7 @@ CTeskBlendCtrl* CTeskBlendCtrl::FromWindow(HWND window)
 
 CTeskBlendCtrl::CTeskBlendCtrl() : m_timerId(GetUniqueIDService()->IDForName(kTimerName)) {}
 
-CTeskBlendCtrl::~CTeskBlendCtrl()
-{
-    if (m_tipTimer)
-        KillTimer(m_timerId);
-}
+CTeskBlendCtrl::~CTeskBlendCtrl() = default;
 
 void CTeskBlendCtrl::PostNcDestroy()
 {

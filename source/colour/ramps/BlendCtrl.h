@@ -2,6 +2,7 @@
 
 #include "colour/ramps/BlendCurve.h"
 #include "frame/Api.h"
+#include "framework/Scope.h"
 #include "framework/Wnd.h"
 
 #include <array>
@@ -164,6 +165,6 @@ private:
     int m_markerOffset = 0;
     int m_focused = -1;
     UINT m_colorBar = kGrey;
-    UINT_PTR m_tipTimer = 0;
     UINT m_timerId;
+    CWindowTimer m_tipTimer{m_timerId};
 };

@@ -346,9 +346,9 @@ void CTeskBlendCtrl::ShowToolTip()
         StopTip();
         return;
     }
-    if (!m_tipTimer)
+    if (!m_tipTimer.IsRunning())
     {
-        m_tipTimer = SetTimer(m_timerId, kTipDelayMs);
+        m_tipTimer.Start(m_hWnd, kTipDelayMs);
         return;
     }
     if (!m_tipShown)
@@ -361,9 +361,7 @@ void CTeskBlendCtrl::ShowToolTip()
 void CTeskBlendCtrl::StopTip()
 {
     m_tip.Hide();
-    if (m_tipTimer)
-        KillTimer(m_timerId);
-    m_tipTimer = 0;
+    m_tipTimer.Stop();
     m_tipShown = false;
 }
 

@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr UINT_PTR kHoverTimer = 1;
 constexpr UINT kHoverDelayMs = 500;
 /// The raised edge of a push button.
 constexpr int kFrameWidth = 2;
@@ -92,8 +91,8 @@ int CColorRadio::OnCreate(CREATESTRUCT* creation)
 
 void CColorRadio::OnMouseMove(UINT flags, CPoint point)
 {
-    if (!m_hoverTimer)
-        m_hoverTimer = SetTimer(kHoverTimer, kHoverDelayMs);
+    if (!m_hoverTimer.IsRunning())
+        m_hoverTimer.Start(m_hWnd, kHoverDelayMs);
     CButton::OnMouseMove(flags, point);
 }
 
@@ -104,9 +103,7 @@ bool CColorRadio::IsTipShown() const
 
 void CColorRadio::StopHoverTimer()
 {
-    if (m_hoverTimer)
-        KillTimer(m_hoverTimer);
-    m_hoverTimer = 0;
+    m_hoverTimer.Stop();
 }
 
 void CColorRadio::OnTimer(UINT_PTR id)

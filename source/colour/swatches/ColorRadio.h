@@ -2,6 +2,7 @@
 
 #include "controls/tips/ToolTipWnd.h"
 #include "framework/Controls.h"
+#include "framework/Scope.h"
 
 /// Posted by a colour swatch to its parent when a cell is clicked: wParam is the swatch's window, lParam the cell's
 /// COLORREF.
@@ -44,6 +45,8 @@ protected:
     afx_msg LRESULT OnAccepts(WPARAM, LPARAM);
 
 private:
+    static constexpr UINT_PTR kHoverTimer = 1;
+
     void StopHoverTimer();
     /// Runs until the right button's release, a lost capture or focus, the window's end or WM_QUIT. False when the
     /// window is gone.
@@ -51,7 +54,7 @@ private:
 
     COLORREF m_colour = kNoColour;
     bool m_editable = false;
-    UINT_PTR m_hoverTimer = 0;
+    CWindowTimer m_hoverTimer{kHoverTimer};
     CToolTipWnd m_tip;
 
     DECLARE_MESSAGE_MAP()

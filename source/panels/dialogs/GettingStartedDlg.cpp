@@ -27,7 +27,6 @@ constexpr int kFooterHeight = 50;
 constexpr int kFooterMargin = 20;
 constexpr int kFooterShadeHeight = 6;
 constexpr int kPageButtonGap = 4;
-constexpr UINT_PTR kRaiseTimer = 1;
 constexpr UINT kRaisePeriod = 500;
 
 constexpr int kPageButtons[] = {IDC_GETTING_STARTED_BRIGHTSTACK, IDC_GETTING_STARTED_MERGEWELL,
@@ -212,7 +211,7 @@ BOOL CGettingStartedDlg::OnInitDialog()
     const CString value = GetRegistryName(m_initialPage);
     if (const CRegKey key = OpenRunOnceKey(); key && !value.IsEmpty() && key.ReadNumber(value) == 1u)
         m_doNotShow.SetCheck(BST_CHECKED);
-    m_timer = SetTimer(kRaiseTimer, kRaisePeriod);
+    m_timer.Start(m_hWnd, kRaisePeriod);
     return TRUE;
 }
 
@@ -365,8 +364,6 @@ void CGettingStartedDlg::OnDestroy()
     const CString value = GetRegistryName(m_initialPage);
     if (const CRegKey key = OpenRunOnceKey(); key && !value.IsEmpty())
         key.WriteNumber(value, doNotShow);
-    if (m_timer)
-        KillTimer(m_timer);
-    m_timer = 0;
+    m_timer.Stop();
     CDHtmlDialog::OnDestroy();
 }

@@ -3,6 +3,7 @@
 #include "frame/Api.h"
 #include "framework/DHtmlDialog.h"
 #include "framework/Gdi.h"
+#include "framework/Scope.h"
 #include "xui/XMFCDarkButton.h"
 #include "xui/XUICheckBoxButton.h"
 
@@ -97,13 +98,15 @@ private:
     /// The page buttons, in a row between the check box and the close button.
     void PlacePageButtons(int footerTop, int footerHeight, int left, int right);
 
+    static constexpr UINT_PTR kRaiseTimer = 1;
+
     CSize m_minTrackSize;
     CString m_contentPath;
     CString m_initialPage = L"Facetrawl.html";
     CBrush m_background;
     COLORREF m_footerShade = CLR_INVALID;
     COLORREF m_footerBackground = CLR_INVALID;
-    UINT_PTR m_timer = 0;
+    CWindowTimer m_timer{kRaiseTimer};
     CXUICheckBoxButton m_doNotShow;
     CXMFCDarkButton m_close;
 };

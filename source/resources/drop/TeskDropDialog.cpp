@@ -7,6 +7,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/MessageMap.h"
 #include "framework/Module.h"
+#include "framework/Scope.h"
 #include "framework/WinApp.h"
 #include "framework/bars/StatusBar.h"
 #include "resources/drop/DropPlacement.h"
@@ -29,7 +30,7 @@ struct SShownDialogs
 {
     /// In the order in which they were shown.
     std::vector<CTeskDropDialog*> dialogs;
-    HHOOK hook = nullptr;
+    CUniqueHook hook;
     bool appActive = false;
 };
 
@@ -131,8 +132,6 @@ CTeskDropDialog::CTeskDropDialog() = default;
 
 CTeskDropDialog::~CTeskDropDialog()
 {
-    if (m_closeTimer && GetSafeHwnd())
-        KillTimer(m_closeTimer);
     // While the whole object is there, so that its own handlers let go of the hook and store the size.
     if (GetSafeHwnd())
         DestroyWindow();
@@ -224,11 +223,8 @@ void CTeskDropDialog::DisableMouseHook()
 {
     SShownDialogs& shown = Shown();
     std::erase(shown.dialogs, this);
-    if (shown.dialogs.empty() && shown.hook)
-    {
-        ::UnhookWindowsHookEx(shown.hook);
-        shown.hook = nullptr;
-    }
+    if (shown.dialogs.empty())
+        shown.hook.reset();
     m_hookFired = false;
 }
 
@@ -409,19 +405,18 @@ void CTeskDropDialog::OnShowWindow(BOOL show, UINT)
     ModifyStyle(WS_CAPTION, 0);
     MoveWindow(CalcShowLocation(), /*repaint=*/TRUE);
     StopCloseTimer();
-    m_closeTimer = SetTimer(kCloseTimer, kCloseDelayMs);
+    m_closeTimer.Start(m_hWnd, kCloseDelayMs);
     m_lockOverride = 0;
     SShownDialogs& shown = Shown();
     if (!shown.hook)
-        shown.hook = ::SetWindowsHookExW(WH_MOUSE, MouseProcHook, nullptr, ::GetCurrentThreadId());
+        shown.hook.reset(::SetWindowsHookExW(WH_MOUSE, MouseProcHook, nullptr, ::GetCurrentThreadId()));
     if (!IsShown(this))
         shown.dialogs.push_back(this);
 }
 
 void CTeskDropDialog::StopCloseTimer()
 {
-    if (m_closeTimer)
-        KillTimer(std::exchange(m_closeTimer, 0));
+    m_closeTimer.Stop();
 }
 
 void CTeskDropDialog::OnTimer(UINT_PTR)

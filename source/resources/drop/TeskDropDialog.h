@@ -3,6 +3,7 @@
 #include "frame/Api.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
+#include "framework/Scope.h"
 #include "resources/drop/ToolTipHandler.h"
 
 /// Asks a drop button (the dialog's owner) to hide its dialog. wParam 1 when the dialog closes itself (a press outside
@@ -108,7 +109,7 @@ private:
     CString m_lastStatusText;
     UINT m_defaultLocation = kPreferBelow | kPreferLeftAlign;
     UINT m_buttonLocation = 0;
-    UINT_PTR m_closeTimer = 0;
+    CWindowTimer m_closeTimer{kCloseTimer};
     int m_lockOverride = 0;
     bool m_menuStyleBorders = false;
 };

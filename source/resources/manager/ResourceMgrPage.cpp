@@ -4,6 +4,7 @@
 #include "frame/TeskResourceManager.h"
 #include "frame/helpers/Paths.h"
 #include "framework/FileDialog.h"
+#include "framework/Menu.h"
 #include "framework/MessageMap.h"
 #include "framework/Module.h"
 #include "framework/WinApp.h"
@@ -282,11 +283,11 @@ void CResourceMgrResourcePageT<THelper>::ShowResourceContextMenu(CPoint* point)
     if (!point || SelectedResources().empty())
         return;
     const SManagerCommands allowed = AllowedCommands();
-    HMENU menu = nullptr;
+    CMenu menu;
     {
         const CTeskResourceManager resources(kControlsModule);
         if (const HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(IDR_MANAGER_MENU), RT_MENU))
-            menu = ::LoadMenuW(module, MAKEINTRESOURCE(IDR_MANAGER_MENU));
+            menu.m_hMenu = ::LoadMenuW(module, MAKEINTRESOURCE(IDR_MANAGER_MENU));
     }
     if (!menu)
         return;
@@ -301,7 +302,7 @@ void CResourceMgrResourcePageT<THelper>::ShowResourceContextMenu(CPoint* point)
     CPoint screen = *point;
     ClientToScreen(&screen);
     const UINT chosen = popup ? ::TrackPopupMenu(popup, kMenuFlags, screen.x, screen.y, 0, m_hWnd, nullptr) : 0;
-    ::DestroyMenu(menu);
+    menu.DestroyMenu();
     switch (chosen)
     {
     case ID_MANAGER_ASSIGN:
