@@ -49,6 +49,36 @@ TEST_F(RotationCtrlTest, AFullTurnReadsClockwiseAndEachMoveIsHeard)
     EXPECT_TRUE(shown.HasFocus());
 }
 
+TEST_F(RotationCtrlTest, ADragEndsWhenTheCaptureGoesOrTheParentDestroysTheControl)
+{
+    CRotationCtrl& shown = Show({100, 100});
+    parent.onNotification = [&](const SNotification& notification) -> std::optional<LRESULT> {
+        if (notification.message == WM_COMMAND && notification.SenderId() == kId && shown.GetAngle() == 90)
+            parent.SetCapture();
+        return std::nullopt;
+    };
+    user.MoveTo(shown, CPoint(50, 5));
+    user.Press();
+    user.MoveTo(shown, CPoint(95, 50));
+    user.MoveTo(shown, CPoint(50, 95));
+    user.Release();
+    ::ReleaseCapture();
+    EXPECT_EQ(parent.TakeNotifications(kId), "WM_COMMAND(1)") << "the move that gave the capture away, and no release";
+    EXPECT_EQ(shown.GetAngle(), 90);
+
+    parent.onNotification = [&](const SNotification& notification) -> std::optional<LRESULT> {
+        if (notification.message == WM_COMMAND && notification.SenderId() == kId)
+            shown.DestroyWindow();
+        return std::nullopt;
+    };
+    user.MoveTo(shown, CPoint(50, 5));
+    user.Press();
+    user.MoveTo(shown, CPoint(95, 50));
+    user.Release();
+    EXPECT_EQ(shown.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 TEST_F(RotationCtrlTest, TheHostMaySetAWholeTurnButNoMore)
 {
     CRotationCtrl& shown = Show({100, 60});
