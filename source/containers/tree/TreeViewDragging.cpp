@@ -4,6 +4,7 @@
 #include "containers/tree/TreeViewContainer.h"
 #include "frame/DragLoop.h"
 #include "framework/Module.h"
+#include "framework/Scope.h"
 #include "host/LayerToolBar.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ struct CTreeViewContainer::SDragState
     int count = 0;
     std::uint64_t memento = 0;
     EAutoscroll mode = EAutoscroll::None;
+    /// Runs while the mode is not None, and stops however the drag ends.
+    CWindowTimer autoscroll{kAutoscrollTimer};
     int lastState = 0;
     CRect client; ///< in screen coordinates
 };
@@ -159,8 +162,7 @@ void CTreeViewContainer::ScrollOneLine(bool up)
 
 void CTreeViewContainer::StopAutoscroll(SDragState& drag)
 {
-    if (drag.mode != EAutoscroll::None)
-        KillTimer(kAutoscrollTimer);
+    drag.autoscroll.Stop();
     drag.mode = EAutoscroll::None;
 }
 
@@ -257,7 +259,7 @@ void CTreeViewContainer::DragMove(SDragState& drag, UINT flags, CPoint screen)
         if (up ? ScrollPosition() > 0 : ScrollPosition() < ScrollLimit())
         {
             drag.mode = band;
-            SetTimer(kAutoscrollTimer, AutoscrollPeriod(band));
+            drag.autoscroll.Start(m_hWnd, AutoscrollPeriod(band));
             ScrollOneLine(up);
         }
     }

@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr UINT_PTR kCloseTimer = 100;
 constexpr UINT kMillisecondsPerSecond = 1000;
 constexpr DWORD kSystemColour = 0xFFFFFFFF;
 
@@ -192,7 +191,7 @@ void CMessageBalloon::Close()
 {
     if (!m_pThis || !m_pThis->GetSafeHwnd())
         return;
-    m_pThis->KillTimer(kCloseTimer);
+    m_pThis->m_closeTimer.Stop();
     // The archive runs on the balloon's stack; the balloon ends once it is over.
     if (m_pThis->m_archiveOpen)
     {
@@ -218,7 +217,7 @@ void CMessageBalloon::SetPMS(ICommandExecutionContext* context, IMessagingSystem
 
 void CMessageBalloon::MakeVisisble()
 {
-    SetTimer(kCloseTimer, m_seconds * kMillisecondsPerSecond);
+    m_closeTimer.Start(m_hWnd, m_seconds * kMillisecondsPerSecond);
     const int frame = Metric(SM_CYFRAME);
     const int top = m_above ? m_windowRect.top + Metric(SM_CYCAPTION) + 2 * frame : m_windowRect.top - frame;
     SetWindowPos(HWND_TOP, m_windowRect.left, top, m_windowRect.Width(), m_windowRect.Height(),
@@ -227,7 +226,7 @@ void CMessageBalloon::MakeVisisble()
 
 void CMessageBalloon::OnCancel()
 {
-    KillTimer(kCloseTimer);
+    m_closeTimer.Stop();
     PostMessage(WM_CLOSE);
 }
 
@@ -377,7 +376,7 @@ void CMessageBalloon::OnTimer(UINT_PTR)
     // The user is busy in a modal dialog: the balloon waits for the next tick.
     if (m_archiveOpen || (main && !main->IsWindowEnabled()))
         return;
-    KillTimer(kCloseTimer);
+    m_closeTimer.Stop();
     DestroyWindow();
 }
 

@@ -4,6 +4,7 @@
 #include "frame/Api.h"
 #include "framework/FrameWnd.h"
 #include "framework/MFCButton.h"
+#include "framework/Scope.h"
 #include "host/Messaging.h"
 
 struct ICommandExecutionContext;
@@ -79,12 +80,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    static constexpr UINT_PTR kCloseTimer = 100;
+
     /// A new balloon with its window, shown by the caller; null when the window could not be made.
     static CMessageBalloon* Make(CString title, CString text, UINT seconds, UINT_PTR commandId, int above,
                                  DWORD textColour, DWORD faceColour, CRect windowRect);
     CRect LayOut(CSize client);
     bool ShapeWindow();
 
+    CWindowTimer m_closeTimer{kCloseTimer};
     bool m_archiveOpen = false;
     /// A close asked for while the archive runs, done once it has ended.
     bool m_closeDeferred = false;

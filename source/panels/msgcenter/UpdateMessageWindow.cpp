@@ -22,7 +22,6 @@ constexpr int kDefaultBodySize = 190;
 /// A body's width or height beyond this, or below 0, comes from a damaged message.
 constexpr int kLargestBodySize = 4096;
 
-constexpr UINT_PTR kCloseTimer = 100;
 constexpr UINT kTimerPeriodMs = 100;
 constexpr DWORD kMillisecondsPerSecond = 1000;
 constexpr size_t kTextCharacters = 1024;
@@ -164,7 +163,7 @@ void CUpdateMessageWindow::Close()
 
 void CUpdateMessageWindow::EndWindow()
 {
-    KillTimer(kCloseTimer);
+    m_closeTimer.Stop();
     ShowWindow(SW_HIDE);
     DestroyWindow();
 }
@@ -233,7 +232,7 @@ void CUpdateMessageWindow::InternalShow(const CString& messageId, IMessagingSyst
     m_shownTime = 0;
     m_lastTick = 0;
     if (m_displaySeconds > 0)
-        SetTimer(kCloseTimer, kTimerPeriodMs);
+        m_closeTimer.Start(m_hWnd, kTimerPeriodMs);
     SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
 }
 
@@ -260,7 +259,7 @@ void CUpdateMessageWindow::OnTimer(UINT_PTR)
 {
     if (m_displaySeconds < 1)
     {
-        KillTimer(kCloseTimer);
+        m_closeTimer.Stop();
         return;
     }
     if (!m_pThis || !GetSafeHwnd() || MouseIsInOurWindow())

@@ -3,6 +3,7 @@
 
 #include "controls/statics/Hyperlink2.h"
 #include "framework/FrameWnd.h"
+#include "framework/Scope.h"
 #include "host/Messaging.h"
 
 /// Shows the newest message of the messaging system's category "Update" that the user has not turned down, in the
@@ -44,8 +45,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    static constexpr UINT_PTR kCloseTimer = 100;
+
     void EndWindow();
 
+    CWindowTimer m_closeTimer{kCloseTimer};
     int m_displaySeconds = -1;
     DWORD m_shownTime = 0;
     DWORD m_lastTick = 0;

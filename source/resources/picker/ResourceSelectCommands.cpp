@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr UINT_PTR kAnimationTimer = 100;
 constexpr int kAnimationFrames = 10;
 
 /// The download tiles are squares of this side.
@@ -427,7 +426,7 @@ LRESULT CResourceSelectHelperT<CategoryType>::OnGridPurchaseType(WPARAM cell, LP
 template <class CategoryType>
 void CResourceSelectHelperT<CategoryType>::OnTimer(UINT_PTR id)
 {
-    if (id != kAnimationTimer)
+    if (id != kPickerAnimationTimer)
         return;
     m_animationFrame = (m_animationFrame + 1) % kAnimationFrames;
     if (m_grid.m_hWnd)

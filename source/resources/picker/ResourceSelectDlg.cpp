@@ -136,11 +136,8 @@ BOOL CResourceSelectDlg::OnInitDialog()
             throw CQException(kTeskOutOfMemory);
         }
     }
-    if (initialised && !m_timerRunning && m_picker.HasDownloadEntries())
-    {
-        SetTimer(kAnimationTimer, kAnimationPeriodMs);
-        m_timerRunning = true;
-    }
+    if (initialised && !m_animationTimer.IsRunning() && m_picker.HasDownloadEntries())
+        m_animationTimer.Start(m_hWnd, kAnimationPeriodMs);
     const CRect client = GetClientRect();
     OnSize(SIZE_RESTORED, client.Width(), client.Height());
     m_picker.GetGrid().SetHotTracking(true);
@@ -257,11 +254,7 @@ void CResourceSelectDlg::OnDestroy()
 {
     auto& open = OpenDropdowns();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
-    if (m_timerRunning)
-    {
-        KillTimer(kAnimationTimer);
-        m_timerRunning = false;
-    }
+    m_animationTimer.Stop();
     // A pop-up that is destroyed while shown hears no WM_SHOWWINDOW.
     EnableOwnerDialog();
     CTeskDropDialog::OnDestroy();

@@ -1,6 +1,7 @@
 // The drop-down window of a resource picker.
 #pragma once
 
+#include "framework/Scope.h"
 #include "resources/drop/TeskDropDialog.h"
 #include "resources/picker/ResourceSelectHelper.h"
 
@@ -23,8 +24,7 @@ class VELA_CONTROLS_API CResourceSelectDlg : public CTeskDropDialog
 public:
     using CPicker = CResourceSelectHelperT<CComboBox>;
 
-    /// The picker's timer of the downloading animation, and its period.
-    static constexpr UINT_PTR kAnimationTimer = 100;
+    /// The period of the picker's downloading animation.
     static constexpr UINT kAnimationPeriodMs = 75;
 
     CResourceSelectDlg();
@@ -141,7 +141,7 @@ private:
     /// Gives the owner dialog its input back.
     void EnableOwnerDialog();
 
-    bool m_timerRunning = false;
+    CWindowTimer m_animationTimer{kPickerAnimationTimer};
     bool m_justShown = false;
     bool m_skinned = false;
     CPicker m_picker;

@@ -79,6 +79,8 @@ constexpr int kListEmptied = 1351;
 
 /// The command that the host sends a picker to delete its current entry through the manager page.
 constexpr UINT kPickerDeleteRequest = 12009;
+/// The timer of the downloading animation, which the window that holds a picker runs and hands to its OnTimer.
+constexpr UINT_PTR kPickerAnimationTimer = 100;
 
 /// The all-categories text when the language resources have none.
 constexpr const wchar_t* kAllCategoriesFallback = L"All";
