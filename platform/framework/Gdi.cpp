@@ -46,6 +46,14 @@ bool CBitmap::LoadBitmap(UINT id)
     return Attach(::LoadBitmap(AfxFindResourceHandle(MAKEINTRESOURCE(id), RT_BITMAP), MAKEINTRESOURCE(id)));
 }
 
+bool CBitmap::LoadDibSection(HINSTANCE module, UINT id)
+{
+    const wchar_t* name = MAKEINTRESOURCE(id);
+    if (!module)
+        module = AfxFindResourceHandle(name, RT_BITMAP);
+    return Attach(::LoadImageW(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
 bool CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
 {
     return Attach(::CreateCompatibleBitmap(*dc, width, height));

@@ -75,6 +75,9 @@ class VELA_PLATFORM_API CBitmap : public TGdiObject<HBITMAP>
 public:
     /// Searches the resource chain.
     bool LoadBitmap(UINT id);
+    /// The bitmap resource as a DIB section, with the depth and colours that the resource has. No module means the
+    /// resource chain.
+    bool LoadDibSection(HINSTANCE module, UINT id);
     bool CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits)
     {
         return Attach(::CreateBitmap(width, height, planes, bitsPerPixel, bits));

@@ -126,15 +126,9 @@ bool CHostedDropList::SetDropListBmpID(int bitmapId)
 {
     if (bitmapId == -1)
         return ::DeleteObject(g_dropBitmap.Detach());
-    const CXVisualColorManager& skin = *CXVisualColorManager::GetInstance();
-    COLORMAP map[] = {
-        {kWhite, skin.GetColor(COLOR_WINDOW)},     {kHighlightGrey, skin.GetColor(COLOR_BTNHIGHLIGHT)},
-        {kFaceGrey, skin.GetColor(COLOR_BTNFACE)}, {kShadowGrey, skin.GetColor(COLOR_BTNSHADOW)},
-        {kBlack, skin.GetColor(COLOR_BTNTEXT)},
-    };
     const HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(bitmapId), RT_BITMAP);
     // A picture that cannot be loaded leaves the one loaded before.
-    const HBITMAP loaded = ::CreateMappedBitmap(module, bitmapId, 0, map, static_cast<int>(std::size(map)));
+    const HBITMAP loaded = LoadSysColorMappedBitmap(module, static_cast<UINT>(bitmapId), XUIGetColor);
     return loaded && g_dropBitmap.Attach(loaded);
 }
 

@@ -14,9 +14,8 @@ bool CNodeIcon::Load(int id, COLORREF transparent)
         if (m_bAlpha)
             return true;
     }
-    HINSTANCE module = AfxFindResourceHandle(name, RT_BITMAP);
     m_transparent = transparent;
-    return module && m_picture.Attach(::LoadImage(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    return m_picture.LoadDibSection(nullptr, id);
 }
 
 void CNodeIcon::Draw(HDC dc, CPoint corner) const

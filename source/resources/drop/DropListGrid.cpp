@@ -205,8 +205,7 @@ void CDropListGrid::DrawBadge(CDC& dc, const CRect& cellRect) const
 {
     const CTeskResourceManager resources(kControlsModule);
     CBitmap badge;
-    if (!badge.Attach(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_PREMIUM_BADGE), IMAGE_BITMAP, 0, 0,
-                                   LR_CREATEDIBSECTION)))
+    if (!badge.LoadDibSection(AfxGetResourceHandle(), IDB_PREMIUM_BADGE))
         return;
     BITMAP info{};
     ::GetObjectW(badge, sizeof(info), &info);

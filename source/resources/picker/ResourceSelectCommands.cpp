@@ -5,6 +5,7 @@
 #include "frame/TeskResourceManager.h"
 #include "frame/Trace.h"
 #include "frame/helpers/Pixels.h"
+#include "frame/services/ParameterAccess.h"
 #include "framework/Module.h"
 #include "framework/WinApp.h"
 #include "host/Commands.h"
@@ -121,18 +122,16 @@ void DrawAnimationFrames(CDC& dc, const CTile& tile, const CString& text, std::s
     for (size_t frame = 0; frame < frames.size(); ++frame)
     {
         const UINT id = IDB_DOWNLOADING_FRAME_FIRST + static_cast<UINT>(frame);
-        HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(id), RT_BITMAP);
-        const TUniqueHandle<HBITMAP, ::DeleteObject> picture(
-            static_cast<HBITMAP>(::LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-        if (!picture)
+        CBitmap picture;
+        if (!picture.LoadDibSection(nullptr, id))
             continue;
         dc.FillSolidRect(CRect(0, 0, kTileSide, kTileSide), kWhite);
         CRect place = TextPlace(dc, text, kFramePictureRoom);
         dc.DrawText(text, place, DT_NOCLIP | DT_CENTER);
         BITMAP info{};
-        ::GetObjectW(picture.get(), sizeof(info), &info);
+        picture.GetBitmap(&info);
         {
-            const CBitmapDC source(picture.get(), dc);
+            const CBitmapDC source(picture, dc);
             const int bottom = place.top - kFramePictureGap;
             ::SetStretchBltMode(dc, HALFTONE);
             ::StretchBlt(dc, kFramePictureLeft, bottom - kFramePictureSide, kFramePictureSide, kFramePictureSide,
@@ -279,8 +278,7 @@ void CResourceSelectHelperT<CategoryType>::OnFileLocationsButton()
         command->Initialize(m_pContext);
         CComPtr<IParameterRepository> repository;
         command->GetParameterRepository(&repository, false);
-        if (CComQIPtr<ILongParameterAccess> access = repository.p)
-            access->SetInt(kFileLocationsKindProperty, *location, false);
+        CParameterAccess(repository).Write(&ILongParameterAccess::SetInt, kFileLocationsKindProperty, *location);
         processing->PrepareRun(m_pContext, command);
         processing->RunCommand(m_pContext, command);
 
