@@ -4,10 +4,10 @@
 #include "framework/DeviceContext.h"
 
 /// A pen that stays inside the frame of a figure.
-class CFramePen : public TGdiObject<HPEN>
+class CFramePen : public CPen
 {
 public:
-    CFramePen(int width, COLORREF colour) { Attach(::CreatePen(PS_INSIDEFRAME, width, colour)); }
+    CFramePen(int width, COLORREF colour) : CPen(PS_INSIDEFRAME, width, colour) {}
 };
 
 /// A rim raised towards the upper left: light on that half of the ellipse, dark on the lower-right half. The pens

@@ -160,8 +160,7 @@ CArcCtrl::SHandleShape CArcCtrl::HandleShape(int angle, EArcEntity entity) const
 
 void CArcCtrl::DrawIndicator(CDC& dc, int angle, EArcEntity entity) const
 {
-    TGdiObject<HPEN> pen;
-    pen.Attach(::CreatePen(PS_SOLID, 1, kHandleOutline));
+    const CPen pen(PS_SOLID, 1, kHandleOutline);
     const auto outline = dc.SelectObject(pen);
     const SHandleShape shape = HandleShape(angle, entity);
     if (shape.isDisc)

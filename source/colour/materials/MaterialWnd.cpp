@@ -297,8 +297,7 @@ void CMaterialWnd::OnPaint()
         break;
     case kLine:
     {
-        TGdiObject<HPEN> pen;
-        pen.Attach(::CreatePen(PS_SOLID, 1, kLineBorder));
+        const CPen pen(PS_SOLID, 1, kLineBorder);
         const auto selectedPen = dc.SelectObject(pen);
         const auto brush = dc.SelectStockObject(HOLLOW_BRUSH);
         dc.Rectangle(rect);

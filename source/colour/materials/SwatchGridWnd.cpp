@@ -229,8 +229,7 @@ void CSwatchGridWnd::OnPaint()
     }
     if (!selection)
         return;
-    TGdiObject<HPEN> ring;
-    ring.Attach(::CreatePen(PS_SOLID, kSelectionRingWidth, kSelectionRing));
+    const CPen ring(PS_SOLID, kSelectionRingWidth, kSelectionRing);
     const auto pen = dc.SelectObject(ring);
     const auto brush = dc.SelectStockObject(HOLLOW_BRUSH);
     dc.Rectangle(CRect(selection->left, selection->top, selection->right + 1, selection->bottom + 1));

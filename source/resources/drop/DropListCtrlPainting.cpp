@@ -10,8 +10,7 @@ namespace
 /// A 1-pixel line in a colour; the end is not drawn.
 void Line(CDC& dc, COLORREF colour, CPoint from, CPoint to)
 {
-    TGdiObject<HPEN> pen;
-    pen.Attach(::CreatePen(PS_SOLID, 1, colour));
+    const CPen pen(PS_SOLID, 1, colour);
     const auto selected = dc.SelectObject(pen);
     dc.MoveTo(from);
     dc.LineTo(to);
