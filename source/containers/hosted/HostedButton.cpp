@@ -200,7 +200,7 @@ void CHostedBitmapButton::CopyLookFrom(const CHostedBitmapButton& other)
     m_pOnHiliteBitmap = other.m_pOnHiliteBitmap;
     m_images = other.m_images;
     // Each copy frees only what it loaded: bitmaps that the source owns are loaded again.
-    if (other.m_bOwnsBitmaps)
+    if (other.m_ownedOffBitmap)
     {
         SetBitmaps(other.m_nOffBitmapId, other.m_nOnBitmapId);
         return;
@@ -219,21 +219,18 @@ CHostedBitmapButton::~CHostedBitmapButton()
 
 void CHostedBitmapButton::FreeOwnedBitmaps()
 {
-    if (m_bOwnsBitmaps)
-    {
-        delete m_pOffBitmap;
-        delete m_pOnBitmap;
-    }
+    m_ownedOffBitmap.reset();
+    m_ownedOnBitmap.reset();
     m_pOffBitmap = m_pOnBitmap = nullptr;
-    m_bOwnsBitmaps = false;
 }
 
 bool CHostedBitmapButton::SetBitmaps(int offId, int onId)
 {
     FreeOwnedBitmaps();
-    m_bOwnsBitmaps = true;
-    m_pOffBitmap = new CBitmap;
-    m_pOnBitmap = new CBitmap;
+    m_ownedOffBitmap = std::make_unique<CBitmap>();
+    m_ownedOnBitmap = std::make_unique<CBitmap>();
+    m_pOffBitmap = m_ownedOffBitmap.get();
+    m_pOnBitmap = m_ownedOnBitmap.get();
     const HINSTANCE module = AfxGetResourceHandle();
     const bool loaded = m_pOffBitmap->Attach(LoadSysColorMappedBitmap(module, offId)) &&
                         m_pOnBitmap->Attach(LoadSysColorMappedBitmap(module, onId));

@@ -2,6 +2,7 @@
 
 #include "containers/hosted/HostedParts.h"
 
+#include <memory>
 #include <optional>
 
 /// The value of a hosted button: released or pushed.
@@ -125,5 +126,7 @@ private:
     CBitmap* m_pOffHiliteBitmap = nullptr;
     CBitmap* m_pOnHiliteBitmap = nullptr;
     CToolbarImagePair m_images;
-    bool m_bOwnsBitmaps = false;
+    /// What SetBitmaps loaded, which the two pointers above then show.
+    std::unique_ptr<CBitmap> m_ownedOffBitmap;
+    std::unique_ptr<CBitmap> m_ownedOnBitmap;
 };

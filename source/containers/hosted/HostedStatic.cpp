@@ -56,7 +56,7 @@ void CHostedStatic::FreeOwnedBitmap()
 {
     if (!OwnsBitmap())
         return;
-    delete m_pBitmap;
+    m_ownedBitmap.reset();
     m_pBitmap = nullptr;
     m_nBitmapId = kBorrowedBitmap;
 }
@@ -70,10 +70,9 @@ void CHostedStatic::SetText(CString text)
 bool CHostedStatic::SetBitmapID(int id)
 {
     m_strText.Empty();
-    if (OwnsBitmap())
-        m_pBitmap->DeleteObject();
-    else
-        m_pBitmap = new CBitmap;
+    if (!OwnsBitmap())
+        m_ownedBitmap = std::make_unique<CBitmap>();
+    m_pBitmap = m_ownedBitmap.get();
     m_nBitmapId = id;
     return m_pBitmap->Attach(LoadSysColorMappedBitmap(AfxGetResourceHandle(), id));
 }

@@ -38,12 +38,15 @@ public:
     void OnSysColorChange() override;
 
 private:
-    bool OwnsBitmap() const { return m_nBitmapId != kBorrowedBitmap; }
+    bool OwnsBitmap() const { return m_ownedBitmap != nullptr; }
     void FreeOwnedBitmap();
     void DrawText(CDC& dc, CRect r) const;
 
     CString m_strText;
+    /// The bitmap shown: the owned one below, or one that the caller keeps.
     CBitmap* m_pBitmap = nullptr;
+    /// What SetBitmapID loaded; its id is kept, to load it again in new system colours.
+    std::unique_ptr<CBitmap> m_ownedBitmap;
     int m_nBitmapId = kBorrowedBitmap;
     int m_nBackColor = COLOR_BTNFACE;
     bool m_bSelected = false;
