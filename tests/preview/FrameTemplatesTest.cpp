@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -127,6 +129,95 @@ protected:
         return found;
     }
 
+    /// Where each child of the dialog is, in client coordinates, and whether it shows.
+    struct SPlace
+    {
+        int id;
+        CRect rect;
+        bool visible;
+    };
+    using TLayout = std::map<HWND, SPlace>;
+
+    static TLayout LayoutOf(CWnd& dialog)
+    {
+        TLayout layout;
+        for (HWND child = ::GetWindow(dialog.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            layout[child] = {::GetDlgCtrlID(child), CWnd::FromHandle(child)->GetRectInParent(),
+                             ::IsWindowVisible(child) != FALSE};
+        return layout;
+    }
+
+    static std::string Text(const SPlace& place)
+    {
+        const CRect& r = place.rect;
+        return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+               std::to_string(r.bottom) + (place.visible ? ")" : " hidden)");
+    }
+
+    /// The children, by id, that are not where `expected` has them or not as visible; one hidden in both states may
+    /// be anywhere.
+    static std::string Moved(const TLayout& expected, const TLayout& actual)
+    {
+        std::string found;
+        for (const auto& [window, place] : expected)
+        {
+            const auto now = actual.find(window);
+            if (now != actual.end() && !place.visible && !now->second.visible)
+                continue;
+            if (now == actual.end())
+                found += " " + std::to_string(place.id) + " gone";
+            else if (now->second.rect != place.rect || now->second.visible != place.visible)
+                found += " " + std::to_string(place.id) + " " + Text(now->second) + " not " + Text(place);
+        }
+        return found;
+    }
+
+    /// Says which of OK, Cancel and Help are not where the layout puts them for the present client size: as far from
+    /// the bottom as in `normal`, the layout of the dialog at its restored size, and the centred row as far from the
+    /// middle, to a pixel's rounding.
+    static std::string ButtonsAway(CWnd& dialog, const TLayout& normal, CSize normalClient)
+    {
+        const CSize d = dialog.GetClientRect().Size() - normalClient;
+        std::string found;
+        for (const auto& [window, place] : normal)
+        {
+            if (place.id != IDOK && place.id != IDCANCEL && place.id != IDC_EFFECT_HELP)
+                continue;
+            const CRect expected = place.rect + CSize(d.cx / 2, d.cy);
+            const CRect now = CWnd::FromHandle(window)->GetRectInParent();
+            if (std::abs(now.left - expected.left) > 1 || std::abs(now.top - expected.top) > 1)
+                found += " " + std::to_string(place.id) + " " + Text({place.id, now, true}) + " not " +
+                         Text({place.id, expected, true});
+        }
+        return found;
+    }
+
+    enum class EFold
+    {
+        Click,
+        DoubleClick,
+    };
+
+    /// Folds the previews away, or back, by a click or a double click of the toggle.
+    void Fold(CWnd& dialog, EFold way, bool fold)
+    {
+        CWnd& toggle = *dialog.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE);
+        // A click has checked the box for the state it asks for; a double click acts on the opposite of the check
+        // and puts it back, so the box is set before it for the state asked for, and after it for the state reached.
+        const bool clicked = way == EFold::Click;
+        toggle.SendMessage(BM_SETCHECK, (fold != clicked) ? BST_CHECKED : BST_UNCHECKED);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EFFECT_PREVIEWS_VISIBLE, clicked ? BN_CLICKED : BN_DOUBLECLICKED),
+                           reinterpret_cast<LPARAM>(toggle.m_hWnd));
+        toggle.SendMessage(BM_SETCHECK, fold ? BST_UNCHECKED : BST_CHECKED);
+        user.Settle();
+    }
+
+    void Show(CWnd& dialog, int command)
+    {
+        dialog.ShowWindow(command);
+        user.Settle();
+    }
+
     CComPtr<CSampleDocument> document;
     CComPtr<CSampleEffect> effect;
     CComPtr<CSampleEffectContext> context;
@@ -164,16 +255,100 @@ TEST_F(FrameTemplatesTest, EveryResizableFrameHoldsItsControlsApartAndFitsALarge
                 EXPECT_LE(window.cx, screen.cx);
                 EXPECT_LE(window.cy, screen.cy);
             }
-            // A frame that opens maximised records its places at that size as the pane stretches it, but lays them
-            // out from the template's: folding it moves the buttons out of the folded window.
-            if (f.frame == kDialogTemplate12054)
-                EXPECT_EQ(Misplaced(dialog, pane.get()), "");
-            else
-                EXPECT_EQ(MisplacedWhileFolding(dialog, pane.get()), "");
+            EXPECT_EQ(MisplacedWhileFolding(dialog, pane.get()), "");
             dialog.SendMessage(WM_COMMAND, IDCANCEL);
             user.Settle();
             pane.reset();
         }
+}
+
+// Unfolding gives back exactly the layout that folding took away, whether the dialog was maximised or restored
+// meanwhile, and in every state each control is inside the dialog, apart from the others, and the buttons where the
+// layout puts them for the size. The skinned frame is not among them: its rows under the panes keep their height
+// while the panes grow, so that it has no such place at another size.
+TEST_F(FrameTemplatesTest, FoldingMaximisingAndRestoringInAnyOrderKeepEveryControlInItsPlace)
+{
+    const struct
+    {
+        EDialogTemplate frame;
+        const char* name;
+    } frames[] = {
+        {kDialogTemplate11104, "plain"},         {kDialogTemplate11928, "compact"},
+        {kDialogTemplate11930, "below"},         {kDialogTemplate12054, "below, maximised"},
+        {kDialogTemplate12057, "below, apply"},  {kDialogTemplate12058, "beside"},
+        {kDialogTemplate12060, "beside, apply"}, {kDialogTemplate12061, "sheet"},
+    };
+    for (const auto& f : frames)
+        for (const bool wide : {false, true})
+            for (const EFold way : {EFold::Click, EFold::DoubleClick})
+            {
+                SCOPED_TRACE(testing::Message() << f.name << (wide ? ", a wide sheet" : ", a small pane")
+                                                << (way == EFold::Click ? ", clicked" : ", double-clicked"));
+                if (wide)
+                    pane = std::make_unique<CWideSheetPane>(context, effect, &parent, f.frame);
+                else
+                    pane = std::make_unique<CSmallPane>(context, effect, &parent, f.frame);
+                ASSERT_TRUE(pane->Create(IDD_TEST_SHEET_PANE, &parent));
+                user.Settle();
+                CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+                ASSERT_TRUE(dialog.IsWindowVisible());
+                const auto size = [&](UINT command) {
+                    dialog.ShowWindow(command == SC_MAXIMIZE ? SW_MAXIMIZE : SW_RESTORE);
+                    user.Settle();
+                };
+                if (dialog.IsZoomed())
+                    size(SC_RESTORE);
+                ASSERT_FALSE(dialog.IsZoomed());
+                // The first unfolding makes a fixed frame sizeable: the layout to come back to is that of a second.
+                Fold(dialog, way, true);
+                Fold(dialog, way, false);
+                const TLayout normal = LayoutOf(dialog);
+                const CSize normalWindow = dialog.GetWindowRect().Size();
+                const CSize normalClient = dialog.GetClientRect().Size();
+                const auto expectInPlace = [&](const char* state) {
+                    SCOPED_TRACE(state);
+                    EXPECT_EQ(Misplaced(dialog, pane.get()), "");
+                    EXPECT_EQ(ButtonsAway(dialog, normal, normalClient), "");
+                };
+
+                Fold(dialog, way, true);
+                const TLayout folded = LayoutOf(dialog);
+                expectInPlace("folded");
+                Fold(dialog, way, false);
+                EXPECT_EQ(Moved(normal, LayoutOf(dialog)), "") << "unfolded";
+
+                size(SC_MAXIMIZE);
+                ASSERT_TRUE(dialog.IsZoomed());
+                const TLayout maximised = LayoutOf(dialog);
+                expectInPlace("maximised");
+
+                Fold(dialog, way, true);
+                EXPECT_FALSE(dialog.IsZoomed());
+                EXPECT_EQ(Moved(folded, LayoutOf(dialog)), "") << "folded while maximised";
+                expectInPlace("folded while maximised");
+                size(SC_RESTORE);
+                EXPECT_EQ(Moved(folded, LayoutOf(dialog)), "") << "restored while folded";
+                Fold(dialog, way, false);
+                EXPECT_TRUE(dialog.IsZoomed());
+                EXPECT_EQ(Moved(maximised, LayoutOf(dialog)), "") << "unfolded, maximised again";
+                size(SC_RESTORE);
+                EXPECT_EQ(dialog.GetWindowRect().Size(), normalWindow);
+                EXPECT_EQ(Moved(normal, LayoutOf(dialog)), "") << "restored after unfolding";
+
+                Fold(dialog, way, true);
+                size(SC_MAXIMIZE);
+                expectInPlace("maximised while folded");
+                Fold(dialog, way, false);
+                EXPECT_TRUE(dialog.IsZoomed());
+                EXPECT_EQ(Moved(maximised, LayoutOf(dialog)), "") << "unfolded after maximising folded";
+                size(SC_RESTORE);
+                EXPECT_EQ(dialog.GetWindowRect().Size(), normalWindow);
+                EXPECT_EQ(Moved(normal, LayoutOf(dialog)), "") << "restored after that";
+
+                dialog.SendMessage(WM_COMMAND, IDCANCEL);
+                user.Settle();
+                pane.reset();
+            }
 }
 
 TEST_F(FrameTemplatesTest, TheFramesOfADialogWithoutAPaneHoldTheirControlsApart)

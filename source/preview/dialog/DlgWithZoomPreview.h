@@ -486,6 +486,10 @@ private:
     /// Closes or opens the band of the previews, between the previews button and the defaults button: what lies
     /// below it moves up, and what else lies in it hides, until opening puts each back as it was.
     void FoldPreviewBand(bool fold);
+    /// The placement that showing the previews goes back to, with `window` as its normal rectangle.
+    void SavePlacementBeforeHiding(const CRect& window);
+    bool ShowsMaximisedAgain() const;
+    void UnfoldMaximised();
     /// Erases the whole client at the next paint, and has every control paint again over it.
     void EraseAllOnce();
     /// A control that the fold moved up, or hid because it shares the band, with its place before the fold.

@@ -158,6 +158,34 @@ void CDlgWithZoomPreview::FoldPreviewBand(bool fold)
     }
 }
 
+void CDlgWithZoomPreview::SavePlacementBeforeHiding(const CRect& window)
+{
+    m_wpBeforeHiding.length = sizeof(m_wpBeforeHiding);
+    GetWindowPlacement(&m_wpBeforeHiding);
+    // A maximised window keeps the rectangle that it is restored to; any other keeps the one it has.
+    if (m_wpBeforeHiding.showCmd != SW_SHOWMAXIMIZED)
+        m_wpBeforeHiding.rcNormalPosition = window;
+}
+
+bool CDlgWithZoomPreview::ShowsMaximisedAgain() const
+{
+    // Maximised while the previews were hidden, the window stays so as they show.
+    return m_wpBeforeHiding.showCmd == SW_SHOWMAXIMIZED || IsZoomed();
+}
+
+void CDlgWithZoomPreview::UnfoldMaximised()
+{
+    // The window first takes its restored rectangle, which the content covers again, and is then maximised from it.
+    m_wpBeforeHiding.showCmd = SW_SHOWNORMAL;
+    if (IsEnableScrollDialog())
+    {
+        CRect content = m_wpBeforeHiding.rcNormalPosition;
+        SetOriWindowRect(&content);
+    }
+    SetWindowPlacement(&m_wpBeforeHiding);
+    ShowWindow(SW_SHOWMAXIMIZED);
+}
+
 void CDlgWithZoomPreview::OnPreviewsVisible()
 {
     UpdateData(TRUE);
@@ -194,18 +222,10 @@ void CDlgWithZoomPreview::OnPreviewsVisible()
         m_bEraseAllOnce = true;
         if (!m_bKeepFrameStyle)
             ModifyStyle(0, kSizingStyles);
-        if (m_wpBeforeHiding.showCmd == SW_SHOWMAXIMIZED)
-        {
-            m_wpBeforeHiding.showCmd = SW_SHOWNORMAL;
-            SetWindowPlacement(&m_wpBeforeHiding);
-            // The content takes back the rectangle it had, which folding shrank, before the maximised size lays it out.
-            if (scrolling)
-            {
-                CRect content = m_wpBeforeHiding.rcNormalPosition;
-                SetOriWindowRect(&content);
-            }
-            ShowWindow(SW_SHOWMAXIMIZED);
-        }
+        // The controls that folding moved go back first, so that the size that follows lays them out.
+        FoldPreviewBand(false);
+        if (ShowsMaximisedAgain())
+            UnfoldMaximised();
         else if (wereHidden)
         {
             const CRect saved = m_wpBeforeHiding.rcNormalPosition;
@@ -218,15 +238,12 @@ void CDlgWithZoomPreview::OnPreviewsVisible()
             MoveWindow(window, TRUE);
         }
         m_bEraseAllOnce = true;
-        FoldPreviewBand(false);
         for (CWnd* control : controls)
             control->ShowWindow(SW_SHOW);
     }
     else
     {
-        m_wpBeforeHiding.length = sizeof(m_wpBeforeHiding);
-        GetWindowPlacement(&m_wpBeforeHiding);
-        m_wpBeforeHiding.rcNormalPosition = contentRect();
+        SavePlacementBeforeHiding(contentRect());
         for (CWnd* control : controls)
             control->ShowWindow(SW_HIDE);
         FoldPreviewBand(true);
@@ -266,18 +283,9 @@ void CDlgWithZoomPreview::OnPreviewsVisibleDblClick()
     {
         if (!m_bKeepFrameStyle)
             ModifyStyle(0, kSizingStyles);
-        if (m_wpBeforeHiding.showCmd == SW_SHOWMAXIMIZED)
-        {
-            m_wpBeforeHiding.showCmd = SW_SHOWNORMAL;
-            SetWindowPlacement(&m_wpBeforeHiding);
-            // The content takes back the rectangle it had, which folding shrank, before the maximised size lays it out.
-            if (scrolling)
-            {
-                CRect content = m_wpBeforeHiding.rcNormalPosition;
-                SetOriWindowRect(&content);
-            }
-            ShowWindow(SW_SHOWMAXIMIZED);
-        }
+        FoldPreviewBand(false);
+        if (ShowsMaximisedAgain())
+            UnfoldMaximised();
         else
         {
             const CRect saved = m_wpBeforeHiding.rcNormalPosition;
@@ -295,16 +303,13 @@ void CDlgWithZoomPreview::OnPreviewsVisibleDblClick()
             SetOriWindowRect(&window);
             MoveWindow(window, TRUE);
         }
-        FoldPreviewBand(false);
         for (CWnd* control : controls)
             control->ShowWindow(SW_SHOW);
     }
     else
     {
-        m_wpBeforeHiding.length = sizeof(m_wpBeforeHiding);
-        GetWindowPlacement(&m_wpBeforeHiding);
         CRect window = GetWindowRect();
-        m_wpBeforeHiding.rcNormalPosition = window;
+        SavePlacementBeforeHiding(window);
         if (!CommandHasFeature(m_pCommand, command_feature::kKeepsPreviewsVisible))
             m_bLayoutPending = true;
         for (CWnd* control : controls)

@@ -229,8 +229,10 @@ void CResizingDlgWithZoomPreview::CentreButtonRow()
         }
     if (left > right)
         return;
-    // The row is centred in the client area, which already has the font's growth.
-    const int shift = (GetClientRect().Width() - (right - left)) / 2 - left;
+    // The row is centred for the client size that the recorded rectangles belong to, which has the font's growth.
+    // A dialog that opens maximised is already at its maximised size here; the layout passes then move the row by
+    // half of the difference.
+    const int shift = (m_sizeInitialClient.cx - (right - left)) / 2 - left;
     for (int id : kButtonRow)
         if (CWnd* button = GetDlgItem(id))
         {

@@ -40,10 +40,11 @@ constexpr int kRecordedAtStart[] = {IDC_EFFECT_HELP,           IDC_EFFECT_RESET,
                                     IDC_EFFECT_ORIGINAL_LABEL, IDC_EFFECT_EFFECT_LABEL,
                                     IDC_EFFECT_PRESETS_LABEL,  IDC_EFFECT_PREVIEW_MODE,
                                     IDC_EFFECT_PREVIEW_CHECK,  IDC_EFFECT_ONSCREEN_CONTROL,
-                                    IDC_EFFECT_LAYOUT_RULE,    IDC_EFFECT_ZOOM_RULE};
+                                    IDC_EFFECT_LAYOUT_RULE,    IDC_EFFECT_ZOOM_RULE,
+                                    IDC_EFFECT_PREVIEWS_RULE};
 constexpr int kRecordedAfterGrowth[] = {IDC_EFFECT_HELP,       IDC_EFFECT_RESET,        IDC_EFFECT_APPLY,
                                         IDC_EFFECT_USE_WIZARD, IDC_EFFECT_EFFECT_LABEL, IDC_EFFECT_PRESETS_LABEL,
-                                        IDC_EFFECT_ZOOM_RULE};
+                                        IDC_EFFECT_ZOOM_RULE,  IDC_EFFECT_PREVIEWS_RULE};
 constexpr int kRefitVariantSkinned = 1;
 
 /// The skinned frame's pane area is at least this wide.
@@ -272,6 +273,7 @@ void CResizingDlgWithZoomPreview::StretchToFitChild()
 
 void CResizingDlgWithZoomPreview::GrowWindowToMinimum()
 {
+    // Locked while the window grows; open afterwards, for good.
     m_bLayoutLocked = true;
     const CRect window = GetWindowRect();
     const bool roomy = window.Width() > m_ptMinimumSize.x && window.Height() > m_ptMinimumSize.y &&
@@ -292,10 +294,13 @@ void CResizingDlgWithZoomPreview::GrowWindowToMinimum()
             nudged.InflateRect(1, 1);
             MoveWindow(nudged, TRUE);
             MoveWindow(grown, TRUE);
+            m_bLayoutLocked = false;
+            return;
         }
-        else
-            EnableScrollDialog(FALSE);
     }
+    // The window shows the whole content, grown to it or larger already, as one that opens maximised is: nothing
+    // scrolls, and the layout follows the window's own size, not the size that scrolling measured as it opened.
+    EnableScrollDialog(FALSE);
     m_bLayoutLocked = false;
 }
 
@@ -380,6 +385,8 @@ void CResizingDlgWithZoomPreview::LayOut(ELayoutPass pass, CSize d, const CRect&
     const SLayoutCase layout = LayoutCase();
     PlacePanes(pass, layout, d);
     ShiftRecorded(IDC_EFFECT_EFFECT_LABEL, EffectLabelShift(d));
+    // The rule under the compact frame's previews stays under them, across the width.
+    ShiftRecorded(IDC_EFFECT_PREVIEWS_RULE, {0, d.cy, d.cx, d.cy});
     for (int id : kGroupedControls)
     {
         ELayoutGroup group;
