@@ -351,6 +351,18 @@ private:
         Log(result == IDOK ? L"OK from the pages" : L"Cancel from the pages");
     }
 
+    /// The levels effect with its control pane in the frame that opens maximised.
+    afx_msg void OnMaximised()
+    {
+        const CComPtr<CSampleEffect> effect = MakeEffect(CSampleEffect::EKind::Levels, kDialogTemplate12054);
+        effect->features.push_back(command_feature::kKeepsPreviewsVisible);
+        const CComPtr<CSampleEffectContext> context = CSampleEffectContext::Make(&Document());
+        CSampleLevelsPane pane(effect, context, this, kDialogTemplate12054);
+        const INT_PTR result = pane.DoModal();
+        ShowResult(*effect, kDialogTemplate12054, result == IDOK);
+        Log(result == IDOK ? L"OK from the maximised dialog" : L"Cancel from the maximised dialog");
+    }
+
     afx_msg void OnBlur() { RunEffect(CSampleEffect::EKind::Blur); }
     afx_msg void OnLevels() { RunEffect(CSampleEffect::EKind::Levels); }
     afx_msg void OnLighting() { RunEffect(CSampleEffect::EKind::Lighting); }
@@ -392,6 +404,7 @@ BEGIN_MESSAGE_MAP(CEffectsPage, CGalleryPage)
     ON_BN_CLICKED(IDC_EFFECTS_RESIZABLE, &CEffectsPage::OnResizable)
     ON_BN_CLICKED(IDC_EFFECTS_LIGHTING, &CEffectsPage::OnLighting)
     ON_BN_CLICKED(IDC_EFFECTS_SHEET, &CEffectsPage::OnSheet)
+    ON_BN_CLICKED(IDC_EFFECTS_MAXIMISED, &CEffectsPage::OnMaximised)
 END_MESSAGE_MAP()
 
 const TPageEntry<CEffectsPage> kEntry(

@@ -12,6 +12,7 @@
 #define IDC_EFFECTS_LIGHTING 1009
 #define IDC_EFFECTS_SELECTION 1010
 #define IDC_EFFECTS_SHEET 1011
+#define IDC_EFFECTS_MAXIMISED 1012
 
 // The fields that the sample dialog adds to the effect dialog's settings, and their labels.
 #define IDC_EFFECTS_FIELD_FIRST 2001
