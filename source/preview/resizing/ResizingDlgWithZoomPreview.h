@@ -150,6 +150,10 @@ protected:
     void GrowForPaneOutgrowingArea();
     void MoveControlsDownBy(int delta);
     void GrowRecordedPaneArea(int delta);
+    /// The maximised dialog's controls for a pane area `delta` pixels taller, `d` being the size beyond the initial.
+    void LayOutForTallerPaneArea(CSize d, int delta, bool wasAtFit);
+    /// The placement that a restore goes back to grows by `delta` too, while the maximised window stays.
+    void RestoreToTallerRectangle(int delta);
 
     // The fields, in their order.
 

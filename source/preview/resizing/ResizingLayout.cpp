@@ -625,32 +625,45 @@ void CResizingDlgWithZoomPreview::AdjustMaximizedLayout(int delta)
     m_ptMinimumSizeWOPreviews.y += delta;
     m_rcRestored.bottom += delta;
     if (m_sizeInitialClient.cx > 0)
-    {
-        // The panes as in the re-layout pass, less the height that the pane's area takes.
-        const CSize panes(d.cx, d.cy - delta);
-        PlacePanes(ELayoutPass::Relayout, LayoutCase(), panes);
-        ShiftRecorded(IDC_EFFECT_EFFECT_LABEL, EffectLabelShift(panes));
-        for (int id : kStretchedWithZoom)
-            if (id != IDC_EFFECT_SELECTION_ONLY)
-                MoveDlgItem(id, CSize(d.cx / 2, d.cy - delta), TRUE);
-        for (int id : kStretchedWithPresets)
-            MoveDlgItem(id, CSize(0, d.cy - delta), TRUE);
-        for (int id : kRelayoutMovedHalf)
-            MoveDlgItem(id, CSize(d.cx / 2, d.cy), TRUE);
-        for (int id : kMovedByHeight)
-            OffsetInitialRect(id, CSize(0, delta));
-        GrowRecordedPaneArea(delta);
-        if (CWnd* placeholder = GetDlgItem(IDC_EFFECT_PANE_AREA))
-        {
-            CRect area = placeholder->GetRectInParent();
-            area.top -= delta;
-            placeholder->MoveWindow(area, TRUE);
-        }
-        FollowBestFit(wasAtFit);
-    }
+        LayOutForTallerPaneArea(d, delta, wasAtFit);
     if (CWnd* placeholder = GetDlgItem(IDC_EFFECT_PANE_AREA); placeholder && m_pChild && m_pChild->GetSafeHwnd())
         m_pChild->MoveWindow(placeholder->GetRectInParent(), TRUE);
     m_rcChild.bottom += delta;
+    RestoreToTallerRectangle(delta);
+    m_bSizeWindowOnly = false;
+    if (GetDlgItem(IDC_EFFECT_ZOOM_PERCENT) && m_bPreviewsVisible)
+        ChangeZoom(true);
+    SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW);
+    Invalidate();
+}
+
+void CResizingDlgWithZoomPreview::LayOutForTallerPaneArea(CSize d, int delta, bool wasAtFit)
+{
+    // The panes as in the re-layout pass, less the height that the pane's area takes.
+    const CSize panes(d.cx, d.cy - delta);
+    PlacePanes(ELayoutPass::Relayout, LayoutCase(), panes);
+    ShiftRecorded(IDC_EFFECT_EFFECT_LABEL, EffectLabelShift(panes));
+    for (int id : kStretchedWithZoom)
+        if (id != IDC_EFFECT_SELECTION_ONLY)
+            MoveDlgItem(id, CSize(d.cx / 2, d.cy - delta), TRUE);
+    for (int id : kStretchedWithPresets)
+        MoveDlgItem(id, CSize(0, d.cy - delta), TRUE);
+    for (int id : kRelayoutMovedHalf)
+        MoveDlgItem(id, CSize(d.cx / 2, d.cy), TRUE);
+    for (int id : kMovedByHeight)
+        OffsetInitialRect(id, CSize(0, delta));
+    GrowRecordedPaneArea(delta);
+    if (CWnd* placeholder = GetDlgItem(IDC_EFFECT_PANE_AREA))
+    {
+        CRect area = placeholder->GetRectInParent();
+        area.top -= delta;
+        placeholder->MoveWindow(area, TRUE);
+    }
+    FollowBestFit(wasAtFit);
+}
+
+void CResizingDlgWithZoomPreview::RestoreToTallerRectangle(int delta)
+{
     // A placement that was never taken (the previews were never hidden) would give the window an empty normal
     // rectangle and move its maximised place: start from the window's own.
     if (m_wpBeforeHiding.length == 0)
@@ -671,9 +684,4 @@ void CResizingDlgWithZoomPreview::AdjustMaximizedLayout(int delta)
     if (zoomed && GetWindowRect() != maximised)
         SetWindowPos(nullptr, maximised.left, maximised.top, maximised.Width(), maximised.Height(),
                      SWP_NOZORDER | SWP_NOACTIVATE);
-    m_bSizeWindowOnly = false;
-    if (GetDlgItem(IDC_EFFECT_ZOOM_PERCENT) && m_bPreviewsVisible)
-        ChangeZoom(true);
-    SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOREDRAW);
-    Invalidate();
 }
