@@ -309,6 +309,29 @@ TEST_F(PreviewSheetTest, APagePaintsItsColourAndItsPictureWhereAsked)
     EXPECT_EQ(PixelAt(page, farCorner), usual);
     ::DeleteObject(picture);
 }
+TEST_F(PreviewSheetTest, APageDeletesOnlyThePictureThatItOwns)
+{
+    const auto alive = [](HBITMAP picture) { return ::GetObjectType(picture) == OBJ_BITMAP; };
+    const HBITMAP kept = ::CreateBitmap(4, 3, 1, 32, nullptr);
+    const HBITMAP given = ::CreateBitmap(4, 3, 1, 32, nullptr);
+    const HBITMAP last = ::CreateBitmap(4, 3, 1, 32, nullptr);
+    {
+        CNumberPage page(0);
+        page.SetBackgroundImage(given, CPreviewPage::Tile, /*own=*/TRUE, /*redraw=*/FALSE);
+        // Handed again, the same picture is not deleted, and the host takes it back.
+        page.SetBackgroundImage(given, CPreviewPage::TopLeft, /*own=*/FALSE, /*redraw=*/FALSE);
+        page.SetBackgroundImage(kept, CPreviewPage::TopLeft, /*own=*/FALSE, /*redraw=*/FALSE);
+        EXPECT_TRUE(alive(given));
+        page.SetBackgroundImage(given, CPreviewPage::TopLeft, /*own=*/TRUE, /*redraw=*/FALSE);
+        page.SetBackgroundImage(nullptr, CPreviewPage::TopLeft, /*own=*/TRUE, /*redraw=*/FALSE);
+        EXPECT_FALSE(alive(given));
+        page.SetBackgroundImage(last, CPreviewPage::TopLeft, /*own=*/TRUE, /*redraw=*/FALSE);
+    }
+    EXPECT_FALSE(alive(last));
+    EXPECT_TRUE(alive(kept));
+    ::DeleteObject(kept);
+}
+
 /// A host's pane of three pages in the frame with the pane below the previews.
 class CSheetPane : public CPreviewChildWithSheet
 {

@@ -20,19 +20,6 @@ CPreviewPage::CPreviewPage(CPreviewChild& pane, UINT templateId, UINT captionId)
 {
 }
 
-CPreviewPage::~CPreviewPage()
-{
-    ReleaseBitmap();
-}
-
-void CPreviewPage::ReleaseBitmap()
-{
-    if (m_bOwnBitmap && m_hBitmap)
-        ::DeleteObject(m_hBitmap);
-    m_hBitmap = nullptr;
-    m_bOwnBitmap = FALSE;
-}
-
 void CPreviewPage::Redraw()
 {
     if (!GetSafeHwnd())
@@ -52,11 +39,12 @@ void CPreviewPage::SetBackgroundColor(COLORREF colour, BOOL redraw)
 
 void CPreviewPage::SetBackgroundImage(HBITMAP bitmap, BackgroundLocation location, BOOL own, BOOL redraw)
 {
-    if (bitmap != m_hBitmap)
-        ReleaseBitmap();
+    // The same picture again only changes who owns it.
+    if (bitmap == m_hBitmap)
+        (void)m_ownedBitmap.release();
+    m_ownedBitmap.reset(bitmap && own ? bitmap : nullptr);
     m_hBitmap = bitmap;
     m_eLocation = location;
-    m_bOwnBitmap = bitmap ? own : FALSE;
     m_sizeBitmap = CSize();
     BITMAP info{};
     if (bitmap && ::GetObjectW(bitmap, sizeof(info), &info))

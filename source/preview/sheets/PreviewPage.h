@@ -4,6 +4,7 @@
 #include "frame/Api.h"
 #include "framework/Gdi.h"
 #include "framework/PropertySheet.h"
+#include "framework/Scope.h"
 
 class CPreviewChild;
 
@@ -25,7 +26,6 @@ public:
     };
 
     CPreviewPage(CPreviewChild& pane, UINT templateId, UINT captionId);
-    ~CPreviewPage() override;
 
     /// CLR_INVALID, all bits set, removes the colour.
     void SetBackgroundColor(COLORREF colour, BOOL redraw);
@@ -44,14 +44,14 @@ protected:
 
 private:
     void Redraw();
-    void ReleaseBitmap();
 
     CPreviewChild* m_pPane;
+    /// The picture shown: the owned one below, or one that the host keeps.
     HBITMAP m_hBitmap = nullptr;
+    TUniqueHandle<HGDIOBJ, ::DeleteObject> m_ownedBitmap;
     CSize m_sizeBitmap;
     CBrush m_brBackground;
     BackgroundLocation m_eLocation = NoLocation;
-    BOOL m_bOwnBitmap = FALSE;
 };
 
 /// A page in the skin's face colour, with its labels in the skin's text colour, for the skinned frame.
