@@ -19,8 +19,8 @@ constexpr int kTab = 1;
 constexpr int kControlSet = 0;
 /// A line's height and its check button's size, before scaling.
 constexpr int kLineSize = 18;
-/// The second skin colour of the tree's lines.
-constexpr int kTreeBackColorId = 15;
+/// The tree takes system colours, and its lines lie on the dialog's face.
+constexpr int kTreeBackColorId = COLOR_BTNFACE;
 /// Room that the lines leave for the vertical scroll bar.
 constexpr int kScrollBarRoom = 14;
 

@@ -7,6 +7,7 @@
 #include "frame/Trace.h"
 #include "frame/services/ParameterAccess.h"
 #include "framework/DataExchange.h"
+#include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 #include "framework/Module.h"
 #include "host/ObjectFactory.h"
@@ -307,9 +308,7 @@ void CDlgWithZoomPreview::ApplyDialogFont()
         constexpr int kSkinnedNarrowing = 100;
         constexpr int kSkinnedHeight = 760;
         constexpr int kHighDpi = 144;
-        const HDC screen = ::GetDC(nullptr);
-        const bool highDpi = ::GetDeviceCaps(screen, LOGPIXELSX) >= kHighDpi;
-        ::ReleaseDC(nullptr, screen);
+        const bool highDpi = CClientDC(nullptr).GetDeviceCaps(LOGPIXELSX) >= kHighDpi;
         m_ptMinimumSize = CPoint(
             highDpi ? XUIScale(kSkinnedWidth) - XUIScale(kSkinnedNarrowing) : XUIScale(kSkinnedWidth), kSkinnedHeight);
     }
