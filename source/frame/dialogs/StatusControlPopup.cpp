@@ -2,6 +2,7 @@
 
 #include "frame/FrameIds.h"
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Screen.h"
 #include "frame/services/HostServices.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
@@ -19,11 +20,6 @@ constexpr DWORD kAbortCheckPumpPeriodMs = 500;
 CStatusControlPopup& OwnerOf(CStatusControl* status)
 {
     return *static_cast<CStatusControlPopup*>(status->GetOwner());
-}
-
-bool IsPrimaryButtonHeld()
-{
-    return ::GetAsyncKeyState(::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) < 0;
 }
 
 CComPtr<ITaskbarProgress> Taskbar()
@@ -142,7 +138,7 @@ int CStatusControlPopup::PassOnAbort()
 bool CStatusControlPopup::IsDue(int percentage) const
 {
     // The popup would break off the drag, of a slider perhaps, that started the work.
-    return (!m_delayEnabled || m_delay.IsOver(::GetTickCount() - m_startTime, percentage)) && !IsPrimaryButtonHeld();
+    return (!m_delayEnabled || m_delay.IsOver(::GetTickCount() - m_startTime, percentage)) && !IsPrimaryButtonDown();
 }
 
 void CStatusControlPopup::Appear()

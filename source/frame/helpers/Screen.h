@@ -11,6 +11,12 @@ inline CPoint GetCursorOnScreen()
     return point;
 }
 
+/// Whether the primary mouse button, the right one when the buttons are swapped, is down at this moment.
+inline bool IsPrimaryButtonDown()
+{
+    return ::GetAsyncKeyState(::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) < 0;
+}
+
 /// Shows the cursor of that id, found through the resource chain; false when no module has it.
 inline bool ShowResourceCursor(UINT id)
 {

@@ -1,6 +1,7 @@
 #include "preview/caption/NonclientHandler.h"
 
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Screen.h"
 #include "framework/DeviceContext.h"
 #include "xui/CachedImage.h"
 #include "xui/Metrics.h"
@@ -159,8 +160,7 @@ void CDWZPNonclientHandler::OnNcMouseMove(UINT hit, CPoint)
     const int previous = std::exchange(m_nHoverHit, static_cast<int>(hit));
     if (previous != m_nHoverHit && (caption_hit::IsButton(previous) || caption_hit::IsButton(m_nHoverHit)))
         RedrawFrame();
-    const int primary = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
-    if (!(::GetAsyncKeyState(primary) & 0x8000))
+    if (!IsPrimaryButtonDown())
         m_nPressedHit = 0;
 }
 
