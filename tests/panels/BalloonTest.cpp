@@ -1,9 +1,11 @@
 #include "gallery/host/SampleMessaging.h"
+#include "panels/msgcenter/BalloonLayout.h"
 #include "panels/msgcenter/MessageBalloon.h"
 #include "panels/msgcenter/MsgCenter.h"
 #include "panels/msgcenter/UpdateMessageWindow.h"
 #include "tests/support/ControlTest.h"
 
+#include <array>
 #include <climits>
 #include <map>
 
@@ -79,6 +81,58 @@ TEST_F(BalloonTest, ATextBalloonMeasuresAtMostItsTextAndTakesNoLineLengthAsOne)
     EXPECT_GT(line, 0);
     EXPECT_NEAR(heights[2] - heights[1], line, 1);
     EXPECT_EQ(heights[3], heights[2]);
+}
+
+TEST(BalloonLayoutTest, TheBalloonsPartsLieBesideItsPointerAboveOrBelow)
+{
+    const SBalloonMetrics metrics{.caption = 22, .icon = CSize(32, 32)};
+    const struct
+    {
+        bool above;
+        CRect title, text, closeButton, icon, body;
+        std::array<CPoint, 3> pointer;
+    } cases[] = {
+        {true,
+         {40, 8, 173, 30},
+         {10, 30, 194, 109},
+         {181, 8, 197, 24},
+         {8, 8, 24, 24},
+         {0, 0, 205, 103},
+         {CPoint(175, 95), CPoint(195, 115), CPoint(155, 95)}},
+        {false,
+         {40, 19, 173, 40},
+         {10, 33, 194, 109},
+         {181, 19, 197, 35},
+         {8, 19, 24, 35},
+         {0, 11, 205, 115},
+         {CPoint(41, 17), CPoint(71, 0), CPoint(61, 17)}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.above);
+        const SBalloonLayout layout = LayOutBalloon(CSize(205, 115), c.above, metrics);
+        EXPECT_EQ(layout.title, c.title);
+        EXPECT_EQ(layout.text, c.text);
+        EXPECT_EQ(layout.closeButton, c.closeButton);
+        EXPECT_EQ(layout.icon, c.icon);
+        EXPECT_EQ(layout.body, c.body);
+        EXPECT_EQ(layout.cornerSize, 17);
+        EXPECT_EQ(layout.pointer, c.pointer);
+    }
+}
+
+TEST(BalloonLayoutTest, ABalloonGrowsWithItsTextOrViewAndStandsByItsAnchor)
+{
+    const SBalloonMetrics metrics{.caption = 22, .icon = CSize(32, 32)};
+    const CPoint anchor(500, 400);
+    const CSize line(100, 15);
+    // 25 characters at 10 a line take 2 lines, and 3 more are spare: 6 lines of 15 pixels spaced by a quarter, the
+    // caption and a margin. No line length counts as 1.
+    EXPECT_EQ(TextBalloonRect(anchor, line, 25, 10, /*above=*/true, metrics), CRect(362, 258, 510, 400));
+    EXPECT_EQ(TextBalloonRect(anchor, line, 25, 10, /*above=*/false, metrics), CRect(448, 400, 596, 542));
+    EXPECT_EQ(TextBalloonRect(anchor, line, 25, 0, /*above=*/false, metrics), CRect(448, 400, 596, 973));
+    EXPECT_EQ(ViewBalloonRect(anchor, CSize(300, 200), /*above=*/true), CRect(194, 100, 510, 400));
+    EXPECT_EQ(ViewBalloonRect(anchor, CSize(300, 200), /*above=*/false), CRect(395, 400, 695, 600));
 }
 
 TEST_F(BalloonTest, ABalloonStandsAboveOrBelowItsPoint)

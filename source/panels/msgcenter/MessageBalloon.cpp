@@ -17,35 +17,7 @@ constexpr DWORD kSystemColour = 0xFFFFFFFF;
 /// Where the messaging system's view stands in the client area, and the line that holds the title above it.
 constexpr CPoint kViewAt(5, 30);
 constexpr CSize kViewTitle(190, 30);
-constexpr int kMargin = 8;
-constexpr int kTitleGap = 16;
-constexpr int kIconMargin = 8;
-constexpr int kIconExtra = 16;
-/// How far the text rectangle reaches in from either side and up from the bottom, as a share of the size.
-constexpr double kTextInset = 0.05;
-/// The share of the height that the pointer takes from the body.
-constexpr double kPointerShare = 0.1;
-constexpr double kCornerShare = 0.15;
-constexpr double kLineSpacing = 1.25;
-constexpr double kIconShare = 0.75;
 constexpr int kFrameRadius = 1;
-
-/// The pointer's corners above the balloon (from the bottom-right corner) and below it (as shares of the size).
-constexpr int kPointerAboveLeft = 50;
-constexpr int kPointerAboveRight = 30;
-constexpr int kPointerAboveTip = 10;
-constexpr int kPointerAboveDepth = 20;
-constexpr double kPointerBelowLeft = 0.2;
-constexpr double kPointerBelowTip = 0.35;
-constexpr double kPointerBelowRight = 0.3;
-constexpr double kPointerBelowDepth = 0.15;
-/// The share of the width that stands left of the anchor when the balloon is below it.
-constexpr double kBelowLeftShare = 0.35;
-constexpr double kBelowRightShare = 0.65;
-/// The room that the view's balloon leaves above the view when it stands above the anchor.
-constexpr int kViewAboveRoom = 100;
-constexpr int kViewAboveLeft = 6;
-constexpr int kAnchorRight = 10;
 
 /// The balloon's two fonts: the body's, and the title's, which also measures the text.
 struct SBalloonFonts
@@ -70,14 +42,14 @@ const SBalloonFonts& BalloonFonts()
     return fonts;
 }
 
-int Trunc(double value)
-{
-    return static_cast<int>(value);
-}
-
 int Metric(int index)
 {
     return ::GetSystemMetrics(index);
+}
+
+SBalloonMetrics SystemBalloonMetrics()
+{
+    return {.caption = Metric(SM_CYCAPTION), .icon = CSize(Metric(SM_CXICON), Metric(SM_CYICON))};
 }
 } // namespace
 
@@ -152,13 +124,8 @@ CMessageBalloon* CMessageBalloon::Show(CPoint anchor, CString title, CString tex
         // A text shorter than a line is measured whole, and no further.
         extent = desktop.GetTextExtent(text.Left(std::min(static_cast<int>(charsPerLine), text.GetLength())));
     }
-    const int lines = text.GetLength() / static_cast<int>(charsPerLine) + 3;
-    const int width = extent.cx + Metric(SM_CXICON) + kIconExtra;
-    const int height = Trunc(extent.cy * (lines + 1) * kLineSpacing + Metric(SM_CYCAPTION) + kMargin);
-    const CRect rect =
-        above ? CRect(anchor.x - width + kAnchorRight, anchor.y - height, anchor.x + kAnchorRight, anchor.y)
-              : CRect(Trunc(anchor.x - kBelowLeftShare * width), anchor.y, Trunc(anchor.x + kBelowRightShare * width),
-                      anchor.y + height);
+    const CRect rect = TextBalloonRect(anchor, extent, text.GetLength(), static_cast<int>(charsPerLine), above != 0,
+                                       SystemBalloonMetrics());
     CMessageBalloon* balloon =
         Make(std::move(title), std::move(text), seconds, commandId, above, textColour, faceColour, rect);
     if (balloon)
@@ -170,10 +137,7 @@ CMessageBalloon* CMessageBalloon::Show(CPoint anchor, CString title, ICommandExe
                                        IMessagingSystem* messaging, CSize size, UINT seconds, UINT_PTR commandId,
                                        int above, DWORD textColour, DWORD faceColour)
 {
-    const CRect rect = above ? CRect(anchor.x - size.cx - kViewAboveLeft, anchor.y - size.cy - kViewAboveRoom,
-                                     anchor.x + kAnchorRight, anchor.y)
-                             : CRect(Trunc(anchor.x - kBelowLeftShare * size.cx), anchor.y,
-                                     Trunc(anchor.x + kBelowRightShare * size.cx), anchor.y + size.cy);
+    const CRect rect = ViewBalloonRect(anchor, size, above != 0);
     if (textColour == kSystemColour)
         textColour = ::GetSysColor(COLOR_INFOTEXT);
     if (faceColour == kSystemColour)
@@ -265,40 +229,13 @@ void CMessageBalloon::PostNcDestroy()
 /// Places the texts and shapes the body and the pointer for the client size; returns the close button's place.
 CRect CMessageBalloon::LayOut(CSize client)
 {
-    const int w = client.cx;
-    const int h = client.cy;
-    const int cap = Metric(SM_CYCAPTION);
-    const int iconLeft = Trunc(kIconShare * Metric(SM_CXICON)) + kTitleGap;
-    const int closeWidth = Metric(SM_CXICON) / 2;
-    const int closeHeight = Metric(SM_CYICON) / 2;
-    const int radius = Trunc(kCornerShare * std::min(w, h));
-    CRect closeButton;
-    if (m_above)
-    {
-        m_titleRect = CRect(iconLeft, kMargin, w - kTitleGap - closeHeight, cap + kMargin);
-        m_textRect =
-            CRect(Trunc(kTextInset * w), cap + kMargin, Trunc((1 - kTextInset) * w), Trunc((1 - kTextInset) * h));
-        m_bodyRegion.Attach(::CreateRoundRectRgn(0, 0, w, Trunc(h - kPointerShare * h), radius, radius));
-        const POINT pointer[] = {{w - kPointerAboveRight, h - kPointerAboveDepth},
-                                 {w - kPointerAboveTip, h},
-                                 {w - kPointerAboveLeft, h - kPointerAboveDepth}};
-        m_pointerRegion.CreatePolygonRgn(pointer, 3, ALTERNATE);
-        closeButton = CRect(w - kMargin - closeWidth, kMargin, w - kMargin, closeHeight + kMargin);
-    }
-    else
-    {
-        const int t = Trunc(kPointerShare * h);
-        m_titleRect = CRect(iconLeft, t + kMargin, w - kTitleGap - closeHeight,
-                            Trunc((1 - kTextInset) * cap + kPointerShare * h + kMargin));
-        m_textRect = CRect(Trunc(kTextInset * w), t + cap, Trunc((1 - kTextInset) * w), Trunc((1 - kTextInset) * h));
-        m_bodyRegion.Attach(::CreateRoundRectRgn(0, Trunc(h - (1 - kPointerShare) * h), w, h, radius, radius));
-        const POINT pointer[] = {{Trunc(kPointerBelowLeft * w), Trunc(kPointerBelowDepth * h)},
-                                 {Trunc(kPointerBelowTip * w), 0},
-                                 {Trunc(kPointerBelowRight * w), Trunc(kPointerBelowDepth * h)}};
-        m_pointerRegion.CreatePolygonRgn(pointer, 3, ALTERNATE);
-        closeButton = CRect(w - kMargin - closeWidth, t + kMargin, w - kMargin, t + closeHeight + kMargin);
-    }
-    return closeButton;
+    m_layout = LayOutBalloon(client, m_above != 0, SystemBalloonMetrics());
+    const CRect& body = m_layout.body;
+    m_bodyRegion.Attach(
+        ::CreateRoundRectRgn(body.left, body.top, body.right, body.bottom, m_layout.cornerSize, m_layout.cornerSize));
+    static_assert(sizeof(CPoint) == sizeof(POINT), "the pointer's corners are handed over as an array of POINT");
+    m_pointerRegion.CreatePolygonRgn(m_layout.pointer.data(), static_cast<int>(m_layout.pointer.size()), ALTERNATE);
+    return m_layout.closeButton;
 }
 
 /// The window takes the region that it is given: it gets a new one, and the balloon keeps its own.
@@ -356,18 +293,17 @@ void CMessageBalloon::OnPaint()
     }
     {
         const auto font = paint.SelectObject(&BalloonFonts().body);
-        CRect text = m_textRect;
+        CRect text = m_layout.text;
         paint.DrawText(m_text, &text, DT_WORDBREAK);
     }
     {
         const auto font = paint.SelectObject(&BalloonFonts().title);
-        CRect title = m_titleRect;
+        CRect title = m_layout.title;
         paint.DrawText(m_title, &title, DT_WORDBREAK);
     }
-    const int iconSize = Trunc(kIconShare * Metric(SM_CXICON)) - kIconMargin;
-    const int iconTop = m_above ? kIconMargin : m_titleRect.top;
-    ::DrawIconEx(paint, kIconMargin, iconTop, ::LoadIconW(nullptr, IDI_INFORMATION), iconSize, iconSize, 0, nullptr,
-                 DI_NORMAL);
+    const CRect& icon = m_layout.icon;
+    ::DrawIconEx(paint, icon.left, icon.top, ::LoadIconW(nullptr, IDI_INFORMATION), icon.Width(), icon.Height(), 0,
+                 nullptr, DI_NORMAL);
 }
 
 void CMessageBalloon::OnTimer(UINT_PTR)

@@ -6,6 +6,7 @@
 #include "framework/MFCButton.h"
 #include "framework/Scope.h"
 #include "host/Messaging.h"
+#include "panels/msgcenter/BalloonLayout.h"
 
 struct ICommandExecutionContext;
 
@@ -54,8 +55,8 @@ public:
     }
     void OnCloseWindow(const wchar_t*) override {}
 
-    const CRect& GetTextRect() const { return m_textRect; }
-    const CRect& GetTitleRect() const { return m_titleRect; }
+    const CRect& GetTextRect() const { return m_layout.text; }
+    const CRect& GetTitleRect() const { return m_layout.title; }
     HWND GetView() const { return m_view; }
 
 protected:
@@ -94,8 +95,7 @@ private:
     bool m_closeDeferred = false;
     bool m_withPointer;
     int m_above;
-    CRect m_textRect;
-    CRect m_titleRect;
+    SBalloonLayout m_layout;
     CRect m_windowRect;
     CString m_title;
     CString m_text;
