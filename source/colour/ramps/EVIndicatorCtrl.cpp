@@ -1,7 +1,6 @@
 #include "colour/ramps/EVIndicatorCtrl.h"
 
 #include "frame/TeskResourceManager.h"
-#include "frame/helpers/Numbers.h"
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 #include "framework/PngImage.h"
@@ -27,23 +26,8 @@ constexpr double kPointKey = 99;
 constexpr int kStyleCount = 4;
 constexpr UINT kStyleFirstIds[kStyleCount] = {IDB_EXPOSURE_STYLE_0, IDB_EXPOSURE_STYLE_1, IDB_EXPOSURE_STYLE_2,
                                               IDB_EXPOSURE_STYLE_3};
-/// Between the scale and the marks under it.
-constexpr int kMarkGap = 3;
-constexpr int kPointsOnScale = 12;
-constexpr int kNumbersOnScale = 7;
 
 constexpr BLENDFUNCTION kBlendByAlpha = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-
-bool IsWholeStop(double value)
-{
-    return value == std::floor(value);
-}
-
-/// A value of the series, to a tenth of a stop.
-double ToTenth(double value)
-{
-    return RoundHalfAwayFromZero(value * 10) / 10.0;
-}
 } // namespace
 
 CEVIndicatorCtrl::CEVIndicatorCtrl() : m_colorStyle(CXVisualColorManager::GetInstance()->GetColorStyle())
@@ -163,12 +147,8 @@ void CEVIndicatorCtrl::GenerateBitmap()
 void CEVIndicatorCtrl::GenerateTargetedEV()
 {
     CleanGenerateList();
-    if (m_interval > 0 && m_count >= 1)
-    {
-        const int half = m_count / 2;
-        for (int i = 0; i < m_count; ++i)
-            AddGenerateExposure(ToTenth(m_exposure + (i - half) * m_interval));
-    }
+    for (const double exposure : BracketedExposures(m_exposure, m_interval, m_count))
+        AddGenerateExposure(exposure);
     // Once for the whole series, and also when it is empty, so that no old mark stays.
     Redraw();
 }
@@ -185,26 +165,17 @@ void CEVIndicatorCtrl::Redraw()
 void CEVIndicatorCtrl::UpdateBitmap(CDC* windowDC)
 {
     CBitmapDC scale(m_scale, *windowDC);
-    const int width = kPointsOnScale * m_pointSize.cx + kNumbersOnScale * m_numberSize.cx + 2 * m_endSymbolSize.cx;
-    const int height = m_numberSize.cy + m_markSize.cy + kMarkGap;
-    const int left = (m_scaleSize.cx - width) / 2;
-    const int top = (m_scaleSize.cy - height) / 2;
-
+    m_layout = LayOutEVScale(m_scaleSize, {m_numberSize, m_pointSize, m_markSize, m_endSymbolSize}, kScaleValues);
     DrawBackground(scale);
-    CRect item(left, top, left, top + m_endSymbolSize.cy);
-    const auto next = [&item](int itemWidth) {
-        item.left = item.right;
-        item.right = item.left + itemWidth;
-        return item;
-    };
-    DrawSymbol(scale, /*right=*/false, next(m_endSymbolSize.cx));
-    m_positions.clear();
-    for (const double value : kScaleValues)
+    DrawSymbol(scale, /*right=*/false, m_layout.leftEnd);
+    for (const auto& [value, position] : m_layout.positions)
     {
-        m_positions[value] = IsWholeStop(value) ? DrawNumber(scale, value, next(m_numberSize.cx))
-                                                : DrawPoint(scale, value, next(m_pointSize.cx));
+        if (IsWholeStop(value))
+            DrawNumber(scale, value, position);
+        else
+            DrawPoint(scale, value, position);
     }
-    DrawSymbol(scale, /*right=*/true, next(m_endSymbolSize.cx));
+    DrawSymbol(scale, /*right=*/true, m_layout.rightEnd);
     DrawGenerated(scale);
 }
 
@@ -227,19 +198,17 @@ void CEVIndicatorCtrl::DrawBackground(CDC& scale) const
                  kBlendByAlpha);
 }
 
-CRect CEVIndicatorCtrl::DrawNumber(CDC& scale, double value, CRect rect) const
+void CEVIndicatorCtrl::DrawNumber(CDC& scale, double value, const CRect& rect) const
 {
     const auto& images = value == m_exposure ? m_highlightedImages : m_normalImages;
     if (const auto found = images.find(value); found != images.end())
         DrawImage(scale, found->second, rect);
-    return rect;
 }
 
-CRect CEVIndicatorCtrl::DrawPoint(CDC& scale, double value, CRect rect) const
+void CEVIndicatorCtrl::DrawPoint(CDC& scale, double value, const CRect& rect) const
 {
     const auto& images = value == m_exposure ? m_highlightedImages : m_normalImages;
     DrawImage(scale, images.at(kPointKey), rect);
-    return rect;
 }
 
 void CEVIndicatorCtrl::DrawSymbol(CDC& scale, bool right, const CRect& rect) const
@@ -247,47 +216,30 @@ void CEVIndicatorCtrl::DrawSymbol(CDC& scale, bool right, const CRect& rect) con
     DrawImage(scale, static_cast<HBITMAP>(m_pictures[right ? kRightEnd : kLeftEnd].m_hObject), rect);
 }
 
-CRect CEVIndicatorCtrl::MarkRect(double target) const
-{
-    const CRect& position = m_positions.at(FindNearestValue(target));
-    const CPoint topLeft(position.left + (position.Width() - m_markSize.cx) / 2, position.bottom + kMarkGap);
-    return {topLeft, m_markSize};
-}
-
 void CEVIndicatorCtrl::DrawGenerated(CDC& scale) const
 {
     for (const double target : m_targets)
-        DrawImage(scale, static_cast<HBITMAP>(m_pictures[kMark].m_hObject), MarkRect(target));
+        DrawImage(scale, static_cast<HBITMAP>(m_pictures[kMark].m_hObject), m_layout.MarkRect(target, m_markSize));
 }
 
 double CEVIndicatorCtrl::FindNearestValue(double value) const
 {
-    double nearest = 0;
-    double distance = 10000;
-    for (const auto& [key, position] : m_positions)
-    {
-        if (std::abs(key - value) < distance)
-        {
-            distance = std::abs(key - value);
-            nearest = key;
-        }
-    }
-    return nearest;
+    return m_layout.NearestValue(value);
 }
 
 CRect CEVIndicatorCtrl::GetPosition(double value) const
 {
-    const auto found = m_positions.find(value);
-    return found != m_positions.end() ? found->second : CRect();
+    const auto found = m_layout.positions.find(value);
+    return found != m_layout.positions.end() ? found->second : CRect();
 }
 
 std::vector<CRect> CEVIndicatorCtrl::GetMarkRects() const
 {
     std::vector<CRect> marks;
-    if (!m_positions.empty())
+    if (!m_layout.positions.empty())
     {
         for (const double target : m_targets)
-            marks.push_back(MarkRect(target));
+            marks.push_back(m_layout.MarkRect(target, m_markSize));
     }
     return marks;
 }

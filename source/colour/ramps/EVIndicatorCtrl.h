@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour/ramps/EVScale.h"
 #include "frame/Api.h"
 #include "framework/Controls.h"
 
@@ -34,7 +35,7 @@ public:
     /// Makes the scale's picture once the window exists, and draws it.
     void GenerateBitmap();
     /// True for a value at which the scale was drawn.
-    bool CheckValueAvaliable(double value) const { return m_positions.contains(value); }
+    bool CheckValueAvaliable(double value) const { return m_layout.positions.contains(value); }
 
     double GetExposure() const { return m_exposure; }
     /// The exposures that are marked, in the order made.
@@ -92,11 +93,10 @@ private:
     /// Draws a picture over the scale's, blending by its alpha.
     void DrawImage(CDC& scale, HBITMAP picture, const CRect& rect) const;
     void DrawBackground(CDC& scale) const;
-    CRect DrawNumber(CDC& scale, double value, CRect rect) const;
-    CRect DrawPoint(CDC& scale, double value, CRect rect) const;
+    void DrawNumber(CDC& scale, double value, const CRect& rect) const;
+    void DrawPoint(CDC& scale, double value, const CRect& rect) const;
     void DrawSymbol(CDC& scale, bool right, const CRect& rect) const;
     void DrawGenerated(CDC& scale) const;
-    CRect MarkRect(double target) const;
     /// Draws the scale and has the window show it.
     void Redraw();
 
@@ -104,7 +104,8 @@ private:
     std::array<CBitmap, kPictureCount> m_pictures;
     std::map<double, HBITMAP> m_normalImages;
     std::map<double, HBITMAP> m_highlightedImages;
-    std::map<double, CRect> m_positions;
+    /// Where the scale was drawn last; empty before.
+    SEVScaleLayout m_layout;
     CBitmap m_scale;
     CSize m_scaleSize;
     bool m_scaleMade = false;

@@ -1,7 +1,11 @@
 #include "colour/ramps/EVIndicatorCtrl.h"
+#include "colour/ramps/EVScale.h"
 
 #include "tests/support/ControlTest.h"
 #include "xui/Colours.h"
+
+#include <map>
+#include <vector>
 
 namespace
 {
@@ -41,6 +45,51 @@ protected:
 
     CEVIndicatorCtrl scale;
 };
+
+TEST(EVScaleTest, TheScaleIsCentredAndAnExposureMarkedUnderItsNearestValue)
+{
+    const SEVScaleSizes sizes{.number = {10, 12}, .point = {4, 12}, .mark = {6, 5}, .endSymbol = {8, 12}};
+    const double values[] = {-1, -0.5, 0};
+    const SEVScaleLayout layout = LayOutEVScale(CSize(100, 30), sizes, values);
+    EXPECT_EQ(layout.leftEnd, CRect(30, 5, 38, 17));
+    EXPECT_EQ(layout.positions,
+              (std::map<double, CRect>{{-1, {38, 5, 48, 17}}, {-0.5, {48, 5, 52, 17}}, {0, {52, 5, 62, 17}}}));
+    EXPECT_EQ(layout.rightEnd, CRect(62, 5, 70, 17));
+
+    const struct
+    {
+        double exposure, nearest;
+        CRect mark;
+    } cases[] = {
+        {-0.75, -1, {40, 20, 46, 25}}, // of two as near, the smaller
+        {-0.6, -0.5, {47, 20, 53, 25}},
+        {5, 0, {54, 20, 60, 25}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.exposure);
+        EXPECT_EQ(layout.NearestValue(c.exposure), c.nearest);
+        EXPECT_EQ(layout.MarkRect(c.exposure, sizes.mark), c.mark);
+    }
+    EXPECT_EQ(SEVScaleLayout().NearestValue(1), 0);
+}
+
+TEST(EVScaleTest, ASeriesNeedsAPositiveIntervalAndACount)
+{
+    const struct
+    {
+        double exposure, interval;
+        int count;
+        std::vector<double> series;
+    } cases[] = {
+        {0.3, 1, 3, {-0.7, 0.3, 1.3}}, {0, 0.3, 4, {-0.6, -0.3, 0, 0.3}}, {1, 0, 3, {}}, {1, -1, 3, {}}, {1, 1, 0, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.exposure << " by " << c.interval << " x " << c.count);
+        EXPECT_EQ(BracketedExposures(c.exposure, c.interval, c.count), c.series);
+    }
+}
 
 TEST_F(EVIndicatorCtrlTest, TheSeriesIsMarkedUnderTheNearestScaleValues)
 {
