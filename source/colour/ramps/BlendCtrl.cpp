@@ -30,16 +30,8 @@ namespace
 constexpr const wchar_t* kClassName = L"TeskBlendCtrl";
 constexpr const wchar_t* kTimerName = L"TeskBlendCtrl.Timer";
 
-constexpr int kRampWidth = 256;
-constexpr int kRampHeight = 23;
 /// Each shade of the ramp is a band this wide.
 constexpr int kShadeBand = 2;
-/// Room for the numbers, a gap and the frame around the ramp.
-constexpr int kExtraWidth = 266;
-constexpr int kExtraHeight = 10;
-constexpr int kLeftLabelX = 5;
-/// From the ramp's left to the numbers at its right.
-constexpr int kRightLabelOffset = 261;
 constexpr const wchar_t* kWidestNumber = L" 999 ";
 constexpr const wchar_t* kNumberFormat = L"%3d ";
 
@@ -52,14 +44,13 @@ struct SMarkerLook
     UINT normal;
     UINT focused;
     UINT mask;
-    bool lower;
 };
-constexpr SMarkerLook kMarkerLooks[kBlendMarkers] = {
-    {IDB_BLEND_LOWER, IDB_BLEND_LOWER_FOCUSED, IDB_BLEND_LOWER_MASK, true},
-    {IDB_BLEND_UPPER, IDB_BLEND_UPPER_FOCUSED, IDB_BLEND_UPPER_MASK, false},
-    {IDB_BLEND_UPPER, IDB_BLEND_UPPER_FOCUSED, IDB_BLEND_UPPER_MASK, false},
-    {IDB_BLEND_LOWER, IDB_BLEND_LOWER_FOCUSED, IDB_BLEND_LOWER_MASK, true},
-};
+constexpr SMarkerLook kLowerLook{IDB_BLEND_LOWER, IDB_BLEND_LOWER_FOCUSED, IDB_BLEND_LOWER_MASK};
+constexpr SMarkerLook kUpperLook{IDB_BLEND_UPPER, IDB_BLEND_UPPER_FOCUSED, IDB_BLEND_UPPER_MASK};
+constexpr const SMarkerLook& LookOf(int marker)
+{
+    return IsLowerBlendMarker(marker) ? kLowerLook : kUpperLook;
+}
 constexpr UINT kFirstMarkerBitmap = IDB_BLEND_UPPER;
 
 COLORREF ShadeOf(UINT colorBar, int level)
@@ -161,7 +152,7 @@ void CTeskBlendCtrl::LoadMarkers()
     const auto bitmap = [this](UINT id) { return &m_markerBitmaps[id - kFirstMarkerBitmap]; };
     for (int marker = 0; marker < kBlendMarkers; ++marker)
     {
-        const SMarkerLook& look = kMarkerLooks[marker];
+        const SMarkerLook& look = LookOf(marker);
         // The markers' colours need more than the 16 that an image list has by default.
         const UINT flags = ILC_MASK | ILC_COLOR24;
         m_normalImages[marker].Create(m_markerSize.cx, m_markerSize.cy, flags, 2, 0);
@@ -174,30 +165,21 @@ void CTeskBlendCtrl::LoadMarkers()
 void CTeskBlendCtrl::LayOut()
 {
     const CRect old = GetRectInParent();
-    const CSize size(2 * m_textSize.cx + kExtraWidth, 2 * m_textSize.cy + kExtraHeight);
+    const CSize size = BlendControlSize(m_textSize);
     SetWindowPos(nullptr, old.left + (old.Width() - size.cx) / 2, old.top, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     m_client = GetClientRect();
-
-    m_rampOrigin = CPoint((m_client.Width() - kRampWidth) / 2, (m_client.Height() - kRampHeight) / 2);
-    m_leftLabelX = kLeftLabelX;
-    m_rightLabelX = m_rampOrigin.x + kRightLabelOffset;
-    m_markerOffset = m_rampOrigin.x - m_markerSize.cx / 2;
-    m_labelLines[0] = (m_client.Height() - 2 * m_textSize.cy) / 2;
-    m_labelLines[1] = m_labelLines[0] + m_textSize.cy;
-    for (int marker = 0; marker < kBlendMarkers; ++marker)
-        m_rows[marker] = kMarkerLooks[marker].lower ? m_rampOrigin.y + kRampHeight - m_markerSize.cy : m_rampOrigin.y;
+    m_layout = LayOutBlend(m_client.Size(), m_textSize, m_markerSize);
 }
 
 CRect CTeskBlendCtrl::MarkerRect(int marker) const
 {
-    return {CPoint(m_values[marker] + m_markerOffset, m_rows[marker]), m_markerSize};
+    return m_layout.MarkerRect(marker, m_values[marker]);
 }
 
 CPoint CTeskBlendCtrl::LabelPosition(int marker) const
 {
-    const bool left = marker < 2;
-    return {left ? m_leftLabelX : m_rightLabelX, m_labelLines[kMarkerLooks[marker].lower ? 1 : 0]};
+    return m_layout.LabelPosition(marker);
 }
 
 void CTeskBlendCtrl::SetColorBar(UINT colorBar)
@@ -282,12 +264,12 @@ void CTeskBlendCtrl::PaintBackground(CDC& dc)
     dc.Draw3dRect(CRect(1, 1, width - 1, height - 1), ::GetSysColor(COLOR_BTNSHADOW),
                   ::GetSysColor(COLOR_BTNHIGHLIGHT));
     dc.Draw3dRect(CRect(2, 2, width - 2, height - 2), ::GetSysColor(COLOR_3DDKSHADOW), ::GetSysColor(COLOR_3DLIGHT));
-    const CPoint& ramp = m_rampOrigin;
-    dc.FrameRect(CRect(ramp.x - 1, ramp.y - 1, ramp.x + kRampWidth + 1, ramp.y + kRampHeight + 1),
+    const CPoint& ramp = m_layout.rampOrigin;
+    dc.FrameRect(CRect(ramp.x - 1, ramp.y - 1, ramp.x + kBlendRampWidth + 1, ramp.y + kBlendRampHeight + 1),
                  static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-    for (int level = 0; level < kRampWidth; level += kShadeBand)
+    for (int level = 0; level < kBlendRampWidth; level += kShadeBand)
     {
-        dc.FillSolidRect(CRect(ramp.x + level, ramp.y, ramp.x + level + kShadeBand, ramp.y + kRampHeight),
+        dc.FillSolidRect(CRect(ramp.x + level, ramp.y, ramp.x + level + kShadeBand, ramp.y + kBlendRampHeight),
                          ShadeOf(m_colorBar, level));
     }
 }
@@ -299,10 +281,10 @@ void CTeskBlendCtrl::PaintCurve(CDC& dc)
     // The face covers the ramp above the curve.
     const CFramePen face(1, ::GetSysColor(COLOR_BTNFACE));
     const auto pen = dc.SelectObject(face);
-    const CPoint& ramp = m_rampOrigin;
+    const CPoint& ramp = m_layout.rampOrigin;
     for (int level = 0; level < kBlendLevels; ++level)
     {
-        const int y = ramp.y + kRampHeight - m_opacity[level] * kRampHeight / 255;
+        const int y = ramp.y + kBlendRampHeight - m_opacity[level] * kBlendRampHeight / 255;
         if (y == ramp.y)
             continue;
         dc.MoveTo(ramp.x + level, ramp.y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/ramps/BlendCurve.h"
+#include "colour/ramps/BlendLayout.h"
 #include "frame/Api.h"
 #include "framework/Scope.h"
 #include "framework/Wnd.h"
@@ -87,7 +88,7 @@ public:
 
     // Where things are, for painting and hit testing alike.
 
-    CPoint GetRampOrigin() const { return m_rampOrigin; }
+    CPoint GetRampOrigin() const { return m_layout.rampOrigin; }
     /// Where a marker's picture is drawn, in client coordinates.
     CRect MarkerRect(int marker) const;
     /// Where a marker's number is written.
@@ -144,9 +145,7 @@ private:
     std::array<CBitmap, 6> m_markerBitmaps;
     std::array<CImageList, kBlendMarkers> m_normalImages;
     std::array<CImageList, kBlendMarkers> m_focusedImages;
-    CPoint m_rampOrigin;
     BlendValues m_values{0, 0, 255, 255};
-    std::array<int, kBlendMarkers> m_rows{};
     int m_savedValue = 0;
     CRect m_client;
     bool m_keyHeld = false;
@@ -159,10 +158,7 @@ private:
     BlendOpacities m_opacity{};
     CSize m_markerSize;
     CSize m_textSize;
-    int m_leftLabelX = 0;
-    int m_rightLabelX = 0;
-    std::array<int, 2> m_labelLines{}; ///< upper, lower
-    int m_markerOffset = 0;
+    SBlendLayout m_layout;
     int m_focused = -1;
     UINT m_colorBar = kGrey;
     UINT m_timerId;

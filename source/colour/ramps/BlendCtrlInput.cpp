@@ -145,10 +145,10 @@ void CTeskBlendCtrl::OnLButtonDown(UINT, CPoint point)
 
     const int dragged = m_focused;
     m_savedValue = m_values[dragged];
-    MoveMarkerTo(dragged, point.x - m_rampOrigin.x);
+    MoveMarkerTo(dragged, m_layout.LevelAt(point.x));
     ShowDragImage();
     const auto onMove = [&](CPoint at) {
-        MoveMarkerTo(dragged, at.x - m_rampOrigin.x);
+        MoveMarkerTo(dragged, m_layout.LevelAt(at.x));
         ShowNumberNow(dragged);
         ShowDragImage();
     };
@@ -340,7 +340,7 @@ void CTeskBlendCtrl::ShowToolTip()
     CPoint cursor = GetCursorOnScreen();
     const bool onWindow = GetWindowRect().PtInRect(cursor);
     ScreenToClient(&cursor);
-    const int level = cursor.x - m_markerOffset - kTipLevelShift;
+    const int level = m_layout.LevelAt(cursor.x) + m_markerSize.cx / 2 - kTipLevelShift;
     if (IsButtonDown() || !onWindow || level < 0 || level >= kBlendLevels)
     {
         StopTip();

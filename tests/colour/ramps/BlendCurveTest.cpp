@@ -1,4 +1,5 @@
 #include "colour/ramps/BlendCurve.h"
+#include "colour/ramps/BlendLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -84,5 +85,32 @@ TEST(BlendCurveTest, MarkersStayInTheRampAndOnTheirSideOfTheirNeighbour)
     EXPECT_FALSE(ClampBlendMarker(values, 4));
     EXPECT_FALSE(ClampBlendMarker(values, -1));
     EXPECT_EQ(values, (BlendValues{1, 2, 3, 4}));
+}
+TEST(BlendLayoutTest, MarkersSitOnTheRampAtTheirLevelsAndTheirNumbersBesideIt)
+{
+    const CSize number(30, 12);
+    const CSize client = BlendControlSize(number);
+    EXPECT_EQ(client, CSize(326, 34));
+    const SBlendLayout layout = LayOutBlend(client, number, CSize(9, 7));
+    EXPECT_EQ(layout.rampOrigin, CPoint(35, 5));
+    EXPECT_EQ(layout.LevelAt(35), 0);
+    EXPECT_EQ(layout.LevelAt(290), 255);
+    const struct
+    {
+        int marker, level;
+        CRect picture;
+        CPoint label;
+    } cases[] = {
+        {0, 0, {31, 21, 40, 28}, {5, 17}},
+        {1, 10, {41, 5, 50, 12}, {5, 5}},
+        {2, 255, {286, 5, 295, 12}, {296, 5}},
+        {3, 128, {159, 21, 168, 28}, {296, 17}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.marker);
+        EXPECT_EQ(layout.MarkerRect(c.marker, c.level), c.picture);
+        EXPECT_EQ(layout.LabelPosition(c.marker), c.label);
+    }
 }
 } // namespace
