@@ -207,6 +207,13 @@ BOOL WINAPI ChooseFileToSave(OPENFILENAMEW* request)
     return TRUE;
 }
 
+/// The user picks the temporary folder in a browser of folders, which is never shown: it would keep caches of GDI
+/// objects, as the browsers of files do.
+PIDLIST_ABSOLUTE WINAPI ChooseTemporaryFolder(BROWSEINFOW*)
+{
+    return ::ILCreateFromPathW(GalleryFolders().front());
+}
+
 /// What may leave the process, and what happens instead, in every module of ours and in the C and C++ runtimes that
 /// they write files through: a new page needs nothing here.
 const struct
@@ -219,7 +226,7 @@ const struct
     {"WinExec", reinterpret_cast<const void*>(PretendToStart)},
     {"CreateProcessW", reinterpret_cast<const void*>(PretendToStartProcess)},
     {"CreateProcessA", reinterpret_cast<const void*>(PretendToStartProcess)},
-    {"SHBrowseForFolderW", reinterpret_cast<const void*>(PretendToCancel)},
+    {"SHBrowseForFolderW", reinterpret_cast<const void*>(ChooseTemporaryFolder)},
     {"GetOpenFileNameW", reinterpret_cast<const void*>(PretendToCancel)},
     {"GetSaveFileNameW", reinterpret_cast<const void*>(ChooseFileToSave)},
     {"CreateFileW", reinterpret_cast<const void*>(OpenInGalleryFolders)},
@@ -232,8 +239,9 @@ const struct
     {"SetFileAttributesW", reinterpret_cast<const void*>(SetAttributesInGalleryFolders)},
     {"SHFileOperationW", reinterpret_cast<const void*>(FileOperationInGalleryFolders)},
 };
-constexpr const wchar_t* kOurModules[] = {L"VelaControls.dll", L"VelaPlatform.dll", /*the program=*/nullptr,
-                                          L"msvcrt.dll", L"libstdc++-6.dll"};
+/// The folder browser's library is loaded by the host before any page opens.
+constexpr const wchar_t* kOurModules[] = {L"VelaControls.dll", L"VelaPlatform.dll", L"VelaBrowserUtil.dll",
+                                          /*the program=*/nullptr, L"msvcrt.dll", L"libstdc++-6.dll"};
 
 BOOL CALLBACK CollectVisible(HWND window, LPARAM windows)
 {

@@ -1,6 +1,7 @@
 // Every page of the gallery under random input. scripts/monkey sets another seed and a longer run.
 #include "tests/gallery/Monkey.h"
 
+#include "browser/BrowseForFolderDlg.h"
 #include "framework/Scope.h"
 #include "gallery/host/Diagnostics.h"
 #include "services/Language.h"
@@ -151,6 +152,15 @@ TEST_F(MonkeyWaysOutTest, StartNoProgramAndChangeOnlyTheFilesOfTheGalleryFolders
 
     wchar_t temporary[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, temporary);
+
+    // The host's folder browser, which the resource manager copies and moves into, answers with the temporary folder.
+    const FMakeBrowseForFolderDlg makeBrowser = FindMakeBrowseForFolderDlg();
+    ASSERT_NE(makeBrowser, nullptr);
+    VBrowseForFolderDlg* const browser = makeBrowser();
+    EXPECT_EQ(browser->DoModal(), IDOK);
+    EXPECT_EQ(CString(browser->GetSelectedFolder(0)) + L"\\", CString(temporary));
+    browser->Destroy();
+
     const CString inside = CString(temporary) + L"monkey-may-write-here.txt";
     const CString copied = CString(temporary) + L"monkey-may-copy-here.txt";
     const CString outside = L"Z:\\tmp\\monkey-may-not-write-here.txt";
