@@ -163,12 +163,13 @@ BOOL WINAPI SetAttributesInGalleryFolders(const wchar_t* path, DWORD attributes)
     return MayChange(path) && Real(::SetFileAttributesW, "SetFileAttributesW")(path, attributes);
 }
 
-/// Each path of the shell's list: ended by a null, and the list by one more.
-bool MayChangeEach(const wchar_t* list)
+/// Each path of the shell's list: ended by a null, and the list by one more. A destination may also be one of the
+/// gallery's folders itself, which the files go into.
+bool MayChangeEach(const wchar_t* list, bool destinations = false)
 {
     bool may = true;
     for (; list && *list; list += std::wcslen(list) + 1)
-        may = MayChange(list) && may;
+        may = ((destinations && IsInGalleryFolders(AsFolder(list))) || MayChange(list)) && may;
     return may;
 }
 
@@ -177,7 +178,8 @@ bool MayChangeEach(const wchar_t* list)
 int WINAPI FileOperationInGalleryFolders(SHFILEOPSTRUCTW* operation)
 {
     const bool sourcesMay = operation->wFunc == FO_COPY || MayChangeEach(operation->pFrom);
-    const bool may = sourcesMay && (operation->wFunc == FO_DELETE || MayChangeEach(operation->pTo));
+    const bool may =
+        sourcesMay && (operation->wFunc == FO_DELETE || MayChangeEach(operation->pTo, /*destinations=*/true));
     if (!may)
     {
         operation->fAnyOperationsAborted = TRUE;
@@ -240,8 +242,8 @@ const struct
     {"SHFileOperationW", reinterpret_cast<const void*>(FileOperationInGalleryFolders)},
 };
 /// The folder browser's library is loaded by the host before any page opens.
-constexpr const wchar_t* kOurModules[] = {L"VelaControls.dll", L"VelaPlatform.dll", L"VelaBrowserUtil.dll",
-                                          /*the program=*/nullptr, L"msvcrt.dll", L"libstdc++-6.dll"};
+constexpr const wchar_t* kOurModules[] = {L"VelaControls.dll",     L"VelaPlatform.dll", L"VelaBrowserUtil.dll",
+                                          /*the program=*/nullptr, L"msvcrt.dll",       L"libstdc++-6.dll"};
 
 BOOL CALLBACK CollectVisible(HWND window, LPARAM windows)
 {

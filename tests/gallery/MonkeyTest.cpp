@@ -200,6 +200,12 @@ TEST_F(MonkeyWaysOutTest, StartNoProgramAndChangeOnlyTheFilesOfTheGalleryFolders
     EXPECT_TRUE(shell(FO_COPY, inside, copied));
     EXPECT_TRUE(shell(FO_DELETE, copied, L""));
     EXPECT_EQ(::GetFileAttributesW(copied), INVALID_FILE_ATTRIBUTES);
+    // Into one of the folders itself, named without the separator at its end, as the resource manager copies.
+    const CString subfolder = CString(temporary) + L"monkey-may-copy-from-here";
+    EXPECT_TRUE(::CreateDirectoryW(subfolder, nullptr));
+    EXPECT_TRUE(shell(FO_MOVE, inside, subfolder));
+    EXPECT_TRUE(shell(FO_MOVE, subfolder + L"\\monkey-may-write-here.txt", CString(temporary).TrimRight(L"\\")));
+    EXPECT_TRUE(::RemoveDirectoryW(subfolder));
     EXPECT_TRUE(::DeleteFileW(inside));
     EXPECT_EQ(CMonkey::TakeWritesRefused(), (std::vector<CString>{outside, outside, system, system, outside, system}));
 }
