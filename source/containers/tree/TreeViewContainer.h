@@ -321,6 +321,13 @@ protected:
     bool MaySelect(int node);
     void SendNodeClick(int node, int code, UINT flags);
     void SelectRange(int first, int last, UINT flags);
+    /// A left press on no node: disarms the drag, and on an expander opens or closes its node.
+    void PressBesideNodes(CPoint point);
+    /// A left press on a node without Shift or Ctrl of a multiple selection: the anchor, and the node made current.
+    void SelectOnPress(int node);
+    /// A left press with Shift or Ctrl of a multiple selection. False when the press is reported already, as a
+    /// range is, or the tree or the node went.
+    bool ExtendSelectionOnPress(int node, UINT flags);
     void EndEdit() { m_bEditing = false; }
 
     // The drag loop's steps.
@@ -328,6 +335,16 @@ protected:
     void DragMove(SDragState& drag, UINT flags, CPoint screen);
     void DragTick(SDragState& drag, CPoint screen);
     void DragRelease(SDragState& drag, UINT flags, CPoint screen);
+    /// The release over the tree while a drop position is shown: the reorder that the owner allows. False when the
+    /// tree went meanwhile.
+    bool DropInTree(const SDragState& drag, CPoint screen);
+    /// Moves the dragged node and its descendants to the drop position and makes the node current, unless the owner
+    /// vetoes it. False when the tree went meanwhile.
+    bool MoveDraggedLines(int count, const SDropInfo& position);
+    /// The drop position under a point on the screen, with the dragged node as its source.
+    SDropInfo DropPositionAt(CPoint screen) const;
+    /// Sends WM_TREE_DROP_QUERY; 0, no drop, without a notify window.
+    LRESULT QueryDrop(SDropInfo& position);
     void ShowDropPosition(const SDropInfo& position);
     /// Over the tree itself: the drop position under the point, as the owner's answer shows it in the cursor.
     void ShowDropPositionUnder(CPoint screen);

@@ -280,19 +280,26 @@ void CTreeViewContainer::DragMove(SDragState& drag, UINT flags, CPoint screen)
         ShowDropPositionUnder(screen);
 }
 
-void CTreeViewContainer::ShowDropPositionUnder(CPoint screen)
+SDropInfo CTreeViewContainer::DropPositionAt(CPoint screen) const
 {
     SDropInfo position;
     position.nSourceNode = m_nDragNode;
     GetNearestDropNode(screen, position);
-    if (position.nNode != -1 && m_pNotifyWnd)
-    {
-        const LRESULT answer = m_pNotifyWnd->SendMessage(WM_TREE_DROP_QUERY, reinterpret_cast<WPARAM>(this),
-                                                         reinterpret_cast<LPARAM>(&position));
-        SetDropCursor(LOWORD(answer) ? kCursorDropInside : kCursorNoDrop);
-    }
-    else
-        SetDropCursor(kCursorNoDrop);
+    return position;
+}
+
+LRESULT CTreeViewContainer::QueryDrop(SDropInfo& position)
+{
+    return m_pNotifyWnd ? m_pNotifyWnd->SendMessage(WM_TREE_DROP_QUERY, reinterpret_cast<WPARAM>(this),
+                                                    reinterpret_cast<LPARAM>(&position))
+                        : 0;
+}
+
+void CTreeViewContainer::ShowDropPositionUnder(CPoint screen)
+{
+    SDropInfo position = DropPositionAt(screen);
+    const LRESULT answer = position.nNode != -1 ? QueryDrop(position) : 0;
+    SetDropCursor(LOWORD(answer) ? kCursorDropInside : kCursorNoDrop);
     ShowDropPosition(position);
 }
 
@@ -328,46 +335,8 @@ void CTreeViewContainer::DragRelease(SDragState& drag, UINT flags, CPoint screen
     {
         const int shown = m_DropInfo.nNode;
         InvalidateDropPosition(shown);
-        SDropInfo position;
-        position.nSourceNode = m_nDragNode;
-        GetNearestDropNode(screen, position);
-        if (position.nNode != -1 && m_pNotifyWnd)
-        {
-            const LRESULT answer = m_pNotifyWnd->SendMessage(WM_TREE_DROP_QUERY, reinterpret_cast<WPARAM>(this),
-                                                             reinterpret_cast<LPARAM>(&position));
-            if (watch.IsGone())
-                return;
-            if (IsReorderNeeded(position) && LOWORD(answer))
-            {
-                const int to = position.nNode;
-                const std::uint64_t toMemento = to < GetLineCount() ? MementoFromLine(to) : kNoMemento;
-                const int after = position.eArea == EDropArea::After ? 1 : 0;
-                const int from = m_nDragNode;
-                if (HIWORD(answer))
-                {
-                    int moved = 0;
-                    if (from > to)
-                    {
-                        for (int k = 0; k < drag.count; ++k)
-                            MoveLine(from + k, to + after + k);
-                        moved = to + after;
-                    }
-                    else
-                    {
-                        for (int k = 0; k < drag.count; ++k)
-                            MoveLine(from, to + after);
-                        moved = to - drag.count + after;
-                    }
-                    if (MaySelect(moved) && !watch.IsGone())
-                        SetCurrentNode(moved, true);
-                    if (watch.IsGone())
-                        return;
-                }
-                ReorderNotify(from, drag.memento, to, toMemento, drag.count, position.eArea);
-                if (watch.IsGone())
-                    return;
-            }
-        }
+        if (!DropInTree(drag, screen))
+            return;
         if (shown <= m_Nodes.GetCount())
             InvalidateFrom(shown > 0 ? shown - 1 : shown);
     }
@@ -375,4 +344,50 @@ void CTreeViewContainer::DragRelease(SDragState& drag, UINT flags, CPoint screen
         return;
     m_bDragging = false;
     m_DropInfo.nNode = -1;
+}
+
+bool CTreeViewContainer::DropInTree(const SDragState& drag, CPoint screen)
+{
+    const CWindowWatch watch(*this);
+    SDropInfo position = DropPositionAt(screen);
+    if (position.nNode == -1)
+        return true;
+    const LRESULT answer = QueryDrop(position);
+    if (watch.IsGone())
+        return false;
+    if (!IsReorderNeeded(position) || !LOWORD(answer))
+        return true;
+    const int from = m_nDragNode;
+    const int to = position.nNode;
+    const std::uint64_t toMemento = to < GetLineCount() ? MementoFromLine(to) : kNoMemento;
+    // The owner may leave the moving to the tree, or make the new order itself when it is told.
+    if (HIWORD(answer) && !MoveDraggedLines(drag.count, position))
+        return false;
+    ReorderNotify(from, drag.memento, to, toMemento, drag.count, position.eArea);
+    return !watch.IsGone();
+}
+
+bool CTreeViewContainer::MoveDraggedLines(int count, const SDropInfo& position)
+{
+    const CWindowWatch watch(*this);
+    const int from = m_nDragNode;
+    const int drop = position.nNode;
+    const int after = position.eArea == EDropArea::After ? 1 : 0;
+    // The block keeps its order: from below, each line goes under the one moved before it; from above, the block's
+    // first line goes each time, and the block ends where the drop node stood.
+    int moved = drop + after;
+    if (from > drop)
+    {
+        for (int k = 0; k < count; ++k)
+            MoveLine(from + k, drop + after + k);
+    }
+    else
+    {
+        for (int k = 0; k < count; ++k)
+            MoveLine(from, drop + after);
+        moved = drop - count + after;
+    }
+    if (MaySelect(moved) && !watch.IsGone())
+        SetCurrentNode(moved, true);
+    return !watch.IsGone();
 }

@@ -75,55 +75,69 @@ void CTreeViewContainer::ProcessLButtonDown(UINT flags, CPoint point)
     const int node = NodeFromPoint(point, nullptr);
     if (node < 0)
     {
-        m_ptDragStart = {-1, -1};
-        m_nDragNode = -1;
-        const int expander = ExpanderFromPoint(point);
-        if (expander >= 0 && IsEnabled(expander))
-            IsNodeExpanded(expander) ? ContractNode(expander, true) : ExpandNode(expander, true);
+        PressBesideNodes(point);
         return;
     }
     m_bLButtonOnNode = true;
     m_nPressedNode = node;
     m_ptDragStart = point;
     m_nDragNode = node;
-
     if (!m_bMultiSelect || !WithModifier(flags))
-    {
-        m_nAnchor = node;
-        if (!GetLine(node)->bSelected && IsEnabled(node) && MaySelect(node) && !watch.IsGone())
-            SetCurrentNode(node, true);
-    }
-    else
-    {
-        const bool shift = flags & MK_SHIFT;
-        const bool control = flags & MK_CONTROL;
-        if (!shift)
-            m_nAnchor = node;
-        if (!control)
-        {
-            m_bSelectState = true;
-            ClearSelection(true);
-            // The owner's answer may destroy the tree or delete the clicked node.
-            if (watch.IsGone() || !GetLine(node))
-                return;
-        }
-        if (shift)
-        {
-            const int count = m_Nodes.GetCount();
-            // The anchor may stand past nodes deleted since; the range ends at the last node.
-            const int anchor = std::min(m_nAnchor == -1 ? 0 : m_nAnchor, count - 1);
-            if (control)
-                SelectRange(0, count - 1, flags);
-            else
-                SelectRange(std::min(node, anchor), std::max(node, anchor), flags);
-            return;
-        }
-        m_bSelectState = !GetLine(node)->bSelected;
-        if (IsEnabled(node) && MaySelect(node) && !watch.IsGone())
-            SelectNode(node, m_bSelectState, true);
-    }
+        SelectOnPress(node);
+    else if (!ExtendSelectionOnPress(node, flags))
+        return;
     if (!watch.IsGone())
         SendNodeClick(node, ContainerClick::kLeftDown, flags);
+}
+
+void CTreeViewContainer::PressBesideNodes(CPoint point)
+{
+    m_ptDragStart = {-1, -1};
+    m_nDragNode = -1;
+    const int expander = ExpanderFromPoint(point);
+    if (expander >= 0 && IsEnabled(expander))
+        IsNodeExpanded(expander) ? ContractNode(expander, true) : ExpandNode(expander, true);
+}
+
+void CTreeViewContainer::SelectOnPress(int node)
+{
+    const CWindowWatch watch(*this);
+    m_nAnchor = node;
+    // A press on a selected line keeps a multiple selection, so that it can be dragged; the release reduces it.
+    if (!GetLine(node)->bSelected && IsEnabled(node) && MaySelect(node) && !watch.IsGone())
+        SetCurrentNode(node, true);
+}
+
+bool CTreeViewContainer::ExtendSelectionOnPress(int node, UINT flags)
+{
+    const CWindowWatch watch(*this);
+    const bool shift = flags & MK_SHIFT;
+    const bool control = flags & MK_CONTROL;
+    if (!shift)
+        m_nAnchor = node;
+    if (!control)
+    {
+        m_bSelectState = true;
+        ClearSelection(true);
+        // The owner's answer may destroy the tree or delete the clicked node.
+        if (watch.IsGone() || !GetLine(node))
+            return false;
+    }
+    if (shift)
+    {
+        const int count = m_Nodes.GetCount();
+        // The anchor may stand past nodes deleted since; the range ends at the last node.
+        const int anchor = std::min(m_nAnchor == -1 ? 0 : m_nAnchor, count - 1);
+        if (control)
+            SelectRange(0, count - 1, flags);
+        else
+            SelectRange(std::min(node, anchor), std::max(node, anchor), flags);
+        return false;
+    }
+    m_bSelectState = !GetLine(node)->bSelected;
+    if (IsEnabled(node) && MaySelect(node) && !watch.IsGone())
+        SelectNode(node, m_bSelectState, true);
+    return true;
 }
 
 void CTreeViewContainer::SelectRange(int first, int last, UINT flags)

@@ -141,6 +141,12 @@ private:
     void ClearStaleTabTexts(int keep);
     void EndEventRegistrations();
     void PressInTabStack(CPoint screenPoint, UINT captionMessage);
+    /// The window and client rectangles relative to the window's top-left corner, and that corner on the screen.
+    CPoint NonClientRects(CRect& window, CRect& client) const;
+    /// Places and draws the entries of the band above the client area; the index of the first entry below it.
+    size_t LayOutTopBand(bool measure);
+    /// Places and draws the entries from `first` on in the band that ends at the window's bottom.
+    void LayOutBottomBand(size_t first, int windowBottom, bool measure);
     void MarkClientStale(const RECT* rect);
 
     std::vector<CPage*> m_pages;

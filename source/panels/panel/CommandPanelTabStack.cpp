@@ -8,6 +8,8 @@
 #include "xui/VisualManager.h"
 #include <windowsx.h>
 
+#include <span>
+
 namespace
 {
 /// How far each entry of the stack reaches over the one before it.
@@ -40,16 +42,23 @@ CPageElement* CCommandPanel::HighlightedInTabList()
     return nullptr;
 }
 
-void CCommandPanel::DrawNCArea(CDC* dc, bool measure)
+CPoint CCommandPanel::NonClientRects(CRect& window, CRect& client) const
 {
-    CRect window = GetWindowRect();
-    CRect client = GetClientRect();
+    window = GetWindowRect();
+    const CPoint screenOrigin = window.TopLeft();
+    client = GetClientRect();
     if (GetStyle() & WS_VSCROLL)
         client.right += ::GetSystemMetrics(SM_CXVSCROLL);
     ClientToScreen(&client);
-    const CPoint screenOrigin = window.TopLeft();
     client.OffsetRect(-screenOrigin.x, -screenOrigin.y);
     window.OffsetRect(-screenOrigin.x, -screenOrigin.y);
+    return screenOrigin;
+}
+
+void CCommandPanel::DrawNCArea(CDC* dc, bool measure)
+{
+    CRect window, client;
+    const CPoint screenOrigin = NonClientRects(window, client);
     if (!m_initialized)
     {
         if (!measure)
@@ -68,44 +77,53 @@ void CCommandPanel::DrawNCArea(CDC* dc, bool measure)
     m_nonClientImage->Create(dc, window.Width(), window.Height());
     CXUIVisualManager::GetInstance()->DrawCommandPanelBackground(screenOrigin, m_nonClientImage.get(), window, client,
                                                                  measure);
+    LayOutBottomBand(LayOutTopBand(measure), window.bottom, measure);
+    if (measure)
+        return;
+    m_nonClientImage->DrawCachedImage(dc, window, client);
+    m_nonClientStale = false;
+}
+
+size_t CCommandPanel::LayOutTopBand(bool measure)
+{
     // The entries up to the active tab (or the first tab when none is active) stand above the client area.
     const COutlookTab* active = GetActiveTab();
-    size_t next = 0;
+    const auto endsTopBand = [&](size_t index) { return active ? m_tabs[index] == active : index == 1; };
     m_topBand = 0;
-    for (; next < m_tabs.size(); ++next)
+    size_t next = 0;
+    while (next < m_tabs.size())
     {
         CPageElement* entry = m_tabs[next];
         entry->SetLocation(CPoint(0, m_topBand));
         entry->Draw(m_nonClientImage.get(), measure);
         m_topBand += entry->GetHeight() - kTabOverlap;
-        if (active ? entry == active : next == 1)
-        {
-            ++next;
+        if (endsTopBand(next++))
             break;
-        }
     }
     if (m_topBand != 0)
         m_topBand += kTopBandMargin;
+    return next;
+}
+
+void CCommandPanel::LayOutBottomBand(size_t first, int windowBottom, bool measure)
+{
+    const auto below = std::span(m_tabs).subspan(std::min(first, m_tabs.size()));
     // An entry added since the last pass has no height yet; the band must not be summed from it.
     if (measure)
-        for (size_t i = next; i < m_tabs.size(); ++i)
-            m_tabs[i]->Draw(m_nonClientImage.get(), /*measure=*/true);
+        for (CPageElement* entry : below)
+            entry->Draw(m_nonClientImage.get(), /*measure=*/true);
     m_bottomBand = 0;
-    for (size_t i = next; i < m_tabs.size(); ++i)
-        m_bottomBand += m_tabs[i]->GetHeight() - kTabOverlap;
+    for (CPageElement* entry : below)
+        m_bottomBand += entry->GetHeight() - kTabOverlap;
     if (m_bottomBand != 0)
         m_bottomBand += kTabOverlap;
-    int y = window.bottom - m_bottomBand;
-    for (size_t i = next; i < m_tabs.size(); ++i)
+    int y = windowBottom - m_bottomBand;
+    for (CPageElement* entry : below)
     {
-        m_tabs[i]->SetLocation(CPoint(0, y));
-        m_tabs[i]->Draw(m_nonClientImage.get(), measure);
-        y += m_tabs[i]->GetHeight() - kTabOverlap;
+        entry->SetLocation(CPoint(0, y));
+        entry->Draw(m_nonClientImage.get(), measure);
+        y += entry->GetHeight() - kTabOverlap;
     }
-    if (measure)
-        return;
-    m_nonClientImage->DrawCachedImage(dc, window, client);
-    m_nonClientStale = false;
 }
 
 void CCommandPanel::InvalidateNCArea()

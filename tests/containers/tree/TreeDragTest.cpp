@@ -45,6 +45,20 @@ TEST_F(TreeDragTest, DroppingAGroupMovesItWithItsChildren)
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(TreeDragTest, AGroupDroppedHigherUpKeepsItsOrder)
+{
+    CreateContainer(CRect(10, 10, 210, 150));
+    AddNodes("A0 B0 C0 D1 E1");
+    dropAnswer = kAllowAndMove;
+    PressAndMove(2, Above(1));
+    ASSERT_EQ(tree->GetDropInfo().nNode, 1);
+    TakeMessages();
+    user.Release();
+    EXPECT_EQ(Heights(), "A:20 C:20 D:20 E:20 B:20");
+    EXPECT_EQ(Selected(), "C");
+    EXPECT_NE(TakeMessages().find("reorder(2,3,1,0)"), std::string::npos);
+}
+
 TEST_F(TreeDragTest, BelowTheLastLineADropGoesAfterTheLastNodeButNotBesideTheText)
 {
     CreateContainer(CRect(10, 10, 210, 150)); // three lines fill 60 of the 140 rows
