@@ -8,6 +8,9 @@
 namespace
 {
 AFX_EXTENSION_MODULE ControlsExtensionModule;
+/// Whether the library joined the resource chain. It joins once, and its language library is loaded once: the chain
+/// owns the link until the library unloads.
+bool g_linked = false;
 
 CString LanguageLibraryIn(const CString& folder)
 {
@@ -48,12 +51,15 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     {
         trace.Trace(L"Tesk common controls DLL unloading \n");
         AfxTermExtensionModule(ControlsExtensionModule, /*all=*/FALSE);
+        g_linked = false;
     }
     return TRUE;
 }
 
 void LinkExtension(CString)
 {
+    if (g_linked)
+        return;
     const CString alternateFolder = CConnectLanguage::Instance().GetAltPath();
     const CString folder = CConnectLanguage::Instance().GetPath();
     if (folder.IsEmpty())
@@ -75,6 +81,7 @@ void LinkExtension(CString)
     if (resources)
         ControlsExtensionModule.hResource = resources;
     new CDynLinkLibrary(ControlsExtensionModule, /*system=*/FALSE);
+    g_linked = true;
     RTRACE().Trace(
         resources ? L"\n***Recorded Language DLL info %s\n" : L"\n***Failed to record language DLL info %s\n", path);
     RegisterWithConnector(resources ? path : CString(), resources);

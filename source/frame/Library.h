@@ -4,8 +4,9 @@
 #include "frame/Api.h"
 #include "framework/String.h"
 
-/// Loads VelaControlsRC.DLL from the language folder, or else from the alternate one, and joins the resource chain.
-/// The language connector calls this; a host only calls CConnectLanguage::SetLanguage.
+/// Loads VelaControlsRC.DLL from the language folder, or else from the alternate one, and joins the resource chain;
+/// once it has joined, a later call does nothing. The language connector calls this; a host only calls
+/// CConnectLanguage::SetLanguage.
 VELA_CONTROLS_API void LinkExtension(CString language);
 
 /// Adds the library's current resources to the resource chain.

@@ -103,6 +103,28 @@ TEST_F(StartupTest, TheLanguageLibraryComesFromTheFirstFolderThatHasIt)
     fs::current_path(workingFolder);
 }
 
+TEST_F(StartupTest, ALibraryLinkedAlreadyIsNeitherLoadedNorChainedAgain)
+{
+    const size_t chainBefore = AfxGetResourceChain().size();
+    CLoadedLibrary library = Load();
+    // The exported callback by its name as the compiler gives it, since this program does not link the library.
+    using LinkCallback = void (*)(CString);
+    const auto link = reinterpret_cast<LinkCallback>(
+        reinterpret_cast<void*>(::GetProcAddress(library.get(), "_Z13LinkExtension7CString")));
+    ASSERT_TRUE(link);
+    CConnectLanguage::Instance().SetLanguage(L"EN", PathOf(nullptr).parent_path().c_str());
+    link(L"EN");
+
+    CLoadedLibrary resources(CConnectLanguage::Instance().GetModuleResourceHandle(kControlsModule));
+    ASSERT_TRUE(resources);
+    EXPECT_EQ(std::ranges::count(AfxGetResourceChain(), resources.get()), 1);
+    library.reset();
+    EXPECT_EQ(AfxGetResourceChain().size(), chainBefore);
+    // The library never frees its language library, so this one release gives back its only load.
+    resources.reset();
+    EXPECT_EQ(::GetModuleHandle(kLanguageLibrary), nullptr);
+}
+
 TEST_F(StartupTest, AnEarlierModulesSwitchHoldsOverTheRegistry)
 {
     const struct
