@@ -79,6 +79,36 @@ TEST_F(HtmlPageViewTest, KeysAndTheWheelScrollALongPage)
     EXPECT_GT(view.GetScrollPosition(), 0);
 }
 
+TEST_F(HtmlPageViewTest, ParagraphsKeepTheirRoomAndLinesBreakBetweenWords)
+{
+    CString words = L"word";
+    for (int i = 1; i < 30; ++i)
+        words += L" word";
+    Write(kFirst, L"<p><a href=\"a.html\">One</a></p><p><a href=\"b.html\">" + words + L"</a></p>");
+    ASSERT_TRUE(view.Navigate(kFirst));
+    const std::vector<CHtmlPageView::SArea>& links = view.GetLinks();
+    ASSERT_EQ(links.size(), 31U);
+    const int line = links[0].rect.Height();
+    // 40% of a paragraph's line after it, and 30% before the next.
+    EXPECT_EQ(links[1].rect.top - links[0].rect.bottom, line * 40 / 100 + line * 30 / 100);
+
+    constexpr int kMargin = 20;
+    const int right = view.GetClientRect().Width() - kMargin;
+    int lines = 1;
+    for (size_t i = 1; i < links.size(); ++i)
+    {
+        const CRect& word = links[i].rect;
+        EXPECT_LE(word.right, right) << i;
+        if (i > 1 && word.top != links[i - 1].rect.top)
+        {
+            ++lines;
+            EXPECT_EQ(word.top, links[i - 1].rect.bottom) << i;
+            EXPECT_EQ(word.left, kMargin) << "a line starts at the margin, without the space before its word";
+        }
+    }
+    EXPECT_GE(lines, 2);
+}
+
 TEST_F(HtmlPageViewTest, AFirstPageThatCannotBeReadIsNamedAndALaterOneLeavesThePage)
 {
     EXPECT_FALSE(view.Navigate(L"C:\\windows\\temp\\missing<page>.html"));

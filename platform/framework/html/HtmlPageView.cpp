@@ -79,6 +79,32 @@ bool IsAbsolute(const CString& link)
     return link.Find(L':') > 0 || link.Left(2) == L"\\\\";
 }
 
+/// The height of a line in the font selected into the device context.
+int LineHeightIn(HDC dc)
+{
+    TEXTMETRIC metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    return metrics.tmHeight;
+}
+
+CSize TextSize(HDC dc, const CString& text)
+{
+    CSize size;
+    ::GetTextExtentPoint32W(dc, text, text.GetLength(), &size);
+    return size;
+}
+
+/// The end of the word that starts at `at`, with the spaces before it.
+int WordEnd(const CString& text, int at)
+{
+    int end = at;
+    while (end < text.GetLength() && text[end] == L' ')
+        ++end;
+    while (end < text.GetLength() && text[end] != L' ')
+        ++end;
+    return end;
+}
+
 /// The page's text: UTF-8, or UTF-16 with its byte-order mark.
 bool ReadPage(const CString& path, CString& text)
 {
@@ -112,6 +138,23 @@ struct CHtmlPageView::SPicture
 {
     CRect rect;
     std::unique_ptr<Gdiplus::Bitmap> bitmap;
+};
+
+/// Where a block's next word goes: lines from `left` to `right`, each as high as its highest word.
+struct CHtmlPageView::SFlow
+{
+    int left;
+    int right;
+    int y;
+    int x = left;
+    int lineHeight = 0;
+
+    void NewLine()
+    {
+        y += lineHeight;
+        x = left;
+        lineHeight = 0;
+    }
 };
 
 BEGIN_MESSAGE_MAP(CHtmlPageView, CWnd)
@@ -220,106 +263,95 @@ void CHtmlPageView::Layout()
     for (const SHtmlDocument::SBlock& block : m_document.blocks)
     {
         if (block.kind == EBlock::Picture)
-        {
-            if (picture < m_pictures.size())
-            {
-                SPicture& shown = m_pictures[picture++];
-                if (shown.bitmap)
-                {
-                    // Pictures keep their size, or shrink to the width.
-                    const int w = static_cast<int>(shown.bitmap->GetWidth());
-                    const int h = static_cast<int>(shown.bitmap->GetHeight());
-                    const int drawnWidth = std::min(w, width);
-                    const int drawnHeight = w ? h * drawnWidth / w : 0;
-                    shown.rect = CRect(CPoint(margin, y), CSize(drawnWidth, drawnHeight));
-                    if (!block.runs.empty())
-                        m_links.push_back({shown.rect, Resolve(block.runs.front().link)});
-                    y += drawnHeight + Scaled(m_hWnd, kLineStep);
-                    continue;
-                }
-            }
-            // A picture that cannot be shown gives its text instead.
-            SHtmlDocument::SBlock text;
-            text.runs.push_back({block.alternative, false, true, block.runs.empty() ? CString() : block.runs[0].link});
-            LayOutText(text, y, width);
-            continue;
-        }
-        LayOutText(block, y, width);
+            LayOutPicture(block, picture < m_pictures.size() ? &m_pictures[picture++] : nullptr, y, width);
+        else
+            LayOutText(block, y, width);
     }
     m_contentHeight = y + margin;
     UpdateScrollBar();
     Invalidate(FALSE);
 }
 
+void CHtmlPageView::LayOutPicture(const SHtmlDocument::SBlock& block, SPicture* shown, int& y, int width)
+{
+    if (!shown || !shown->bitmap)
+    {
+        // A picture that cannot be shown gives its text instead.
+        SHtmlDocument::SBlock text;
+        text.runs.push_back({block.alternative, false, true, block.runs.empty() ? CString() : block.runs[0].link});
+        LayOutText(text, y, width);
+        return;
+    }
+    // Pictures keep their size, or shrink to the width.
+    const int w = static_cast<int>(shown->bitmap->GetWidth());
+    const int h = static_cast<int>(shown->bitmap->GetHeight());
+    const int drawnWidth = std::min(w, width);
+    const int drawnHeight = w ? h * drawnWidth / w : 0;
+    shown->rect = CRect(CPoint(Scaled(m_hWnd, kMargin), y), CSize(drawnWidth, drawnHeight));
+    if (!block.runs.empty())
+        m_links.push_back({shown->rect, Resolve(block.runs.front().link)});
+    y += drawnHeight + Scaled(m_hWnd, kLineStep);
+}
+
 void CHtmlPageView::LayOutText(const SHtmlDocument::SBlock& block, int& y, int width)
 {
     CClientDC dc(this);
     const int margin = Scaled(m_hWnd, kMargin);
-    int left = margin;
-    if (block.kind == EBlock::ListItem)
-    {
-        left += Scaled(m_hWnd, kListIndent);
-        CFont& font = FontFor(block.kind, false, false, false);
-        const CSelection selected = dc.SelectObject(&font);
-        const CString mark = block.number ? CString::Formatted(L"%d.", block.number) : CString(L"\x2022");
-        CSize size;
-        ::GetTextExtentPoint32W(dc, mark, mark.GetLength(), &size);
-        m_pieces.push_back(
-            {CRect(CPoint(left - size.cx - Scaled(m_hWnd, kBulletGap) / 2, y), size), mark, &font, false});
-    }
-    const int right = margin + width;
+    const bool listItem = block.kind == EBlock::ListItem;
+    SFlow flow{.left = margin + (listItem ? Scaled(m_hWnd, kListIndent) : 0), .right = margin + width, .y = y};
+    if (listItem)
+        AddListMark(dc, block, CPoint(flow.left, flow.y));
     {
         const CSelection selected = dc.SelectObject(&FontFor(block.kind, false, false, false));
-        TEXTMETRIC metrics{};
-        ::GetTextMetricsW(dc, &metrics);
-        y += metrics.tmHeight * StyleOf(block.kind).spaceBeforePercent / 100;
+        flow.y += LineHeightIn(dc) * StyleOf(block.kind).spaceBeforePercent / 100;
     }
-    int x = left, lineHeight = 0;
-    const auto newLine = [&] {
-        y += lineHeight;
-        x = left;
-        lineHeight = 0;
-    };
     for (const SHtmlDocument::SRun& run : block.runs)
+        FlowRun(dc, block.kind, run, flow);
+    if (flow.lineHeight == 0)
+        flow.lineHeight = Scaled(m_hWnd, kLineStep);
+    const int lastLine = flow.lineHeight;
+    flow.NewLine();
+    y = flow.y + lastLine * StyleOf(block.kind).spaceAfterPercent / 100;
+}
+
+void CHtmlPageView::AddListMark(CDC& dc, const SHtmlDocument::SBlock& item, CPoint textStart)
+{
+    CFont& font = FontFor(item.kind, false, false, false);
+    const CSelection selected = dc.SelectObject(&font);
+    const CString mark = item.number ? CString::Formatted(L"%d.", item.number) : CString(L"\x2022");
+    const CSize size = TextSize(dc, mark);
+    const CPoint at(textStart.x - size.cx - Scaled(m_hWnd, kBulletGap) / 2, textStart.y);
+    m_pieces.push_back({CRect(at, size), mark, &font, false});
+}
+
+void CHtmlPageView::FlowRun(CDC& dc, EBlock kind, const SHtmlDocument::SRun& run, SFlow& flow)
+{
+    const bool link = !run.link.IsEmpty();
+    CFont& font = FontFor(kind, run.bold, run.italic, link);
+    const CSelection selected = dc.SelectObject(&font);
+    const int height = LineHeightIn(dc);
+    // Word by word, each with the space before it, so that a line breaks only between words.
+    for (int at = 0, end = 0; at < run.text.GetLength(); at = end)
     {
-        CFont& font = FontFor(block.kind, run.bold, run.italic, !run.link.IsEmpty());
-        const CSelection selected = dc.SelectObject(&font);
-        TEXTMETRIC metrics{};
-        ::GetTextMetricsW(dc, &metrics);
-        // Word by word, each with the space before it, so that a line breaks only between words.
-        int at = 0;
-        while (at < run.text.GetLength())
+        end = WordEnd(run.text, at);
+        CString word = run.text.Mid(at, end - at);
+        if (flow.x == flow.left)
+            word.TrimLeft();
+        CSize size = TextSize(dc, word);
+        if (flow.x + size.cx > flow.right && flow.x > flow.left)
         {
-            int end = at;
-            while (end < run.text.GetLength() && run.text[end] == L' ')
-                ++end;
-            while (end < run.text.GetLength() && run.text[end] != L' ')
-                ++end;
-            CString word = run.text.Mid(at, end - at);
-            if (x == left)
-                word.TrimLeft();
-            CSize size;
-            ::GetTextExtentPoint32W(dc, word, word.GetLength(), &size);
-            if (x + size.cx > right && x > left)
-            {
-                lineHeight = std::max<int>(lineHeight, metrics.tmHeight);
-                newLine();
-                word.TrimLeft();
-                ::GetTextExtentPoint32W(dc, word, word.GetLength(), &size);
-            }
-            const CRect rect(CPoint(x, y), CSize(size.cx, metrics.tmHeight));
-            m_pieces.push_back({rect, word, &font, !run.link.IsEmpty()});
-            if (!run.link.IsEmpty())
-                m_links.push_back({rect, Resolve(run.link)});
-            x += size.cx;
-            lineHeight = std::max<int>(lineHeight, metrics.tmHeight);
-            at = end;
+            flow.lineHeight = std::max(flow.lineHeight, height);
+            flow.NewLine();
+            word.TrimLeft();
+            size = TextSize(dc, word);
         }
+        const CRect rect(CPoint(flow.x, flow.y), CSize(size.cx, height));
+        m_pieces.push_back({rect, word, &font, link});
+        if (link)
+            m_links.push_back({rect, Resolve(run.link)});
+        flow.x += size.cx;
+        flow.lineHeight = std::max(flow.lineHeight, height);
     }
-    if (lineHeight == 0)
-        lineHeight = Scaled(m_hWnd, kLineStep);
-    newLine();
-    y += lineHeight * StyleOf(block.kind).spaceAfterPercent / 100;
 }
 
 void CHtmlPageView::UpdateScrollBar()

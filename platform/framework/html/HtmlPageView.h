@@ -63,13 +63,20 @@ protected:
 private:
     struct SPiece;
     struct SPicture;
+    struct SFlow;
 
     /// The absolute URL of a link of the shown page.
     CString Resolve(const CString& link) const;
     void Layout();
     void ShowUnreadable(const CString& url);
+    /// Each lays out a block from `y` on in the width, and moves `y` past it.
     void LayOutText(const SHtmlDocument::SBlock& block, int& y, int width);
-    void LayOutPicture(const SHtmlDocument::SBlock& block, int& y, int width);
+    /// A picture that was not read (`shown` null, or without its bitmap) gives its alternative text instead.
+    void LayOutPicture(const SHtmlDocument::SBlock& block, SPicture* shown, int& y, int width);
+    /// The bullet or number left of a list item's text.
+    void AddListMark(CDC& dc, const SHtmlDocument::SBlock& item, CPoint textStart);
+    /// Places a run's words on the block's lines, breaking a line only between words.
+    void FlowRun(CDC& dc, SHtmlDocument::EBlock kind, const SHtmlDocument::SRun& run, SFlow& flow);
     CFont& FontFor(SHtmlDocument::EBlock kind, bool bold, bool italic, bool link);
     void UpdateScrollBar();
     void ScrollTo(int position);
