@@ -112,6 +112,40 @@ TEST_F(ClearLightSourceTest, DraggingTheEndScalesTheOtherValuesOnlyInTheScaledMo
     EXPECT_EQ(light.GetWidth(), 40);
 }
 
+TEST_F(ClearLightSourceTest, TheSideKnobsSetTheWidthAndTurnTheLightAndTheFarKnobItsDistance)
+{
+    // Pointing right: the first extra knob above the centre, the third below, the second behind.
+    auto& light = Light(kLightScaled, CPoint(200, 150), 100, 50, 30);
+    ASSERT_EQ(light.GetEnd1Point(), CPoint(200, 120));
+    const struct
+    {
+        CPoint from, to;
+        int angle;
+        double length, length2, width;
+    } drags[] = {
+        {{200, 120}, {200, 110}, 0, 100, 50, 40},  // the first extra knob, further out
+        {{200, 190}, {240, 150}, 90, 100, 50, 40}, // the third, a quarter turn round
+        {{200, 200}, {200, 230}, 90, 100, 80, 40}, // the second, further out
+    };
+    for (const auto& d : drags)
+    {
+        SCOPED_TRACE(testing::Message() << d.from.x << "," << d.from.y);
+        user.Drag(container, d.from, d.to);
+        EXPECT_EQ(light.GetAngle(), d.angle);
+        EXPECT_EQ(light.GetLength(), d.length);
+        EXPECT_EQ(light.GetLength2(), d.length2);
+        EXPECT_EQ(light.GetWidth(), d.width);
+    }
+    // Without a second length, the second extra knob stands at the length and sets it.
+    light.SetMode(kLightFull);
+    light.Update();
+    ASSERT_EQ(light.GetEnd2Point(), CPoint(200, 250));
+    user.Drag(container, CPoint(200, 250), CPoint(200, 270));
+    EXPECT_EQ(light.GetLength(), 120);
+    EXPECT_EQ(light.GetWidth(), 40);
+    EXPECT_EQ(light.GetEndPoint(), CPoint(200, 30));
+}
+
 TEST_F(ClearLightSourceTest, DraggingTheCentreCarriesEveryKnobWithOneChangePerMove)
 {
     auto& light = Light(kLightScaled, CPoint(100, 150), 100, 40, 20);

@@ -400,6 +400,37 @@ TEST_F(EffectDialogTest, FoldingThePreviewsAwayKeepsTheButtonsInViewAndUnfolding
     EXPECT_TRUE(view.GetDlgItem(IDC_EFFECT_EFFECT_PANE)->IsWindowVisible());
     EXPECT_EQ(view.GetDlgItem(IDOK)->GetRectInParent(), okBefore);
 }
+
+TEST_F(EffectDialogTest, ADoubleClickOnThePreviewsButtonKeepsTheirControlsInPlaceAndTheButtonsCheck)
+{
+    CTestEffectDialog& view = Open();
+    // Away from the screen's edges, which would move the window.
+    view.SetWindowPos(nullptr, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const CRect before = view.GetWindowRect();
+    CWnd& toggle = *view.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE);
+    const auto doubleClick = [&] {
+        view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EFFECT_PREVIEWS_VISIBLE, BN_DOUBLECLICKED),
+                         reinterpret_cast<LPARAM>(toggle.GetSafeHwnd()));
+    };
+    // The first click of a double click has unchecked the button and folded the previews away.
+    user.Click(toggle);
+    const CRect folded = view.GetWindowRect();
+    doubleClick();
+    EXPECT_TRUE(view.GetDlgItem(IDC_EFFECT_EFFECT_PANE)->IsWindowVisible());
+    EXPECT_EQ(view.GetWindowRect().Size(), before.Size());
+    EXPECT_EQ(view.GetWindowRect().bottom, folded.bottom);
+    EXPECT_EQ(::IsDlgButtonChecked(view, IDC_EFFECT_PREVIEWS_VISIBLE), BST_UNCHECKED);
+
+    ::CheckDlgButton(view, IDC_EFFECT_PREVIEWS_VISIBLE, BST_CHECKED);
+    const CRect shown = view.GetWindowRect();
+    doubleClick();
+    EXPECT_FALSE(view.GetDlgItem(IDC_EFFECT_EFFECT_PANE)->IsWindowVisible());
+    EXPECT_LT(view.GetWindowRect().Height(), shown.Height());
+    EXPECT_EQ(view.GetWindowRect().bottom, shown.bottom);
+    EXPECT_NEAR(view.GetWindowRect().CenterPoint().x, shown.CenterPoint().x, 1);
+    EXPECT_EQ(::IsDlgButtonChecked(view, IDC_EFFECT_PREVIEWS_VISIBLE), BST_CHECKED);
+    view.DestroyWindow();
+}
 } // namespace
 
 namespace

@@ -492,6 +492,26 @@ private:
     void UnfoldMaximised();
     /// Erases the whole client at the next paint, and has every control paint again over it.
     void EraseAllOnce();
+    // Showing and hiding the previews: about the window's centre after a click on the previews button, and with the
+    // preview controls kept in their place on the screen after a double click. `folded` is the window's size without
+    // the previews, measured before the frame changes.
+    void ShowPreviewsAboutCentre(bool wereHidden);
+    void HidePreviewsAboutCentre();
+    void ShowPreviewsInPlace(CSize folded);
+    void HidePreviewsInPlace(CSize folded);
+    void ShowPreviewControls(bool show);
+    /// Keeps the placement, with that window rectangle as its normal one, hides the preview controls and closes
+    /// their band.
+    void HidePreviewControls(const CRect& window);
+    /// The window rectangle, or with scrolling on the one that shows all of the content.
+    CRect PreviewsContentRect() const;
+    /// The size that the window had before the previews were hidden, or its least size with them.
+    CSize SizeWithPreviews() const;
+    void AddSizingFrame();
+    /// A visible window keeps the saved placement, shown normally at that rectangle.
+    void ApplyFoldedPlacement(const CRect& window);
+    /// The asynchronous proof ends with the previews shown: its job's processing ends and the dialog proofs again.
+    void EndAsyncProof();
     /// A control that the fold moved up, or hid because it shares the band, with its place before the fold.
     struct SFoldedControl
     {

@@ -194,79 +194,10 @@ void CDlgWithZoomPreview::OnPreviewsVisible()
     const bool wereHidden = effect && !effect->IsWindowVisible() && (!original || !original->IsWindowVisible());
     if (GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE))
         m_bPreviewsVisible = ::IsDlgButtonChecked(m_hWnd, IDC_EFFECT_PREVIEWS_VISIBLE) == BST_CHECKED;
-    const bool scrolling = IsEnableScrollDialog() != FALSE;
-    const auto contentRect = [&] {
-        CRect window;
-        if (scrolling)
-            GetOriWindowRect(&window);
-        else
-            window = GetWindowRect();
-        return window;
-    };
-    const auto controls = PreviewControls(*this, m_pZoomEdit.get(), m_btnSelectionOnly);
     if (m_bPreviewsVisible)
-    {
-        m_bAsyncProof = false;
-        m_bPreviewTimerStopped = FALSE;
-        if (m_pProcessingJob)
-        {
-            StopProofTimer();
-            DeleteOrigPreviewData(1);
-            StartProofTimer(0);
-            if (m_pProcessingJob->m_pService)
-                m_pProcessingJob->m_pService->EndProcessing(m_pContext, m_pProcessingJob->m_nJobID,
-                                                            m_pProcessingJob->m_bApplied);
-            m_pProcessingJob->m_bApplied = false;
-            OnAutoproof();
-        }
-        m_bEraseAllOnce = true;
-        if (!m_bKeepFrameStyle)
-            ModifyStyle(0, kSizingStyles);
-        // The controls that folding moved go back first, so that the size that follows lays them out.
-        FoldPreviewBand(false);
-        if (ShowsMaximisedAgain())
-            UnfoldMaximised();
-        else if (wereHidden)
-        {
-            const CRect saved = m_wpBeforeHiding.rcNormalPosition;
-            const CPoint minimum = GetMinSize();
-            const CSize target = saved.IsRectEmpty() ? CSize(minimum.x, minimum.y) : saved.Size();
-            CRect window = AboutCentre(contentRect(), target);
-            if (!scrolling)
-                DuckIfNecessary(window);
-            SetOriWindowRect(&window);
-            MoveWindow(window, TRUE);
-        }
-        m_bEraseAllOnce = true;
-        for (CWnd* control : controls)
-            control->ShowWindow(SW_SHOW);
-    }
+        ShowPreviewsAboutCentre(wereHidden);
     else
-    {
-        SavePlacementBeforeHiding(contentRect());
-        for (CWnd* control : controls)
-            control->ShowWindow(SW_HIDE);
-        FoldPreviewBand(true);
-        if (!CommandHasFeature(m_pCommand, command_feature::kKeepsPreviewsVisible))
-            m_bLayoutPending = true;
-        const CPoint minimum = GetMinSizeWOPreviews();
-        CRect window = AboutCentre(contentRect(), CSize(minimum.x, minimum.y));
-        ModifyStyle(WS_MAXIMIZE | kSizingStyles, 0);
-        m_bAsyncProof = m_pProcessingJob && m_bAutoProof;
-        m_bPreviewTimerStopped = m_bAsyncProof;
-        if (m_bAsyncProof)
-            PreviewOriginalImage();
-        SetOriWindowRect(&window);
-        MoveWindow(window, TRUE);
-        if (IsWindowVisible())
-        {
-            WINDOWPLACEMENT placement = m_wpBeforeHiding;
-            placement.flags = 0;
-            placement.showCmd = SW_SHOWNORMAL;
-            placement.rcNormalPosition = window;
-            SetWindowPlacement(&placement);
-        }
-    }
+        HidePreviewsAboutCentre();
     EraseAllOnce();
 }
 
@@ -276,62 +207,149 @@ void CDlgWithZoomPreview::OnPreviewsVisibleDblClick()
         return;
     const int check = ::IsDlgButtonChecked(m_hWnd, IDC_EFFECT_PREVIEWS_VISIBLE);
     m_bPreviewsVisible = check != BST_CHECKED;
-    const bool scrolling = IsEnableScrollDialog() != FALSE;
-    const auto controls = PreviewControls(*this, m_pZoomEdit.get(), m_btnSelectionOnly);
+    // Measured with the frame that the window has now.
     const CPoint folded = GetMinSizeWOPreviews();
     if (m_bPreviewsVisible)
-    {
-        if (!m_bKeepFrameStyle)
-            ModifyStyle(0, kSizingStyles);
-        FoldPreviewBand(false);
-        if (ShowsMaximisedAgain())
-            UnfoldMaximised();
-        else
-        {
-            const CRect saved = m_wpBeforeHiding.rcNormalPosition;
-            const CPoint minimum = GetMinSize();
-            const CSize target = saved.IsRectEmpty() ? CSize(minimum.x, minimum.y) : saved.Size();
-            CRect window;
-            if (scrolling)
-                GetOriWindowRect(&window);
-            else
-                window = GetWindowRect();
-            // The preview controls keep their place on the screen: the window grows left and up around them.
-            window.OffsetRect(-(target.cx - folded.x) / 2, -(target.cy - folded.y));
-            window = CRect(window.TopLeft(), target);
-            DuckIfNecessary(window);
-            SetOriWindowRect(&window);
-            MoveWindow(window, TRUE);
-        }
-        for (CWnd* control : controls)
-            control->ShowWindow(SW_SHOW);
-    }
+        ShowPreviewsInPlace(CSize(folded.x, folded.y));
     else
-    {
-        CRect window = GetWindowRect();
-        SavePlacementBeforeHiding(window);
-        if (!CommandHasFeature(m_pCommand, command_feature::kKeepsPreviewsVisible))
-            m_bLayoutPending = true;
-        for (CWnd* control : controls)
-            control->ShowWindow(SW_HIDE);
-        FoldPreviewBand(true);
-        const CRect before = window;
-        window = CRect(window.TopLeft(), CSize(folded.x, folded.y));
-        ModifyStyle(kSizingStyles, 0);
-        if (!m_bCommandWithoutPreview)
-            window.OffsetRect((before.Width() - folded.x) / 2, before.Height() - folded.y);
-        MoveWindow(window, TRUE);
-        if (IsWindowVisible())
-        {
-            WINDOWPLACEMENT placement = m_wpBeforeHiding;
-            placement.flags = 0;
-            placement.showCmd = SW_SHOWNORMAL;
-            placement.rcNormalPosition = window;
-            SetWindowPlacement(&placement);
-        }
-    }
+        HidePreviewsInPlace(CSize(folded.x, folded.y));
     ::CheckDlgButton(m_hWnd, IDC_EFFECT_PREVIEWS_VISIBLE, check);
     EraseAllOnce();
+}
+
+void CDlgWithZoomPreview::ShowPreviewsAboutCentre(bool wereHidden)
+{
+    EndAsyncProof();
+    m_bEraseAllOnce = true;
+    AddSizingFrame();
+    // The controls that folding moved go back first, so that the size that follows lays them out.
+    FoldPreviewBand(false);
+    if (ShowsMaximisedAgain())
+        UnfoldMaximised();
+    else if (wereHidden)
+    {
+        CRect window = AboutCentre(PreviewsContentRect(), SizeWithPreviews());
+        if (!IsEnableScrollDialog())
+            DuckIfNecessary(window);
+        SetOriWindowRect(&window);
+        MoveWindow(window, TRUE);
+    }
+    m_bEraseAllOnce = true;
+    ShowPreviewControls(true);
+}
+
+void CDlgWithZoomPreview::HidePreviewsAboutCentre()
+{
+    HidePreviewControls(PreviewsContentRect());
+    const CPoint minimum = GetMinSizeWOPreviews();
+    const CRect window = AboutCentre(PreviewsContentRect(), CSize(minimum.x, minimum.y));
+    ModifyStyle(WS_MAXIMIZE | kSizingStyles, 0);
+    m_bAsyncProof = m_pProcessingJob && m_bAutoProof;
+    m_bPreviewTimerStopped = m_bAsyncProof;
+    if (m_bAsyncProof)
+        PreviewOriginalImage();
+    SetOriWindowRect(&window);
+    MoveWindow(window, TRUE);
+    ApplyFoldedPlacement(window);
+}
+
+void CDlgWithZoomPreview::ShowPreviewsInPlace(CSize folded)
+{
+    AddSizingFrame();
+    FoldPreviewBand(false);
+    if (ShowsMaximisedAgain())
+        UnfoldMaximised();
+    else
+    {
+        const CSize target = SizeWithPreviews();
+        CRect window = PreviewsContentRect();
+        // The preview controls keep their place on the screen: the window grows left and up around them.
+        window.OffsetRect(-(target.cx - folded.cx) / 2, -(target.cy - folded.cy));
+        window = CRect(window.TopLeft(), target);
+        DuckIfNecessary(window);
+        SetOriWindowRect(&window);
+        MoveWindow(window, TRUE);
+    }
+    ShowPreviewControls(true);
+}
+
+void CDlgWithZoomPreview::HidePreviewsInPlace(CSize folded)
+{
+    const CRect before = GetWindowRect();
+    HidePreviewControls(before);
+    CRect window(before.TopLeft(), folded);
+    ModifyStyle(kSizingStyles, 0);
+    // The bottom edge and the horizontal centre stay where they were, and so the controls beside the previews do.
+    // A command without previews keeps the top-left corner.
+    if (!m_bCommandWithoutPreview)
+        window.OffsetRect((before.Width() - folded.cx) / 2, before.Height() - folded.cy);
+    MoveWindow(window, TRUE);
+    ApplyFoldedPlacement(window);
+}
+
+void CDlgWithZoomPreview::ShowPreviewControls(bool show)
+{
+    for (CWnd* control : PreviewControls(*this, m_pZoomEdit.get(), m_btnSelectionOnly))
+        control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CDlgWithZoomPreview::HidePreviewControls(const CRect& window)
+{
+    SavePlacementBeforeHiding(window);
+    ShowPreviewControls(false);
+    FoldPreviewBand(true);
+    if (!CommandHasFeature(m_pCommand, command_feature::kKeepsPreviewsVisible))
+        m_bLayoutPending = true;
+}
+
+CRect CDlgWithZoomPreview::PreviewsContentRect() const
+{
+    CRect window;
+    if (IsEnableScrollDialog())
+        GetOriWindowRect(&window);
+    else
+        window = GetWindowRect();
+    return window;
+}
+
+CSize CDlgWithZoomPreview::SizeWithPreviews() const
+{
+    const CRect saved = m_wpBeforeHiding.rcNormalPosition;
+    const CPoint minimum = GetMinSize();
+    return saved.IsRectEmpty() ? CSize(minimum.x, minimum.y) : saved.Size();
+}
+
+void CDlgWithZoomPreview::AddSizingFrame()
+{
+    if (!m_bKeepFrameStyle)
+        ModifyStyle(0, kSizingStyles);
+}
+
+void CDlgWithZoomPreview::ApplyFoldedPlacement(const CRect& window)
+{
+    if (!IsWindowVisible())
+        return;
+    WINDOWPLACEMENT placement = m_wpBeforeHiding;
+    placement.flags = 0;
+    placement.showCmd = SW_SHOWNORMAL;
+    placement.rcNormalPosition = window;
+    SetWindowPlacement(&placement);
+}
+
+void CDlgWithZoomPreview::EndAsyncProof()
+{
+    m_bAsyncProof = false;
+    m_bPreviewTimerStopped = FALSE;
+    if (!m_pProcessingJob)
+        return;
+    StopProofTimer();
+    DeleteOrigPreviewData(1);
+    StartProofTimer(0);
+    if (m_pProcessingJob->m_pService)
+        m_pProcessingJob->m_pService->EndProcessing(m_pContext, m_pProcessingJob->m_nJobID,
+                                                    m_pProcessingJob->m_bApplied);
+    m_pProcessingJob->m_bApplied = false;
+    OnAutoproof();
 }
 
 void CDlgWithZoomPreview::EraseAllOnce()

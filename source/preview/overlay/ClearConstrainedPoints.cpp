@@ -689,62 +689,76 @@ void CClearConstrainedPoints::DragInGroup(EHitType target, CPoint point)
     switch (target)
     {
     case kHitEnd:
-        m_length = ClampOverlayValue(distance);
-        if (m_lightMode == kLightScaled)
-        {
-            const double ratio = m_referenceLength > 0 ? m_length / m_referenceLength : 1;
-            m_length2 = ClampOverlayValue(m_referenceLength2 * ratio);
-            m_width = ClampOverlayValue(m_referenceWidth * ratio);
-        }
-        else
-        {
-            m_width = m_referenceWidth;
-        }
-        TurnEndTo(Remainder(direction));
+        DragLength(direction, distance);
         break;
     case kHitEnd1:
     case kHitEnd3:
-        if (m_lightMode == kLightCone)
-        {
-            const int pointer = Remainder(direction + kDegreesPerHalfTurn);
-            const int stored = TruncateToInt(RadiansToDegrees(GetAngleRadians()));
-            const int c1 = Remainder(stored + kDegreesPerTurn - pointer);
-            const int c2 = Remainder(pointer + kDegreesPerTurn - stored);
-            m_width = target == kHitEnd1 ? SpreadFrom(c1, c2, c1) : SpreadFrom(c2, c1, c2);
-        }
-        else
-        {
-            m_width = m_referenceWidth = ClampOverlayValue(distance);
-            m_length = m_referenceLength;
-            const int turn = target == kHitEnd1 ? -kQuarterTurn : kQuarterTurn;
-            SetAngleRadians(DegreesToRadians(Remainder(direction + turn)));
-        }
+        DragWidth(/*first=*/target == kHitEnd1, direction, distance);
         break;
     case kHitEnd2:
-        if (m_lightMode == kLightScaled || m_lightMode == kLightNoEnd)
-        {
-            m_length2 = m_referenceLength2 = ClampOverlayValue(distance);
-        }
-        else if (m_lightMode == kLightCone)
-        {
-            long screen = TruncateToInt(distance);
-            if (m_container)
-                m_container->ApplyZoom(&screen, 0);
-            const int steps = TruncateToInt(kValueSteps * static_cast<double>(screen - kConeNearest) / kConeRange + 1);
-            m_length2 = m_referenceLength2 = LimitTo(steps, 1, static_cast<int>(kLargestValue));
-        }
-        else
-        {
-            m_length = ClampOverlayValue(distance);
-            m_width = m_referenceWidth;
-        }
-        TurnEndTo(Remainder(direction + kDegreesPerHalfTurn));
+        DragSecondLength(direction, distance);
         break;
     default:
         break;
     }
     RepressNotification(false);
     Update();
+}
+
+void CClearConstrainedPoints::DragLength(int direction, double distance)
+{
+    m_length = ClampOverlayValue(distance);
+    if (m_lightMode == kLightScaled)
+    {
+        const double ratio = m_referenceLength > 0 ? m_length / m_referenceLength : 1;
+        m_length2 = ClampOverlayValue(m_referenceLength2 * ratio);
+        m_width = ClampOverlayValue(m_referenceWidth * ratio);
+    }
+    else
+    {
+        m_width = m_referenceWidth;
+    }
+    TurnEndTo(Remainder(direction));
+}
+
+void CClearConstrainedPoints::DragWidth(bool first, int direction, double distance)
+{
+    if (m_lightMode == kLightCone)
+    {
+        // The spread is the angle between the light's direction and the pointer's, seen from behind the centre.
+        const int pointer = Remainder(direction + kDegreesPerHalfTurn);
+        const int stored = TruncateToInt(RadiansToDegrees(GetAngleRadians()));
+        const int c1 = Remainder(stored + kDegreesPerTurn - pointer);
+        const int c2 = Remainder(pointer + kDegreesPerTurn - stored);
+        m_width = first ? SpreadFrom(c1, c2, c1) : SpreadFrom(c2, c1, c2);
+        return;
+    }
+    m_width = m_referenceWidth = ClampOverlayValue(distance);
+    m_length = m_referenceLength;
+    const int turn = first ? -kQuarterTurn : kQuarterTurn;
+    SetAngleRadians(DegreesToRadians(Remainder(direction + turn)));
+}
+
+void CClearConstrainedPoints::DragSecondLength(int direction, double distance)
+{
+    if (m_lightMode == kLightScaled || m_lightMode == kLightNoEnd)
+    {
+        m_length2 = m_referenceLength2 = ClampOverlayValue(distance);
+    }
+    else if (m_lightMode == kLightCone)
+    {
+        long screen = TruncateToInt(distance);
+        if (m_container)
+            m_container->ApplyZoom(&screen, 0);
+        const int steps = TruncateToInt(kValueSteps * static_cast<double>(screen - kConeNearest) / kConeRange + 1);
+        m_length2 = m_referenceLength2 = LimitTo(steps, 1, static_cast<int>(kLargestValue));
+    }
+    else
+    {
+        m_length = ClampOverlayValue(distance);
+        m_width = m_referenceWidth;
+    }
+    TurnEndTo(Remainder(direction + kDegreesPerHalfTurn));
 }
 
 void CClearConstrainedPoints::TurnEndTo(int degrees)

@@ -264,6 +264,12 @@ private:
     void DragConnector(CPoint point);
     /// Dragging a knob of the light source's group other than the centre.
     void DragInGroup(EHitType target, CPoint point);
+    // The group's knobs, each at the direction in whole degrees and the distance from the centre to the pointer: the
+    // end knob sets the length, the first and third extra knobs the width (the spread of a cone), the second extra
+    // knob the second length.
+    void DragLength(int direction, double distance);
+    void DragWidth(bool first, int direction, double distance);
+    void DragSecondLength(int direction, double distance);
     /// Moves the end knob to the length at the direction, and keeps the direction.
     void TurnEndTo(int degrees);
     bool MoveKnob(CClearKnob* knob, const CPoint& point);

@@ -303,79 +303,89 @@ void CClearSelection::ProcessMouseMessage(UINT message, UINT, CPoint point)
             return;
         point = PullIntoRect(point, GetStartPtRect());
     }
-    const bool polygon = m_type == kPolygon;
+    if (m_type == kPolygon ? ProcessPolygonMessage(message, point) : ProcessFigureMessage(message, point))
+        RepaintOwnArea();
+}
+
+bool CClearSelection::ProcessFigureMessage(UINT message, CPoint point)
+{
     switch (message)
     {
     case WM_LBUTTONDOWN:
-        if (m_type == kSinglePoint || polygon)
-            return;
+        if (m_type == kSinglePoint)
+            return false;
         Press(point);
-        break;
+        return true;
     case WM_MOUSEMOVE:
         if (!m_inProgress)
-            return;
-        if (polygon)
-        {
-            m_previousPointer = std::exchange(m_pointer, point);
-        }
-        else if (m_type == kFreeHand && m_adding)
+            return false;
+        if (m_type == kFreeHand && m_adding)
         {
             ExtendOutline(point);
-            return;
+            return false;
         }
-        else
-        {
-            RepaintOwnArea();
-            if (m_adding)
-                TakePoint(point);
-            else
-                MoveSelection(point);
-        }
-        break;
-    case WM_LBUTTONUP:
-        if (polygon)
-        {
-            if (!m_inProgress)
-            {
-                m_pointer = m_previousPointer = point;
-                TakeCapture();
-            }
+        RepaintOwnArea();
+        if (m_adding)
             TakePoint(point);
-        }
-        else if (m_inProgress)
-        {
-            Release(point);
-        }
         else
+            MoveSelection(point);
+        return true;
+    case WM_LBUTTONUP:
+        if (!m_inProgress)
+            return false;
+        Release(point);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CClearSelection::ProcessPolygonMessage(UINT message, CPoint point)
+{
+    switch (message)
+    {
+    case WM_MOUSEMOVE:
+        if (!m_inProgress)
+            return false;
+        m_previousPointer = std::exchange(m_pointer, point);
+        return true;
+    case WM_LBUTTONUP:
+        if (!m_inProgress)
         {
-            return;
+            m_pointer = m_previousPointer = point;
+            TakeCapture();
         }
-        break;
+        TakePoint(point);
+        return true;
     case WM_LBUTTONDBLCLK:
-        if (!polygon || !m_inProgress)
-            return;
+        if (!m_inProgress)
+            return false;
         if (m_adding)
             TakePoint(point);
         else
             StopMove();
         Finish();
-        break;
+        return true;
     case WM_RBUTTONDOWN:
-        if (!polygon || !m_inProgress)
-            return;
-        RepaintOwnArea();
-        if (!m_points.empty())
-        {
-            m_points.pop_back();
-            RebuildBox();
-        }
-        if (m_points.empty())
-            Finish();
-        break;
+        if (!m_inProgress)
+            return false;
+        RemoveLastVertex();
+        return true;
     default:
-        return;
+        return false;
     }
+}
+
+void CClearSelection::RemoveLastVertex()
+{
     RepaintOwnArea();
+    if (!m_points.empty())
+    {
+        m_points.pop_back();
+        RebuildBox();
+    }
+    if (m_points.empty())
+        Finish();
 }
 
 void CClearSelection::ExtendOutline(CPoint point)

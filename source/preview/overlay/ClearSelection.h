@@ -77,6 +77,12 @@ private:
     void PutPoint(CPoint point, size_t index);
     void RebuildBox();
     void GrowBox(CPoint point);
+    // A message of the mouse for a figure that is drawn from a press to its release, and for a polygon, which takes
+    // a vertex at each release and ends on a double click. True when the figure is to be repainted.
+    bool ProcessFigureMessage(UINT message, CPoint point);
+    bool ProcessPolygonMessage(UINT message, CPoint point);
+    /// The right button takes back the polygon's last vertex; the figure ends with none left.
+    void RemoveLastVertex();
     void Press(CPoint point);
     void Release(CPoint point);
     /// A press and release without a move: the line there was comes back.
