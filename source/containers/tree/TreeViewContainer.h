@@ -281,6 +281,12 @@ protected:
         bool firstShown = false;
     };
     void DrawLine(CDC* dc, int i, const CRect& row, const SPaintWalk& walk);
+    /// The node's icon beside its expander box, on its cell of the line's colour when there are no thumbnails.
+    void DrawLineIcon(CDC& dc, const SNodeInfo& node, const CRect& box, const CRect& row, COLORREF lineColour,
+                      bool connectors, bool thumbnails);
+    /// The line's controls left of, in and right of its text slot, its thumbnail and its text, on a line whose top
+    /// is given.
+    void DrawLineContent(CDC* dc, int i, CRect text, int top, bool thumbnails);
     /// The line's background and frame in the thumbnail styles; returns the colour that its icon is drawn on.
     COLORREF FillThumbnailLine(CDC& dc, const SNodeInfo& node, const SLineInfo& line, const CRect& row,
                                const CRect& frame, int textLeft, COLORREF lineColour);

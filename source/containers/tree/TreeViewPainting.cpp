@@ -134,21 +134,19 @@ void CTreeViewContainer::DrawLine(CDC* dc, int i, const CRect& row, const SPaint
 {
     const SNodeInfo& node = *m_Nodes.Get(i);
     SLineInfo& line = *GetLine(i);
-    const int level = node.nLevel;
     const CRect box = ExpanderBoxAt(node, row.top);
-    const CPoint centre = box.CenterPoint();
-    const bool connectors = m_bShowConnectors && !(level == 0 && !walk.hasChildren && walk.singleRoot);
+    const bool connectors = m_bShowConnectors && !(node.nLevel == 0 && !walk.hasChildren && walk.singleRoot);
     if (connectors)
-        DrawConnector(dc, centre, level, walk.hasLaterSibling, walk.firstShown);
+        DrawConnector(dc, box.CenterPoint(), node.nLevel, walk.hasLaterSibling, walk.firstShown);
     if (walk.hasChildren)
         DrawExpandControl(dc, box, node.bExpanded);
 
     COLORREF lineColour = node.crColor != SNodeInfo::kDefaultColour ? node.crColor
                           : IsFramedStyle(GetLineStyle())           ? m_crLineWindow
                                                                     : m_crLineFace;
-    CRect text(node.rcText.left + walk.x0 + 4, row.top + (GetLineStyle() == kLineSideRules ? 3 : 1),
-               GetNodeRightEdge(&line) - 1, row.bottom - 2);
-    const int indent = IndentationFromLevel(level) + walk.x0;
+    const CRect text(node.rcText.left + walk.x0 + 4, row.top + (GetLineStyle() == kLineSideRules ? 3 : 1),
+                     GetNodeRightEdge(&line) - 1, row.bottom - 2);
+    const int indent = IndentationFromLevel(node.nLevel) + walk.x0;
     dc->FillSolidRect(CRect(indent, row.top, text.left - 2, row.bottom), lineColour);
 
     CRect frame = row;
@@ -161,30 +159,41 @@ void CTreeViewContainer::DrawLine(CDC* dc, int i, const CRect& row, const SPaint
     }
     if (walk.thumbnails)
         lineColour = FillThumbnailLine(*dc, node, line, row, frame, text.left, lineColour);
+    DrawLineIcon(*dc, node, box, row, lineColour, connectors, walk.thumbnails);
+    if (!walk.thumbnails)
+        DrawLineFrame(*dc, frame);
+    DrawLineContent(dc, i, text, row.top, walk.thumbnails);
+}
 
+void CTreeViewContainer::DrawLineIcon(CDC& dc, const SNodeInfo& node, const CRect& box, const CRect& row,
+                                      COLORREF lineColour, bool connectors, bool thumbnails)
+{
     if (m_bIcons)
     {
-        if (!walk.thumbnails)
-            dc->FillSolidRect(CRect(box.right + 2, row.top + 1, box.right + 4 + GetIconSpace(), row.bottom),
-                              lineColour);
-        DrawNodeIcon(dc, centre, node.nIconID, lineColour, connectors);
+        if (!thumbnails)
+            dc.FillSolidRect(CRect(box.right + 2, row.top + 1, box.right + 4 + GetIconSpace(), row.bottom), lineColour);
+        DrawNodeIcon(&dc, box.CenterPoint(), node.nIconID, lineColour, connectors);
     }
     else if (!m_rcNodeIcon.IsRectEmpty())
     {
         CRect place = m_rcNodeIcon;
-        place.OffsetRect(level * 16 + 3 - m_nHPos, row.top);
-        DrawNodeIcon(dc, place.CenterPoint(), node.nIconID, lineColour, /*connectors=*/false);
+        place.OffsetRect(node.nLevel * 16 + 3 - m_nHPos, row.top);
+        DrawNodeIcon(&dc, place.CenterPoint(), node.nIconID, lineColour, /*connectors=*/false);
     }
-    if (!walk.thumbnails)
-        DrawLineFrame(*dc, frame);
+}
 
+void CTreeViewContainer::DrawLineContent(CDC* dc, int i, CRect text, int top, bool thumbnails)
+{
+    const SNodeInfo& node = *m_Nodes.Get(i);
+    const SLineInfo& line = *GetLine(i);
     const int placement = m_nNodePlacement[line.nControlSet];
-    const bool highlighted = line.bSelected && walk.thumbnails;
+    const int textSlot = placement - m_nTextSlotAdjustment;
+    const bool highlighted = line.bSelected && thumbnails;
     if (line.bShown)
-        DrawControlsOf(dc, line, 0, placement - m_nTextSlotAdjustment, highlighted);
-    if (walk.thumbnails)
+        DrawControlsOf(dc, line, 0, textSlot, highlighted);
+    if (thumbnails)
     {
-        DrawLineThumbnail(dc, i, line, CPoint(text.left, row.top));
+        DrawLineThumbnail(dc, i, line, CPoint(text.left, top));
         text.left += m_nThumbnailSize + 2;
     }
 
@@ -194,12 +203,12 @@ void CTreeViewContainer::DrawLine(CDC* dc, int i, const CRect& row, const SPaint
     else if (line.bSelected)
     {
         textColour = GetColor(kSelectedText);
-        if (!walk.thumbnails && text.left - 2 < text.right)
+        if (!thumbnails && text.left - 2 < text.right)
             dc->FillSolidRect(CRect(text.left - 2, text.top, text.right, text.bottom), m_crSelectedBack);
     }
 
     if (line.bShown)
-        DrawControlsOf(dc, line, placement - m_nTextSlotAdjustment, placement, highlighted, &text);
+        DrawControlsOf(dc, line, textSlot, placement, highlighted, &text);
     DrawNodeText(*dc, node, text, textColour);
     if (line.bShown)
         DrawControlsOf(dc, line, placement, kMaxControlsPerSet, highlighted);
