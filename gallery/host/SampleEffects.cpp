@@ -72,45 +72,31 @@ TeskErrorCode MapRows(CStatusControl& status, const CRowIterator& source, const 
     return kTeskSuccess;
 }
 
-/// A box blur of the source over `area`, reading as far as the radius around it.
-TeskErrorCode Blur(CStatusControl& status, const CRowIterator& source, const CRect& area, int radius,
-                   CRowIterator& result, bool slow)
+/// One row of a box blur across, channel by channel: each pixel the mean of those within the radius in the row.
+void BlurRowAcross(const BYTE* row, int width, int radius, BYTE* out)
 {
-    CRect reach = area;
-    reach.InflateRect(radius, radius);
-    const CRect image = source.GetRect();
-    reach.IntersectRect(&reach, &image);
-    const int width = reach.Width(), height = reach.Height();
-    // Horizontal pass into a buffer of the reach's size, then a vertical pass into the result.
-    std::vector<BYTE> across(static_cast<size_t>(width) * height * kChannels);
-    status.SetNumberOfSteps(2);
-    status.SetRange(height);
-    for (int y = 0; y < height; ++y)
+    for (int c = 0; c < kChannels; ++c)
     {
-        const BYTE* row = RowAt(source, reach.top + y) + (reach.left - image.left) * kBytesPerPixel;
-        BYTE* out = &across[static_cast<size_t>(y) * width * kChannels];
-        for (int c = 0; c < kChannels; ++c)
+        int sum = 0, count = 0;
+        for (int x = 0; x < std::min(radius, width); ++x, ++count)
+            sum += row[x * kBytesPerPixel + c];
+        for (int x = 0; x < width; ++x)
         {
-            int sum = 0, count = 0;
-            for (int x = 0; x < std::min(radius, width); ++x, ++count)
-                sum += row[x * kBytesPerPixel + c];
-            for (int x = 0; x < width; ++x)
-            {
-                if (x + radius < width)
-                    sum += row[(x + radius) * kBytesPerPixel + c], ++count;
-                if (x - radius - 1 >= 0)
-                    sum -= row[(x - radius - 1) * kBytesPerPixel + c], --count;
-                out[x * kChannels + c] = static_cast<BYTE>(sum / count);
-            }
+            if (x + radius < width)
+                sum += row[(x + radius) * kBytesPerPixel + c], ++count;
+            if (x - radius - 1 >= 0)
+                sum -= row[(x - radius - 1) * kBytesPerPixel + c], --count;
+            out[x * kChannels + c] = static_cast<BYTE>(sum / count);
         }
-        if (RowDone(status, y, slow))
-            return kTeskAborted;
     }
-    status.NextStep();
-    CRowIterator made;
-    if (const TeskErrorCode code = CreateResult(area, made))
-        return code;
-    // Down the columns, a row at a time: a running sum for each byte of the area's rows.
+}
+
+/// The box blur down the columns of `across`, the rows of `reach` blurred across, into the rows of `area`: a
+/// running sum for each byte of the area's rows. False when the user stopped it.
+bool BlurDown(CStatusControl& status, const std::vector<BYTE>& across, const CRect& reach, const CRect& area,
+              int radius, CRowIterator& made, bool slow)
+{
+    const int width = reach.Width(), height = reach.Height();
     const int offset = (area.left - reach.left) * kChannels;
     const int bytes = area.Width() * kChannels;
     const auto rowOf = [&](int y) { return &across[static_cast<size_t>(y) * width * kChannels + offset]; };
@@ -142,8 +128,37 @@ TeskErrorCode Blur(CStatusControl& status, const CRowIterator& source, const CRe
         for (int i = 0; i < bytes; ++i)
             out[i] = static_cast<BYTE>(sums[i] / count);
         if (RowDone(status, y - first, slow))
+            return false;
+    }
+    return true;
+}
+
+/// A box blur of the source over `area`, reading as far as the radius around it.
+TeskErrorCode Blur(CStatusControl& status, const CRowIterator& source, const CRect& area, int radius,
+                   CRowIterator& result, bool slow)
+{
+    CRect reach = area;
+    reach.InflateRect(radius, radius);
+    const CRect image = source.GetRect();
+    reach.IntersectRect(&reach, &image);
+    const int width = reach.Width(), height = reach.Height();
+    // Horizontal pass into a buffer of the reach's size, then a vertical pass into the result.
+    std::vector<BYTE> across(static_cast<size_t>(width) * height * kChannels);
+    status.SetNumberOfSteps(2);
+    status.SetRange(height);
+    for (int y = 0; y < height; ++y)
+    {
+        const BYTE* row = RowAt(source, reach.top + y) + (reach.left - image.left) * kBytesPerPixel;
+        BlurRowAcross(row, width, radius, &across[static_cast<size_t>(y) * width * kChannels]);
+        if (RowDone(status, y, slow))
             return kTeskAborted;
     }
+    status.NextStep();
+    CRowIterator made;
+    if (const TeskErrorCode code = CreateResult(area, made))
+        return code;
+    if (!BlurDown(status, across, reach, area, radius, made, slow))
+        return kTeskAborted;
     result = made;
     return kTeskSuccess;
 }
