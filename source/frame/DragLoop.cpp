@@ -60,6 +60,19 @@ EDragEnd Track(HWND window, const MoveHandler& onMove, const Filter& filter)
 }
 } // namespace
 
+EDragVerdict StopOnOtherButtons(const MSG& message)
+{
+    switch (message.message)
+    {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        return EDragVerdict::Stop;
+    default:
+        return EDragVerdict::Usual;
+    }
+}
+
 EDragEnd RunDragLoop(CWnd& window, const MoveHandler& onMove, const Filter& filter)
 {
     const CWindowWatch watch(window);

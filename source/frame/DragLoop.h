@@ -28,6 +28,10 @@ enum class EDragVerdict
 EDragEnd RunDragLoop(CWnd& window, const std::function<void(CPoint)>& onMove,
                      const std::function<EDragVerdict(const MSG&)>& filter = {});
 
+/// A filter for a drag that any other press of a button, or the right button's release, ends as the left button's
+/// release does.
+EDragVerdict StopOnOtherButtons(const MSG& message);
+
 /// Translates and dispatches every message of the thread, past PreTranslateMessage so that keys reach the window
 /// that has the focus as they are, while `running` says so. Ends Stopped when it no longer does, Quit at WM_QUIT
 /// (posted again) and WindowGone when the window is destroyed; the caller then touches nothing of it.

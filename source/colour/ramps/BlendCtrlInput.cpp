@@ -154,17 +154,7 @@ void CTeskBlendCtrl::OnLButtonDown(UINT, CPoint point)
     };
     const auto filter = [&](const MSG& message) {
         // The focus went elsewhere, perhaps by a key that the drag dispatched.
-        if (m_focused != dragged)
-            return EDragVerdict::Stop;
-        switch (message.message)
-        {
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-            return EDragVerdict::Stop;
-        default:
-            return EDragVerdict::Usual;
-        }
+        return m_focused != dragged ? EDragVerdict::Stop : StopOnOtherButtons(message);
     };
     const EDragEnd end = RunDragLoop(*this, onMove, filter);
     if (end == EDragEnd::WindowGone)

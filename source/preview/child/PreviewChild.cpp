@@ -7,6 +7,7 @@
 #include "framework/Module.h"
 #include "host/Context.h"
 #include "preview/PreviewIds.h"
+#include "preview/dialog/ControlsArea.h"
 #include "xui/Colours.h"
 #include "xui/Metrics.h"
 #include "xui/VisualManager.h"
@@ -50,14 +51,6 @@ bool IsKeyDown(int key)
 bool IsKeyboardMessage(UINT message)
 {
     return message >= WM_KEYFIRST && message <= WM_UNICHAR;
-}
-
-bool IsGroupBox(HWND window)
-{
-    wchar_t name[16] = {};
-    ::GetClassName(window, name, static_cast<int>(std::size(name)));
-    return _wcsicmp(name, WC_BUTTON) == 0 &&
-           (static_cast<UINT>(::GetWindowLong(window, GWL_STYLE)) & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 bool IsButton(HWND window)
@@ -344,18 +337,8 @@ BOOL CPreviewChild::OnEraseBkgnd(CDC* dc)
     }
     if (m_scrollBar.GetSafeHwnd() && m_scrollBar.IsWindowVisible())
         client.right -= kScrollBarWidth;
-    TUniqueHandle<HGDIOBJ, ::DeleteObject> area(::CreateRectRgnIndirect(&client));
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-    {
-        if (!::IsWindowVisible(child) || IsGroupBox(child))
-            continue;
-        CRect rect;
-        ::GetWindowRect(child, &rect);
-        ScreenToClient(&rect);
-        TUniqueHandle<HGDIOBJ, ::DeleteObject> hole(::CreateRectRgnIndirect(&rect));
-        ::CombineRgn(static_cast<HRGN>(area.get()), static_cast<HRGN>(area.get()), static_cast<HRGN>(hole.get()),
-                     RGN_DIFF);
-    }
+    const TUniqueHandle<HGDIOBJ, ::DeleteObject> area(::CreateRectRgnIndirect(&client));
+    CutOutControls(m_hWnd, static_cast<HRGN>(area.get()));
     const HBRUSH fill = skin ? static_cast<HBRUSH>(m_brBackground) : ::GetSysColorBrush(COLOR_BTNFACE);
     ::FillRgn(dc->m_hDC, static_cast<HRGN>(area.get()), fill);
     return TRUE;

@@ -218,6 +218,9 @@ protected:
     void GetPreviewRect(CWnd* placeholder, CRect& pane) const;
     /// Reads both pane rectangles again and centres the preview.
     void CalculateCenter();
+    /// The panes' rectangles from their placeholders: the effect's when asked, the original's when it is shown, else
+    /// the effect's for both.
+    void MeasurePanes(bool effect);
     TeskErrorCode PaintFakePreview(CPaintDC* dc);
     CPoint GetMinSize() const;
     CPoint GetMinSizeWOPreviews() const;

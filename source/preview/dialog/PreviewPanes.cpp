@@ -9,6 +9,7 @@
 #include "gdi/canvas/QDC.h"
 #include "preview/PreviewChecker.h"
 #include "preview/PreviewIds.h"
+#include "preview/dialog/ControlsArea.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
 
 #include <algorithm>
@@ -25,14 +26,6 @@ constexpr int kTinyPane = 2;
 constexpr int kButtonFrame = 3;
 /// The margins of a pane painted from the screen while the dialog is sized.
 constexpr COLORREF kSnapshotMargin = RGB(0x80, 0x80, 0x80);
-
-/// A group box draws only its frame and title: the dialog paints what lies inside it.
-bool IsGroupBox(HWND child)
-{
-    wchar_t kind[8] = {};
-    return ::GetClassNameW(child, kind, static_cast<int>(std::size(kind))) && _wcsicmp(kind, L"Button") == 0 &&
-           (::GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
-}
 
 /// The original's pixels, blue, green and red, with the mask's value as their alpha.
 void CopyWithAlpha(const CRowIterator& source, const CRowIterator& mask, const CRect& area, CRowIterator& out)
@@ -77,9 +70,9 @@ void CDlgWithZoomPreview::GetPreviewRect(CWnd* placeholder, CRect& pane) const
         pane.DeflateRect(1, 1); // the placeholder's frame stays visible
 }
 
-void CDlgWithZoomPreview::CalculateCenter()
+void CDlgWithZoomPreview::MeasurePanes(bool effect)
 {
-    if (m_bShowEffect)
+    if (effect)
     {
         GetPreviewRect(GetDlgItem(IDC_EFFECT_EFFECT_PANE), m_rcEffectPane);
         m_rcEffect = m_rcEffectPane;
@@ -94,6 +87,11 @@ void CDlgWithZoomPreview::CalculateCenter()
         m_rcOriginalPane = m_rcEffectPane;
         m_rcOriginal = m_rcEffect;
     }
+}
+
+void CDlgWithZoomPreview::CalculateCenter()
+{
+    MeasurePanes(m_bShowEffect);
     m_ptPreviewCenter = CPoint(m_nImageWidth / 2, m_nImageHeight / 2);
 }
 
@@ -129,20 +127,9 @@ void CDlgWithZoomPreview::OnPaint()
             frame.InflateRect(kButtonFrame, kButtonFrame);
             framed.emplace_back(::CreateRectRgnIndirect(&frame));
         }
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-    {
-        if (!::IsWindowVisible(child) || IsGroupBox(child))
-            continue;
-        CRect rect;
-        ::GetWindowRect(child, &rect);
-        ScreenToClient(&rect);
-        TUniqueHandle<HGDIOBJ, ::DeleteObject> hole(::CreateRectRgnIndirect(&rect));
-        ::CombineRgn(static_cast<HRGN>(background.get()), static_cast<HRGN>(background.get()),
-                     static_cast<HRGN>(hole.get()), RGN_DIFF);
-        for (auto& region : framed)
-            ::CombineRgn(static_cast<HRGN>(region.get()), static_cast<HRGN>(region.get()),
-                         static_cast<HRGN>(hole.get()), RGN_DIFF);
-    }
+    CutOutControls(m_hWnd, static_cast<HRGN>(background.get()));
+    for (auto& region : framed)
+        CutOutControls(m_hWnd, static_cast<HRGN>(region.get()));
     ::FillRgn(dc, static_cast<HRGN>(background.get()), m_brFace);
     for (auto& region : framed)
         ::FillRgn(dc, static_cast<HRGN>(region.get()), m_brWindow);

@@ -537,18 +537,7 @@ TeskErrorCode CDlgWithZoomPreview::CreateMasterPreview()
     m_Zoom.SetZoom(1.0);
     m_nImageWidth = m_nCurrentImageWidth = m_itOriginal.GetWidth();
     m_nImageHeight = m_nCurrentImageHeight = m_itOriginal.GetHeight();
-    GetPreviewRect(GetDlgItem(IDC_EFFECT_EFFECT_PANE), m_rcEffectPane);
-    m_rcEffect = m_rcEffectPane;
-    if (m_bShowOriginal)
-    {
-        GetPreviewRect(GetDlgItem(IDC_EFFECT_ORIGINAL_PANE), m_rcOriginalPane);
-        m_rcOriginal = m_rcOriginalPane;
-    }
-    else
-    {
-        m_rcOriginalPane = m_rcEffectPane;
-        m_rcOriginal = m_rcEffect;
-    }
+    MeasurePanes(/*effect=*/true);
     // A layer with transparent margins opens on what can be seen of it.
     CRect content = VisibleContent(m_itOriginal);
     if (HasShowSelectionOnly() && m_itSelection.IsAttached())

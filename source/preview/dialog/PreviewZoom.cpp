@@ -228,18 +228,6 @@ void CDlgWithZoomPreview::RunPanDrag(UINT flags, CPoint point)
     m_bEraseAllOnce = true;
     const CRect startBounds = m_rcCurrentBounds;
     CPoint last = point;
-    // The other button's press or release ends the drag as the left one's release does.
-    const auto otherButtons = [](const MSG& message) {
-        switch (message.message)
-        {
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-            return EDragVerdict::Stop;
-        default:
-            return EDragVerdict::Usual;
-        }
-    };
     const EDragEnd end = RunDragLoop(
         *this,
         [&](CPoint cursor) {
@@ -252,7 +240,7 @@ void CDlgWithZoomPreview::RunPanDrag(UINT flags, CPoint point)
             LButtonDown(flags, cursor);
             UpdateWindow();
         },
-        otherButtons);
+        StopOnOtherButtons);
     if (end == EDragEnd::WindowGone)
         return;
     // The check box decides whether the effect shows again, not what the drag found: without the box it does.

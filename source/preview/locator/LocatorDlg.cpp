@@ -248,20 +248,8 @@ bool CLocatorDlg::DragFrame(CPoint start)
         return true;
     // The capture keeps WM_SETCURSOR away while the drag runs.
     ShowResourceCursor(IDC_LOCATOR_CURSOR);
-    // Any other press or release of a button ends the drag as well.
-    const auto otherButtons = [](const MSG& message) {
-        switch (message.message)
-        {
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-            return EDragVerdict::Stop;
-        default:
-            return EDragVerdict::Usual;
-        }
-    };
     return RunDragLoop(
-               *this, [&](CPoint at) { MoveFrame(dc, at); }, otherButtons) != EDragEnd::WindowGone;
+               *this, [&](CPoint at) { MoveFrame(dc, at); }, StopOnOtherButtons) != EDragEnd::WindowGone;
 }
 
 BOOL CLocatorDlg::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
