@@ -61,9 +61,14 @@ void CDWZPNonclientHandler::OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS*
     if (!params)
         return;
     params->rgrc[0].top += CaptionGrowth();
-    if (calcValidRects && m_pOwner->IsZoomed())
-        params->rgrc[0].top += ::GetSystemMetrics(SM_CYFRAME);
+    if (calcValidRects)
+        params->rgrc[0].top += MaximisedCaptionInset();
     params->rgrc[0].top = std::min(params->rgrc[0].top, params->rgrc[0].bottom);
+}
+
+int CDWZPNonclientHandler::MaximisedCaptionInset() const
+{
+    return m_pOwner->IsZoomed() ? ::GetSystemMetrics(SM_CYFRAME) : 0;
 }
 
 HRESULT CDWZPNonclientHandler::RecalcButtons()

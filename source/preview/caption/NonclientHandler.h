@@ -41,6 +41,9 @@ public:
     int HitTest(CPoint screenPoint);
     /// After the default computation: makes room for the caption band.
     void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
+    /// How much deeper the caption band is while the owner is maximised, by the frame that the screen's edge hides;
+    /// 0 while it is not.
+    int MaximisedCaptionInset() const;
     void OnNcLButtonDown(UINT hit, CPoint point);
     void OnNcLButtonUp(UINT hit, CPoint point);
     void OnNcMouseMove(UINT hit, CPoint point);

@@ -2,6 +2,7 @@
 #include "host/ParameterIds.h"
 #include "numedit/field/QNumEdit.h"
 #include "preview/PreviewIds.h"
+#include "preview/caption/NonclientHandler.h"
 #include "preview/dialog/DlgWithZoomPreview.h"
 #include "preview/dialog/PreviewState.h"
 
@@ -64,6 +65,9 @@ CPoint CDlgWithZoomPreview::GetMinSizeWOPreviews() const
         window = GetWindowRect();
         client = GetClientRect();
         frame = window.Size() - client.Size();
+        // The folded window is never maximised: it takes the caption of a restored one.
+        if (m_pNcHandler)
+            frame.cy -= m_pNcHandler->MaximisedCaptionInset();
     }
     return CPoint(m_ptMinimumSizeWOPreviews.x + frame.cx, m_ptMinimumSizeWOPreviews.y + frame.cy);
 }
