@@ -111,7 +111,7 @@ TEST_F(CaptionBarTest, OnlyTheSkinnedFrameDrawsItsCaptionAndKeepsTheTemplatesCli
     CRect client = dialog->GetClientRect();
     dialog->ClientToScreen(&client);
     EXPECT_EQ(client.top - dialog->GetWindowRect().top, -bare.top + growth);
-    const CRect units(0, 0, 700, 356);
+    const CRect units(0, 0, 666, 282);
     CRect expected = units;
     ::MapDialogRect(dialog->GetSafeHwnd(), &expected);
     EXPECT_EQ(dialog->GetClientRect().Size(), expected.Size());

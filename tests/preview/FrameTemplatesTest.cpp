@@ -174,8 +174,9 @@ protected:
 
     /// Says which of OK, Cancel and Help are not where the layout puts them for the present client size: as far from
     /// the bottom as in `normal`, the layout of the dialog at its restored size, and the centred row as far from the
-    /// middle, to a pixel's rounding.
-    static std::string ButtonsAway(CWnd& dialog, const TLayout& normal, CSize normalClient)
+    /// middle, to a pixel's rounding. The skinned frame keeps OK and Cancel in the bottom right corner instead, and
+    /// Help as far from the right edge.
+    static std::string ButtonsAway(CWnd& dialog, const TLayout& normal, CSize normalClient, bool skinned)
     {
         const CSize d = dialog.GetClientRect().Size() - normalClient;
         std::string found;
@@ -183,7 +184,8 @@ protected:
         {
             if (place.id != IDOK && place.id != IDCANCEL && place.id != IDC_EFFECT_HELP)
                 continue;
-            const CRect expected = place.rect + CSize(d.cx / 2, d.cy);
+            const CSize offset = !skinned ? CSize(d.cx / 2, d.cy) : place.id == IDC_EFFECT_HELP ? CSize(d.cx, 0) : d;
+            const CRect expected = place.rect + offset;
             const CRect now = CWnd::FromHandle(window)->GetRectInParent();
             if (std::abs(now.left - expected.left) > 1 || std::abs(now.top - expected.top) > 1)
                 found += " " + std::to_string(place.id) + " " + Text({place.id, now, true}) + " not " +
@@ -264,8 +266,7 @@ TEST_F(FrameTemplatesTest, EveryResizableFrameHoldsItsControlsApartAndFitsALarge
 
 // Unfolding gives back exactly the layout that folding took away, whether the dialog was maximised or restored
 // meanwhile, and in every state each control is inside the dialog, apart from the others, and the buttons where the
-// layout puts them for the size. The skinned frame is not among them: its rows under the panes keep their height
-// while the panes grow, so that it has no such place at another size.
+// layout puts them for the size.
 TEST_F(FrameTemplatesTest, FoldingMaximisingAndRestoringInAnyOrderKeepEveryControlInItsPlace)
 {
     const struct
@@ -277,6 +278,7 @@ TEST_F(FrameTemplatesTest, FoldingMaximisingAndRestoringInAnyOrderKeepEveryContr
         {kDialogTemplate11930, "below"},         {kDialogTemplate12054, "below, maximised"},
         {kDialogTemplate12057, "below, apply"},  {kDialogTemplate12058, "beside"},
         {kDialogTemplate12060, "beside, apply"}, {kDialogTemplate12061, "sheet"},
+        {kDialogTemplate12062, "skinned"},
     };
     for (const auto& f : frames)
         for (const bool wide : {false, true})
@@ -308,8 +310,9 @@ TEST_F(FrameTemplatesTest, FoldingMaximisingAndRestoringInAnyOrderKeepEveryContr
                 const auto expectInPlace = [&](const char* state) {
                     SCOPED_TRACE(state);
                     EXPECT_EQ(Misplaced(dialog, pane.get()), "");
-                    EXPECT_EQ(ButtonsAway(dialog, normal, normalClient), "");
+                    EXPECT_EQ(ButtonsAway(dialog, normal, normalClient, f.frame == kDialogTemplate12062), "");
                 };
+                expectInPlace("restored");
 
                 Fold(dialog, way, true);
                 const TLayout folded = LayoutOf(dialog);
