@@ -40,8 +40,10 @@ TEST(LocatorGeometry, ADraggedFrameGoesBackToImagePixelsInsideTheImage)
         // Its corner scaled back and rounded to the nearest pixel; its size kept in image pixels.
         {{0, 0, 200, 100}, {10, 5, 30, 15}, {1000, 500}, {100, 50}, {100, 50, 300, 150}},
         {{0, 0, 201, 99}, {3, 3, 23, 13}, {1000, 500}, {120, 60}, {25, 25, 226, 124}},
-        // Against the right and bottom edges it ends at the image's.
+        // Against the right and bottom edges it ends at the image's, even where its truncated size on the picture
+        // is wider than the part it stands for and its corner alone would end it short.
         {{0, 0, 200, 100}, {95, 48, 115, 58}, {1000, 500}, {100, 50}, {800, 400, 1000, 500}},
+        {{367, 256, 833, 544}, {201, 141, 330, 220}, {1200, 800}, {330, 220}, {734, 512, 1200, 800}},
         // A frame larger than the image takes the whole image.
         {{0, 0, 1200, 700}, {2, 2, 122, 72}, {1000, 500}, {100, 50}, {0, 0, 1000, 500}},
     };

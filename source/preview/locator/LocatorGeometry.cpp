@@ -48,9 +48,16 @@ CRect LocatorFrameAt(CPoint point, CSize frameSize, const CRect& picture)
 
 CRect LocatorFrameInImage(const CRect& frame, const CRect& onPicture, CSize image, CSize picture)
 {
-    CRect result(
-        CPoint(ScaleRounded(onPicture.left, image.cx, picture.cx), ScaleRounded(onPicture.top, image.cy, picture.cy)),
-        frame.Size());
+    CPoint corner(ScaleRounded(onPicture.left, image.cx, picture.cx),
+                  ScaleRounded(onPicture.top, image.cy, picture.cy));
+    // The frame's width and height on the picture are truncated from its edges, so a frame pushed against the
+    // picture's right or bottom edge can stand for a part that ends a few pixels short of the image's: it is taken
+    // to end at the image's edge, as one against the left or top edge begins at 0.
+    if (onPicture.left > 0 && onPicture.right >= picture.cx)
+        corner.x = image.cx - frame.Width();
+    if (onPicture.top > 0 && onPicture.bottom >= picture.cy)
+        corner.y = image.cy - frame.Height();
+    CRect result(corner, frame.Size());
     if (result.Height() > image.cy)
         result.top = 0, result.bottom = image.cy;
     if (result.Width() > image.cx)

@@ -16,5 +16,6 @@ CRect LocatorFrameOnPicture(const CRect& frame, CSize image, CSize picture);
 CRect LocatorFrameAt(CPoint point, CSize frameSize, const CRect& picture);
 
 /// A frame dragged to `onPicture` (picture coordinates) back in image pixels: its corner scaled back and rounded to
-/// the nearest pixel, its size that of `frame`, and then kept inside the image.
+/// the nearest pixel, its size that of `frame`, and then kept inside the image. A frame against the picture's right
+/// or bottom edge ends at the image's.
 CRect LocatorFrameInImage(const CRect& frame, const CRect& onPicture, CSize image, CSize picture);
