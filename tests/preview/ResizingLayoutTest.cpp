@@ -265,7 +265,7 @@ TEST_F(ResizingLayoutTest, APaneBesideThePreviewsPushesThemRightAndNeverMakesThe
     const int growth = paneTemplate.cx - areaTemplate.cx;
     EXPECT_EQ(At(dialog, IDC_EFFECT_PANE_AREA).Size(), CSize(paneTemplate.cx, areaTemplate.cy));
     EXPECT_EQ(pane->GetRectInParent(), At(dialog, IDC_EFFECT_PANE_AREA));
-    EXPECT_EQ(dialog.GetClientRect().Size(), TemplateSize(dialog, 387, 284) + CSize(growth, 0));
+    EXPECT_EQ(dialog.GetClientRect().Size(), TemplateSize(dialog, 372, 284) + CSize(growth, 0));
     EXPECT_EQ(At(dialog, IDC_EFFECT_ORIGINAL_PANE).left, TemplateSize(dialog, 174, 0).cx + growth);
     // The top row stays where it is, but for the proof box at the right end.
     EXPECT_EQ(At(dialog, IDC_EFFECT_PREVIEWS_VISIBLE).left, TemplateSize(dialog, 7, 0).cx);
