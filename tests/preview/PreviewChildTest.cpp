@@ -746,7 +746,12 @@ TEST_F(PreviewChildTest, PanKeysMoveThePreviewFromTheDialogsControlsButNotFromTh
     CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
     Run(*pane);
     ASSERT_EQ(dialog.GetZoomLevel(), 1.0);
-    dialog.MovePreview(CPoint(50, 50), true);
+    // The view opens on the picture's middle, with room for a step each way: the panes grow with the scale, so a
+    // view moved from there by a fixed amount may be at an edge already.
+    CRect room(0, 0, dialog.GetImageWidth(), dialog.GetImageHeight());
+    room.DeflateRect(10, 10);
+    const CRect view = dialog.GetCurrentBounds();
+    ASSERT_EQ(view & room, view) << view.left << "," << view.top << "," << view.right << "," << view.bottom;
     const struct
     {
         const wchar_t* key;

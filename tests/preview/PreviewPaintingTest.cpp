@@ -4,6 +4,7 @@
 #include "preview/dialog/DlgWithZoomPreview.h"
 #include "preview/zoom/ZoomStandard.h"
 #include "tests/support/ControlTest.h"
+#include "xui/Metrics.h"
 
 namespace
 {
@@ -213,7 +214,9 @@ public:
 
 TEST_F(PreviewPaintingTest, AViewRenderMadeBeforeAPanShowsTheViewsPartOfIt)
 {
-    document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+    // A picture wider than the pane at any scale, as the pane grows with it.
+    const int width = XUIScale(640);
+    document = CSampleDocument::Make(MakeSamplePicture(width, 200));
     effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
     context = CSampleEffectContext::Make(document);
     CViewRenderDialog view(context, effect);
@@ -224,8 +227,8 @@ TEST_F(PreviewPaintingTest, AViewRenderMadeBeforeAPanShowsTheViewsPartOfIt)
     ASSERT_GT(bounds.left, 10);
     // The render covers the whole width; the view starts at its left bound, so the colours change where the
     // picture's middle is shown.
-    view.Rendered(CRect(0, bounds.top, 320, bounds.bottom));
-    const int middle = view.EffectImage().left + (160 - bounds.left);
+    view.Rendered(CRect(0, bounds.top, width, bounds.bottom));
+    const int middle = view.EffectImage().left + (width / 2 - bounds.left);
     EXPECT_EQ(PixelAt(view, CPoint(middle - 4, view.EffectImage().CenterPoint().y)), RGB(255, 0, 0));
     EXPECT_EQ(PixelAt(view, CPoint(middle + 4, view.EffectImage().CenterPoint().y)), RGB(0, 0, 255));
     view.DestroyWindow();

@@ -129,7 +129,8 @@ TEST_F(PickerTest, TheSkinnedBarStandsBesideALongListOnly)
     window.picker.m_bSkinned = true;
     window.picker.UseTextViews();
     ShowPicker();
-    const int widthAlone = window.GetClientRect().Width() - 8;
+    // The window keeps a margin on either side of the grid, scaled with the screen.
+    const int widthAlone = window.GetClientRect().Width() - 2 * RectIn(window, Window::kGridId).left;
     ASSERT_TRUE(window.picker.IsVScrollVisible());
     EXPECT_EQ(RectIn(window, Window::kGridId).Width(), widthAlone - 14);
     EXPECT_EQ(RectIn(window, kPickerScrollBarId).left, RectIn(window, Window::kGridId).right);
