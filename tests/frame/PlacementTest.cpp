@@ -201,6 +201,8 @@ TEST(HighDpiRefitTest, KnownControlsMoveByLanguageFrom144DpiOn)
         {IDOK, 192, L"EN", 0, kMeasured},
         {IDOK, 192, L"EN", 1, {180, 100, 330, 120}},
         {IDCANCEL, 192, L"EN", 1, {100, 100, 250, 120}},
+        {952, 192, L"EN", 1, kMeasured},
+        {24302, 192, L"DE", 1, kMeasured},
         {24301, 192, L"FR", 0, {4, 100, 351, 144}},
         {24302, 192, L"EN", 0, {151, 100, 351, 120}},
         {24302, 192, L"DE", 0, {175, 104, 375, 148}},

@@ -7,10 +7,12 @@
 #include "preview/sheets/PreviewPage.h"
 #include "tests/preview/PreviewSheetIds.h"
 #include "tests/support/ControlTest.h"
+#include "xui/XMFCButton.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cwchar>
 #include <map>
 #include <memory>
 #include <vector>
@@ -80,13 +82,15 @@ protected:
     }
     ~FrameTemplatesTest() override { pane.reset(); }
 
-    /// Says which visible controls of the dialog stick out of its client area or overlap another, by id.
+    /// Says which visible controls of the dialog stick out of its client area, overlap another or cut their caption,
+    /// by id.
     static std::string Misplaced(CWnd& dialog, CWnd* pane)
     {
         struct SPlaced
         {
             int id;
             CRect rect;
+            HWND window;
         };
         std::vector<SPlaced> shown;
         for (HWND child = ::GetWindow(dialog.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
@@ -95,7 +99,7 @@ protected:
             ::GetWindowRect(child, &rect);
             dialog.ScreenToClient(&rect);
             if (::IsWindowVisible(child) && !rect.IsRectEmpty())
-                shown.push_back({pane && child == pane->m_hWnd ? -2 : ::GetDlgCtrlID(child), rect});
+                shown.push_back({pane && child == pane->m_hWnd ? -2 : ::GetDlgCtrlID(child), rect, child});
         }
         std::string found;
         const CRect client = dialog.GetClientRect();
@@ -103,11 +107,69 @@ protected:
         {
             if ((shown[i].rect & client) != shown[i].rect)
                 found += " " + std::to_string(shown[i].id) + " outside";
+            if (shown[i].id != -2 && IsCaptionCut(CWnd::FromHandle(shown[i].window)))
+                found += " " + std::to_string(shown[i].id) + " cut";
             for (size_t j = i + 1; j < shown.size(); ++j)
                 if (!(shown[i].rect & shown[j].rect).IsRectEmpty())
                     found += " " + std::to_string(shown[i].id) + " over " + std::to_string(shown[j].id);
         }
         return found;
+    }
+
+    /// Whether the caption of a label, check box or worded button is wider than the room its control gives it. A
+    /// skin button that shows its picture in place of the caption has nothing to cut.
+    static bool IsCaptionCut(CWnd* control)
+    {
+        if (!control || control->GetWindowText().IsEmpty())
+            return false;
+        if (const auto* skin = dynamic_cast<CXMFCButton*>(CWnd::FromHandlePermanent(control->m_hWnd));
+            skin && skin->HasImage())
+            return false;
+        wchar_t kind[16] = {};
+        ::GetClassNameW(control->m_hWnd, kind, static_cast<int>(std::size(kind)));
+        const DWORD style = control->GetStyle();
+        int room = control->GetClientRect().Width();
+        if (_wcsicmp(kind, L"Button") == 0)
+        {
+            const DWORD type = style & BS_TYPEMASK;
+            if (type == BS_GROUPBOX)
+                return false;
+            const bool box = (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE ||
+                              type == BS_AUTO3STATE || type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) &&
+                             !(style & BS_PUSHLIKE);
+            // A box's caption follows its mark; a button's lies inside its raised edge.
+            room -= box ? ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE)
+                        : 2 * ::GetSystemMetrics(SM_CXEDGE);
+        }
+        else if (_wcsicmp(kind, L"Static") != 0 || (style & SS_TYPEMASK) > SS_RIGHT)
+            return false;
+        return CaptionWidth(*control) > room;
+    }
+
+    /// The width of the control's caption in its own font, its mnemonic left out.
+    static int CaptionWidth(CWnd& control)
+    {
+        const HDC dc = ::GetDC(control.m_hWnd);
+        const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(control.SendMessage(WM_GETFONT)));
+        const CString text = control.GetWindowText();
+        CRect extent;
+        ::DrawTextW(dc, text, text.GetLength(), &extent, DT_CALCRECT | DT_SINGLELINE);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(control.m_hWnd, dc);
+        return extent.Width();
+    }
+
+    /// Says how far the zoom field starts from the end of its label's text when that is not just after it, as the
+    /// templates put it.
+    static std::string ZoomLabelApart(CWnd& dialog)
+    {
+        CWnd* label = dialog.GetDlgItem(IDC_EFFECT_ZOOM_LABEL);
+        CWnd* field = dialog.GetDlgItem(IDC_EFFECT_ZOOM_PERCENT);
+        if (!label || !field || !label->IsWindowVisible() || !field->IsWindowVisible())
+            return "";
+        const CRect labelRect = label->GetRectInParent();
+        const int gap = field->GetRectInParent().left - labelRect.left - CaptionWidth(*label);
+        return gap >= 0 && gap <= labelRect.Height() ? "" : "zoom field " + std::to_string(gap) + " from its label";
     }
 
     /// Folds the previews away and back, and says what is misplaced in each state.
@@ -311,6 +373,7 @@ TEST_F(FrameTemplatesTest, FoldingMaximisingAndRestoringInAnyOrderKeepEveryContr
                     SCOPED_TRACE(state);
                     EXPECT_EQ(Misplaced(dialog, pane.get()), "");
                     EXPECT_EQ(ButtonsAway(dialog, normal, normalClient, f.frame == kDialogTemplate12062), "");
+                    EXPECT_EQ(ZoomLabelApart(dialog), "");
                 };
                 expectInPlace("restored");
 

@@ -115,8 +115,13 @@ CRect RefitForHighDpi(int id, CRect rect, const SRefitSetting& setting)
 {
     if (setting.dpi < kLowestRefittedDpi)
         return rect;
-    if ((id == IDOK || id == IDCANCEL) && setting.variant == kWideFrameVariant)
+    if (setting.variant == kWideFrameVariant)
     {
+        // The wide frame lays its zoom row out in dialog units with worded buttons, which grow with the font: spread
+        // over the dialog by the shares below, its buttons would be cut and its label parted from its field. Only
+        // OK and Cancel move.
+        if (id != IDOK && id != IDCANCEL)
+            return rect;
         rect.left += setting.scale(id == IDOK ? kOkShift : kCancelShift);
         rect.right = rect.left + setting.scale(kButtonWidth);
         return rect;

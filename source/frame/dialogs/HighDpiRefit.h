@@ -14,5 +14,6 @@ struct SRefitSetting
 };
 
 /// Where a control of the effect dialogs belongs from 144 dpi on, when its template no longer fits the scaled
-/// pictures on it. Any other control, and any at a lower resolution, keeps its rectangle.
+/// pictures on it. Any other control, and any at a lower resolution, keeps its rectangle; in the wide frame only OK
+/// and Cancel move.
 CRect RefitForHighDpi(int id, CRect rect, const SRefitSetting& setting);

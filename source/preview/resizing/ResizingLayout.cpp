@@ -19,7 +19,7 @@ constexpr int kLaidOutFrames[] = {IDD_EFFECT_PLAIN,       IDD_EFFECT_BELOW,  IDD
                                   IDD_EFFECT_BELOW_APPLY, IDD_EFFECT_BESIDE, IDD_EFFECT_BESIDE_APPLY,
                                   IDD_EFFECT_SHEET,       IDD_EFFECT_SKINNED};
 
-/// What is recorded, in three lists: the second takes the skinned frame's refit variant.
+/// What is recorded, in three lists; in the skinned frame each record takes that frame's refit variant.
 constexpr int kRecordedFirst[] = {IDC_EFFECT_PRESETS,     IDC_EFFECT_SAVE_PRESET,      IDC_EFFECT_DELETE_PRESET,
                                   IDC_EFFECT_RANDOMIZE,   IDC_EFFECT_ORIGINAL_PANE,    IDC_EFFECT_HIDE_MASK,
                                   IDC_EFFECT_EFFECT_PANE, IDC_EFFECT_PREVIEWS_VISIBLE, IDC_EFFECT_AUTO_PROOF,
@@ -175,18 +175,19 @@ template <size_t N>
 void CResizingDlgWithZoomPreview::RecordRects(const int (&last)[N])
 {
     const bool skinned = m_nDialogID == IDD_EFFECT_SKINNED;
-    const auto record = [&](int id, int variant) {
-        // At a high dpi the record refits the zoom row to the skinned frame's design; the other frames lay that row
-        // out themselves and keep where their controls are.
+    const int variant = skinned ? kRefitVariantSkinned : 0;
+    const auto record = [&](int id) {
+        // At a high dpi the record refits the skinned frame's OK and Cancel, and nothing of its rows; the other
+        // frames keep where their controls are.
         if (SaveInitialRect(id, variant) && !skinned)
             UpdateInitialRect(id, GetDlgItem(id)->GetRectInParent());
     };
     for (int id : kRecordedFirst)
-        record(id, 0);
+        record(id);
     for (int id : kRecordedRefitted)
-        record(id, skinned ? kRefitVariantSkinned : 0);
+        record(id);
     for (int id : last)
-        record(id, 0);
+        record(id);
 }
 
 SLayoutCase CResizingDlgWithZoomPreview::LayoutCase() const
