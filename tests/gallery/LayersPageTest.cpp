@@ -38,6 +38,17 @@ protected:
         user.MoveTo(*tree, to);
     }
 
+    /// The line of the node of that name; -1 when there is none.
+    int LineNamed(const wchar_t* name) const
+    {
+        for (int line = 0; line < tree->GetLineCount(); ++line)
+        {
+            if (tree->GetNode(line)->strText == name)
+                return line;
+        }
+        return -1;
+    }
+
     /// The largest window of this thread, other than the gallery, that a user can see; empty without one.
     static CRect ShownTip()
     {
@@ -186,6 +197,44 @@ TEST_F(LayersPageTest, AGroupMovesWithItsChildrenEscapeDropsNothingAndTheBinDele
     EXPECT_EQ(tree->GetLineCount(), count - 1);
     EXPECT_EQ(tree->GetNode(3)->strText, L"Foreground") << "the dragged node went";
 }
+TEST_F(LayersPageTest, ADroppedLayerTakesTheLevelWhereItsDropBarShowedIt)
+{
+    ASSERT_NE(tree, nullptr);
+    // One after the other, on the tree as the drops before left it. Before a line is above its middle, after it
+    // below; after a group whose children follow is among them.
+    const struct
+    {
+        const wchar_t* dragged;
+        const wchar_t* onto;
+        int below;
+        int level;
+        const wchar_t* parent;
+        const wchar_t* peer;
+    } cases[] = {
+        {L"Title", L"Flowers", -4, 1, L"Foreground", L"Flowers"},
+        {L"Bird", L"Mountains", -4, 0, nullptr, L"Mountains"},
+        {L"Background", L"Lake", 3, 1, L"Lake", L"Reflection"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(CString(c.dragged).ToUtf8());
+        PressAndMove(LineNamed(c.dragged), OnText(LineNamed(c.onto)) + CSize(0, c.below));
+        ASSERT_TRUE(tree->IsDragging());
+        user.Release();
+        user.Settle();
+        const int line = LineNamed(c.dragged);
+        ASSERT_GE(line, 0);
+        EXPECT_EQ(tree->GetNode(line)->nLevel, c.level);
+        const int parent = tree->GetParentNode(line);
+        EXPECT_EQ(parent < 0 ? CString() : tree->GetNode(parent)->strText, CString(c.parent ? c.parent : L""));
+        // Its text and controls line up with those of a layer beside it.
+        const int peer = LineNamed(c.peer);
+        EXPECT_EQ(tree->GetNode(line)->rcText.left, tree->GetNode(peer)->rcText.left);
+        EXPECT_EQ(tree->GetControl(line, kBlendId)->GetControlRect().left,
+                  tree->GetControl(peer, kBlendId)->GetControlRect().left);
+    }
+}
+
 TEST_F(LayersPageTest, AButtonShowsItsTextTipAndANodeItsThumbnail)
 {
     ASSERT_NE(tree, nullptr);

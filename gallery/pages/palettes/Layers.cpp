@@ -26,6 +26,10 @@ constexpr int kLayerSet = 0;
 constexpr int kGroupSet = 1;
 constexpr int kLineHeight = 24;
 constexpr int kTipThumbnail = 96;
+/// The tree's update mask that sets a node's level.
+constexpr unsigned short kUpdateLevel = 8;
+/// The memento of the drop position below every line.
+constexpr std::uint64_t kBelowEveryLine = ~std::uint64_t{0};
 
 /// The controls of the lines, by id.
 enum ELayerControl
@@ -315,6 +319,12 @@ private:
             const bool inside = drop.nNode > drop.nSourceNode && drop.nNode < drop.nSourceNode + count;
             return inside ? 0 : MAKELONG(1, 1);
         }
+        case WM_TREE_REORDER:
+        {
+            const LRESULT result = CGalleryPage::WindowProc(message, wParam, lParam);
+            FitLevelsToDrop(*reinterpret_cast<const STreeReorderNotify*>(wParam));
+            return result;
+        }
         case WM_TREE_SELECT_QUERY:
             if (m_tree.MementoFromLine(static_cast<int>(wParam)) != m_vetoedMemento)
                 return 0;
@@ -369,14 +379,67 @@ private:
         return click == ContainerClick::kRightDown;
     }
 
+    /// The level of lines dropped before or after the node, where its drop bar shows them: the node's own, or the
+    /// top level below every line. Lines dropped after a group whose children follow join those children, who
+    /// would otherwise hang under the last of them.
+    int DropLevel(int node, EDropArea area, int follower) const
+    {
+        const SNodeInfo* target = m_tree.GetNode(node);
+        if (!target)
+            return 0;
+        const SNodeInfo* next = m_tree.GetNode(follower);
+        const bool joinsChildren = area == EDropArea::After && next && next->nLevel > target->nLevel;
+        return target->nLevel + (joinsChildren ? 1 : 0);
+    }
+
+    /// The tree moves the lines as they are; they take the level of the place where they were dropped, and a shut
+    /// group that they joined opens to show them.
+    void FitLevelsToDrop(const STreeReorderNotify& reorder)
+    {
+        const int first = m_tree.LineFromMemento(reorder.nFromMemento);
+        const SNodeInfo* moved = m_tree.GetNode(first);
+        if (!moved)
+            return;
+        const int target = reorder.nToMemento == kBelowEveryLine ? -1 : m_tree.LineFromMemento(reorder.nToMemento);
+        const int level = DropLevel(target, reorder.eArea, first + reorder.nCount);
+        ShiftLevels(first, reorder.nCount, level - moved->nLevel);
+        if (const SNodeInfo* group = m_tree.GetNode(target); group && level > group->nLevel && !group->bExpanded)
+            m_tree.ExpandNode(target, /*notify=*/false);
+    }
+
+    /// Moves the nodes, and the controls of their lines with them, by so many levels.
+    void ShiftLevels(int first, int count, int by)
+    {
+        if (by == 0)
+            return;
+        const int indent = by * (m_tree.IndentationFromLevel(1) - m_tree.IndentationFromLevel(0));
+        for (int node = first; node < first + count; ++node)
+        {
+            const SNodeInfo* info = m_tree.GetNode(node);
+            const SLineInfo* line = m_tree.GetLine(node);
+            if (!info || !line)
+                continue;
+            for (CHostedControl* control : line->pControls)
+            {
+                if (control && !control->IsRightAlign())
+                    control->SetControlRect(control->GetControlRect() + CPoint(indent, 0));
+            }
+            m_tree.UpdateNode(node, kUpdateLevel, 0, CString(), info->nLevel + by, 0, 0, line->nControlSet);
+        }
+        m_tree.UpdateCachedData(first);
+        m_tree.Invalidate();
+    }
+
     void AddDroppedFiles(const CStringArray& files, const SDropInfo& drop)
     {
-        int position = drop.nNode < 0 ? -1 : drop.nNode + (drop.eArea == EDropArea::After ? 1 : 0);
+        const bool after = drop.eArea == EDropArea::After;
+        const int level = drop.nNode < 0 ? 0 : DropLevel(drop.nNode, drop.eArea, drop.nNode + 1);
+        int position = drop.nNode < 0 ? -1 : drop.nNode + (after ? 1 : 0);
         if (position >= m_tree.GetLineCount())
             position = -1;
         for (const CString& file : files)
         {
-            const int node = AddLayer(position, FileTitle(file), 0, false);
+            const int node = AddLayer(position, FileTitle(file), level, false);
             if (position >= 0 && node >= 0)
                 position = node + 1;
         }
