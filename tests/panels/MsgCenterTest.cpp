@@ -7,6 +7,7 @@
 #include "gallery/host/SampleMessaging.h"
 #include "panels/msgcenter/MsgCenter.h"
 #include "panels/msgcenter/MsgCenterIds.h"
+#include "xui/Metrics.h"
 
 #include <optional>
 
@@ -15,6 +16,7 @@ namespace
 constexpr int kOpenHeight = 207;
 constexpr int kClosedHeight = 10;
 constexpr int kPanelAndCentre = 460;
+constexpr int kPanelWidth = 220;
 constexpr const wchar_t* kSection = L"Workspace";
 constexpr const wchar_t* kEntry = L"MessageCenterOpen";
 
@@ -86,7 +88,7 @@ protected:
         AddTab(L"A");
         AddButton(AddPage(L"A", 0), L"a");
         CMsgCenter* centre = panel.CreateMessageCenter(L"Messages", &messaging, nullptr, minButton);
-        panel.SetWindowPos(nullptr, 0, 0, 220, kPanelAndCentre, SWP_NOZORDER);
+        panel.SetWindowPos(nullptr, 0, 0, XUIScale(kPanelWidth), kPanelAndCentre, SWP_NOZORDER);
         panel.SetActiveTab(0);
         user.Settle();
         return *centre;
@@ -384,7 +386,14 @@ TEST_F(MsgCenterTest, TheWindowKeepsOneViewAndRendersItsFrameAgainOnlyWhenItsSiz
     CMsgCenter& centre = Build();
     const HWND first = centre.GetView();
     ASSERT_TRUE(first);
-    EXPECT_EQ(centre.GetClientRect().Width(), 190);
+    // The column grows with the screen's scale; both sides move in by the same whole number of pixels.
+    EXPECT_NEAR(centre.GetClientRect().Width(), XUIScale(190), 1);
+    // In a panel narrower than the column, the view takes the window's width and no more.
+    panel.SetWindowPos(nullptr, 0, 0, XUIScale(150), kPanelAndCentre, SWP_NOZORDER | SWP_NOMOVE);
+    user.Settle();
+    EXPECT_EQ(centre.GetClientRect().Width(), XUIScale(150));
+    panel.SetWindowPos(nullptr, 0, 0, XUIScale(kPanelWidth), kPanelAndCentre, SWP_NOZORDER | SWP_NOMOVE);
+    user.Settle();
     EXPECT_EQ(CWnd::FromHandle(first)->GetRectInParent(), centre.GetClientRect());
     centre.SetMessagingSystem(&messaging);
     EXPECT_FALSE(::IsWindow(first));

@@ -9,6 +9,7 @@
 #include "host/Context.h"
 #include "panels/msgcenter/MsgCenterIds.h"
 #include "panels/panel/CommandPanel.h"
+#include "xui/Metrics.h"
 #include "xui/VisualManager.h"
 
 #include <map>
@@ -18,7 +19,8 @@ namespace
 constexpr const wchar_t* kProfileSection = L"Workspace";
 constexpr const wchar_t* kProfileOpenEntry = L"MessageCenterOpen";
 
-/// The column of the window that the view takes, and the frame around it.
+/// The column of the window that the view takes, at 96 dpi: it grows with the screen's scale, as the panel above it
+/// and the view's texts do. The frame around it keeps its size in pixels.
 constexpr int kViewColumnWidth = 190;
 constexpr int kFrameTop = 3;
 constexpr int kFrameBottom = 15;
@@ -179,7 +181,8 @@ void CMsgCenter::OnNcPaint()
 void CMsgCenter::OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params)
 {
     RECT& proposed = params->rgrc[0];
-    const int side = (proposed.right - proposed.left - kViewColumnWidth) / 2;
+    // A window narrower than the column gives the view all of its width, never more.
+    const LONG side = std::max<LONG>(0, (proposed.right - proposed.left - XUIScale(kViewColumnWidth)) / 2);
     proposed.left += side;
     proposed.right -= side;
     proposed.top += kFrameTop;

@@ -10,8 +10,9 @@ class CCommandPanel;
 struct ICommandExecutionContext;
 
 /// The window below the command panel, a sibling of the panel, that holds the messaging system's view of the current
-/// messages in a 190-pixel column. Its frame is the skin's and has a size grip at the bottom-left corner that sizes the
-/// main window. The view is the messaging system's; the window ends it with WM_CLOSE.
+/// messages in a column 190 pixels wide at 96 dpi, and wider in proportion at a larger scale. Its frame is the skin's
+/// and has a size grip at the bottom-left corner that sizes the main window. The view is the messaging system's; the
+/// window ends it with WM_CLOSE.
 class CMsgCenter : public CStatic
 {
 public:
