@@ -350,6 +350,7 @@ void CMonkey::Act()
         {20, [&] { Click(EButton::Left); }},
         {10, [&] { StartDrag(); }},
         {6, [&] { ReleaseButton(); }},
+        {6, [&] { HoldMoveAndRelease(); }},
         {2,
          [&] {
              Click(OneOf(std::array{EButton::Right, EButton::Middle}));
@@ -507,6 +508,23 @@ void CMonkey::StartDrag(bool onCaptions)
         return;
     m_buttonDown = true;
     m_user.MoveToScreen(start + CSize(Below(2 * kReach) - kReach, Below(2 * kReach) - kReach));
+}
+
+void CMonkey::HoldMoveAndRelease()
+{
+    // Let go first, so that only what the press opens is new: a release may finish a click that opens a dialog.
+    ReleaseButton();
+    const std::vector<HWND> before = OpenPopups();
+    StartDrag(/*onCaptions=*/false);
+    if (!m_buttonDown)
+        return;
+    // The window that the press opened took the move, and takes the release.
+    for (const HWND popup : OpenPopups())
+    {
+        if (TakesInput(popup) && std::ranges::find(before, popup) == before.end())
+            NoteReached(popup);
+    }
+    ReleaseButton();
 }
 
 void CMonkey::ClickWithModifier()

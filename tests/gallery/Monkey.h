@@ -52,6 +52,9 @@ private:
     void Click(EButton button);
     /// False when what lies under the cursor takes only mouse input, and the button stays up.
     bool PressAtCursor(EButton button);
+    /// A press, a move while held and a release, off captions: what a button that works only while it is held needs,
+    /// such as the effect dialogs' locator, which opens its window under the pointer at the press.
+    void HoldMoveAndRelease();
     void ClickWithModifier();
     void DoubleClick();
     void TurnWheel();
