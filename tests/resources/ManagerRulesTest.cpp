@@ -39,10 +39,10 @@ TEST(ManagerRulesTest, ASelectionAllowsWhatEveryItemGrants)
          {{kEverything, false}, {kEverything, true}},
          true,
          C{true, false, false, true, false}},
-        {"a default preset alone may still be renamed by its bits",
+        {"a default preset alone is not renamed either",
          {{kEverything, true}},
          true,
-         C{true, true, false, true, false}},
+         C{true, false, false, true, false}},
     };
     for (const auto& c : cases)
     {

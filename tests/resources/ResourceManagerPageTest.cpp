@@ -124,7 +124,8 @@ TEST_F(ResourceManagerPageTest, TheButtonsAllowWhatTheSelectionAllows)
         {{L"Presets2\\Tulip.brush"}, {true, true, true, true, true}},
         // The user's file is told from the built-in one of the same name by its own path.
         {{L"Presets2\\Rose.brush"}, {true, true, true, true, true}},
-        {{L"Presets\\Rose.brush"}, {true, true, false, true, false}},
+        // A built-in preset is neither deleted, moved nor renamed.
+        {{L"Presets\\Rose.brush"}, {true, false, false, true, false}},
         {{L"Presets2\\Rose.brush", L"Presets2\\Tulip.brush"}, {true, false, true, true, true}},
         {{L"Presets2\\Tulip.brush", L"Presets\\Rose.brush"}, {true, false, false, true, false}},
         {{L"Presets2\\Tulip.brush"}, {true, true, true, false, false}, /*browser=*/false},
@@ -166,7 +167,7 @@ TEST_F(ResourceManagerPageTest, DeleteTakesTheUsersFileAndNothingWhenABuiltInPre
     EXPECT_EQ(folders.Files(), std::vector<std::wstring>{L"Presets\\Rose.brush"});
     EXPECT_EQ(page->m_picker.GetCount(), 1);
     EXPECT_EQ(page->m_picker.GetGrid().GetSelCount(), 1) << "the built-in Rose shares the deleted one's label";
-    EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, false, true, false}));
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, false, true, false}));
     EXPECT_GE(categories.savedChanges, 1);
     user.Type(L"{Esc}");
     EXPECT_EQ(result, IDCANCEL);

@@ -17,7 +17,8 @@ SManagerCommands CManagerCommandRules::Result(bool hasFolderBrowser) const
     using namespace ManagerCapability;
     SManagerCommands allowed;
     allowed.assign = (m_common & kCategories) != 0;
-    allowed.rename = m_rename;
+    // The rename command leaves a default preset alone, so its button does not offer it.
+    allowed.rename = m_rename && !m_defaultPreset;
     allowed.remove = (m_common & kDelete) != 0 && !m_defaultPreset;
     allowed.copy = (m_common & kCopy) != 0 && hasFolderBrowser;
     allowed.move = (m_common & kMove) != 0 && hasFolderBrowser && !m_defaultPreset;

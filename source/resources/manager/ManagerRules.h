@@ -34,8 +34,8 @@ struct SManagerCommands
 };
 
 /// Collects the selected items, in selection order, and says which commands they allow. A command is allowed when
-/// every item grants its bit, and rename only for a single item; copy and move need the folder browser, and delete
-/// and move are refused once a default preset is among the items. Nothing is allowed without an item.
+/// every item grants its bit, and rename only for a single item; copy and move need the folder browser, and delete,
+/// move and rename are refused once a default preset is among the items. Nothing is allowed without an item.
 class CManagerCommandRules
 {
 public:
