@@ -153,5 +153,5 @@ END_MESSAGE_MAP()
 const TPageEntry<CResourceManagerPage> kEntry(
     {EPageGroup::Grids, L"resource-manager", L"Resource manager",
      L"The modal manager of a picker's resources over real files: rename, delete, copy, move and assign categories. "
-     L"The editor's own brushes cannot be deleted or moved; the user's beside them can."});
+     L"The editor's own brushes cannot be deleted, moved or renamed; the user's beside them can."});
 } // namespace
