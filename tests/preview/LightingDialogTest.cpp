@@ -170,6 +170,25 @@ TEST_F(LightingDialogTest, AFreeHandOutlineAndAPolygonLightOnlyTheirBox)
     }
 }
 
+TEST_F(LightingDialogTest, APaintOfTwoCornersLeavesTheFiguresBetweenThem)
+{
+    // The figures are inverted onto the picture: the overlay may draw them again only where the picture was painted
+    // again, not over the whole box around what was painted.
+    Open(1.0);
+    CRect overlay = Overlay().GetWindowRect();
+    dialog->ScreenToClient(&overlay);
+    const CSize corner(8, 8);
+    const CRect topLeft(overlay.TopLeft() + CSize(2, 2), corner);
+    const CRect bottomRight(overlay.BottomRight() - CSize(2, 2) - corner, corner);
+    user.Settle();
+    const std::vector<COLORREF> before = PixelsOf(*dialog, overlay);
+    for (const CRect& part : {topLeft, bottomRight})
+        dialog->InvalidateRect(&part, FALSE);
+    dialog->UpdateWindow();
+    EXPECT_TRUE(PixelsOf(*dialog, overlay) == before);
+    ExpectNoTrail();
+}
+
 TEST_F(LightingDialogTest, AFieldMovesItsControlAndThePreviewShowsTheLight)
 {
     CSampleLightingDialog& view = Open(1.0);

@@ -478,7 +478,7 @@ private:
     /// The choice of the on-screen-control menu, and the pane it puts the overlay on.
     void TakeOnscreenControlChoice(UINT fallback);
     /// Redraws the overlay where the dialog has just painted under it, so that its XOR figures show once.
-    void RepaintOverlayOver(const CRect& painted);
+    void RepaintOverlayOver(CDC& painted);
     /// The overlay cannot lie on the original pane while only the effect is shown.
     void FollowPreviewModeWithOverlay();
 

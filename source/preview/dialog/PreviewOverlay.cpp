@@ -53,17 +53,23 @@ void CDlgWithZoomPreview::SetOverlayOrigin()
     m_pClearContainer->SetWindowOrigin(origin);
 }
 
-void CDlgWithZoomPreview::RepaintOverlayOver(const CRect& painted)
+void CDlgWithZoomPreview::RepaintOverlayOver(CDC& painted)
 {
-    if (!m_pClearContainer || !m_pClearContainer->GetSafeHwnd() || painted.IsRectEmpty())
+    if (!m_pClearContainer || !m_pClearContainer->GetSafeHwnd())
         return;
-    CRect overlay = m_pClearContainer->GetWindowRect();
-    ScreenToClient(&overlay);
-    CRect area;
-    if (!area.IntersectRect(&overlay, &painted))
-        return;
-    area.OffsetRect(-overlay.left, -overlay.top);
-    m_pClearContainer->InvalidateRect(&area, FALSE);
+    // Exactly the region that the paint reached: its bounding box would also take in parts that were not painted
+    // again, where the figures would be inverted a second time, that is wiped out.
+    TUniqueHandle<HGDIOBJ, ::DeleteObject> region(::CreateRectRgn(0, 0, 0, 0));
+    auto* reached = static_cast<HRGN>(region.get());
+    if (::GetRandomRgn(painted, reached, SYSRGN) != 1)
+    {
+        CRect box = painted.GetClipBox();
+        ClientToScreen(&box);
+        ::SetRectRgn(reached, box.left, box.top, box.right, box.bottom);
+    }
+    const CRect overlay = m_pClearContainer->GetWindowRect();
+    ::OffsetRgn(reached, -overlay.left, -overlay.top);
+    ::InvalidateRgn(m_pClearContainer->m_hWnd, reached, FALSE);
     m_pClearContainer->UpdateWindow();
 }
 

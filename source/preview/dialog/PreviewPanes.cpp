@@ -308,7 +308,7 @@ TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
     DestroySnapshots();
     PaintPaneLabels(dc);
     // The overlay's figures go over everything that was painted here, the margins too.
-    RepaintOverlayOver(box);
+    RepaintOverlayOver(dc);
     return kTeskSuccess;
 }
 
