@@ -2,6 +2,7 @@
 // them. A pane costs the pixels that it shows, not the picture's: a canvas covers only the clip, and below 100% a
 // scaled copy of the picture is made once per zoom and kept.
 #include "frame/TeskResourceManager.h"
+#include "frame/helpers/Pixels.h"
 #include "frame/services/ParameterAccess.h"
 #include "framework/DeviceContext.h"
 #include "framework/Module.h"
@@ -26,6 +27,8 @@ constexpr int kTinyPane = 2;
 constexpr int kButtonFrame = 3;
 /// The margins of a pane painted from the screen while the dialog is sized.
 constexpr COLORREF kSnapshotMargin = RGB(0x80, 0x80, 0x80);
+/// The "Before" and "After" labels, over the pictures.
+constexpr COLORREF kPaneLabelText = kWhite;
 
 /// The original's pixels, blue, green and red, with the mask's value as their alpha.
 void CopyWithAlpha(const CRowIterator& source, const CRowIterator& mask, const CRect& area, CRowIterator& out)
@@ -330,7 +333,7 @@ void CDlgWithZoomPreview::PaintPaneLabels(CDC& dc) const
     if (m_Font.GetSafeHandle())
         ::SelectObject(dc, m_Font.GetSafeHandle());
     ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, RGB(255, 255, 255));
+    ::SetTextColor(dc, kPaneLabelText);
     const CString beforeText = LoadControlsString(IDS_EFFECT_BEFORE);
     const CString afterText = LoadControlsString(IDS_EFFECT_AFTER);
     ::DrawTextW(dc, beforeText, beforeText.GetLength(), &before, kLine | DT_BOTTOM | (beside ? DT_RIGHT : 0));

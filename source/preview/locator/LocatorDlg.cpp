@@ -2,6 +2,7 @@
 
 #include "frame/DragLoop.h"
 #include "frame/helpers/Numbers.h"
+#include "frame/helpers/Pixels.h"
 #include "frame/helpers/Screen.h"
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
@@ -18,6 +19,8 @@
 namespace
 {
 constexpr COLORREF kFrameColour = RGB(0x80, 0x80, 0x80);
+/// The rings around the annotation points.
+constexpr COLORREF kAnnotationRing = kBlack;
 constexpr size_t kReservedPoints = 10;
 /// The locator's squares are one size step smaller than the panes'.
 constexpr int kCheckerStepsSmaller = 1;
@@ -196,7 +199,7 @@ void CLocatorDlg::DrawFrame(CDC& dc) const
 
 void CLocatorDlg::PaintAnnotationPoints(CDC& dc) const
 {
-    const CPen ring(PS_INSIDEFRAME, kRingPen, RGB(0, 0, 0));
+    const CPen ring(PS_INSIDEFRAME, kRingPen, kAnnotationRing);
     const auto pen = dc.SelectObject(ring.m_hObject);
     for (const CQPoint& point : m_annotationPoints)
     {

@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr COLORREF kOverlayGrey = RGB(0x80, 0x80, 0x80);
 /// A knob is at least this wide to the pointer, in client pixels.
 constexpr int kKnobTolerance = 4;
 /// How near a line that is a handle must be, in image pixels.
@@ -93,7 +92,7 @@ void CClearKnob::Draw(CDC* dc)
 {
     if (m_visibility == kKnobHidden || !dc)
         return;
-    const CPen pen(PS_SOLID, 0, kOverlayGrey);
+    const CPen pen(PS_SOLID, 0, kOverlayInk);
     const auto pen_ = dc->SelectObject(pen);
     const double r = std::max(m_radius / Zoom(), 1.0);
     const int scale = std::max(m_drawScale, 1);
@@ -117,7 +116,7 @@ void CClearKnob::Draw(CDC* dc)
     }
     case kKnobDisc:
     {
-        const CBrush fill(kOverlayGrey);
+        const CBrush fill(kOverlayInk);
         const auto brush = dc->SelectObject(fill);
         ::Ellipse(*dc, square.left, square.top, square.right, square.bottom);
         break;
@@ -512,7 +511,7 @@ CRect CClearConstrainedPoints::GetBoundingRect()
 
 void CClearConstrainedPoints::DrawConnector(CDC& dc, const CClearKnob& from, const CClearKnob& to) const
 {
-    const CPen pen(PS_SOLID, 0, kOverlayGrey);
+    const CPen pen(PS_SOLID, 0, kOverlayInk);
     const auto pen_ = dc.SelectObject(pen);
     const int scale = std::max(m_drawScale, 1);
     const CPoint start = from.GetConnectorPoint(from.GetPoint(), to.GetPoint());

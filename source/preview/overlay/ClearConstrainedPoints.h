@@ -8,6 +8,10 @@
 class CClearContainer;
 class CClearConstrainedPoints;
 
+/// The pen and fill of every figure of the overlay. Figures are drawn inverting the picture, and inverting the upper
+/// bit of each channel shows on light and dark alike.
+constexpr COLORREF kOverlayInk = RGB(0x80, 0x80, 0x80);
+
 /// How a knob of a control may move.
 enum EPointConstraint
 {

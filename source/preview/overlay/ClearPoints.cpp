@@ -8,7 +8,6 @@
 
 namespace
 {
-constexpr COLORREF kOverlayGrey = RGB(0x80, 0x80, 0x80);
 constexpr int kLineEndRadius = 6;
 constexpr CPoint kLineEndAtStart(20, 20);
 constexpr int kCentreRadius = 4;
@@ -94,7 +93,7 @@ int CClearPointEx::MarkUnit() const
 
 void CClearPointEx::OnPaint(CPaintDC& dc)
 {
-    const CPen pen(PS_SOLID, 0, kOverlayGrey);
+    const CPen pen(PS_SOLID, 0, kOverlayInk);
     const auto pen_ = dc.SelectObject(pen);
     const auto brush = dc.SelectStockObject(HOLLOW_BRUSH);
     const CPoint p = GetStartPoint();

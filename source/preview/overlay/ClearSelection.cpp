@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr COLORREF kOverlayGrey = RGB(0x80, 0x80, 0x80);
 constexpr BYTE kSelected = 255;
 /// A press and release of a line nearer than this is a click.
 constexpr int kClickDistance = 11;
@@ -484,7 +483,7 @@ void CClearSelection::OnPaint(CPaintDC& dc)
 {
     if (m_points.empty())
         return;
-    const CPen pen(PS_SOLID, 0, kOverlayGrey);
+    const CPen pen(PS_SOLID, 0, kOverlayInk);
     const auto pen_ = dc.SelectObject(pen);
     const auto brush = dc.SelectStockObject(NULL_BRUSH);
     const int scale = std::max(GetDrawScale(), 1);
