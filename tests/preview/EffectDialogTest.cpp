@@ -7,6 +7,8 @@
 #include "tests/preview/BareCommand.h"
 #include "tests/support/ControlTest.h"
 
+#include <optional>
+
 namespace
 {
 /// The clocks of the refresh, stepped by the test. Every reading of the seconds moves them on by `secondsStep`, so
@@ -465,34 +467,69 @@ TEST_F(EffectDialogTest, AStoredPreviewModeIsAppliedAtOpeningAndTheMenuChangesIt
 
 namespace
 {
+/// A levels dialog whose proofs on the document run in the background through the sample editor's service.
+struct SBackgroundProof
+{
+    explicit SBackgroundProof(CWnd& parent)
+    {
+        document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+        effect = CSampleEffect::Make(CSampleEffect::EKind::Levels, document);
+        effect->features = {command_feature::kAutoProof};
+        context = CSampleEffectContext::Make(document);
+        processing = CSampleProcessing::Make(document);
+        context->processing = processing.p;
+        view.emplace(context, effect);
+        job = new CProcessingJob;
+        job->m_pService = processing;
+        job->m_nJobID = kJobId;
+        job->m_strJobName = L"Levels";
+        job->m_pInvalidationSource = static_cast<IInvalidation*>(document);
+        view->SetProcessingJob(job);
+        EXPECT_TRUE(view->Create(IDD_EFFECT_PLAIN, &parent));
+        view->ShowWindow(SW_SHOW);
+    }
+
+    static constexpr int kJobId = 7;
+    CComPtr<CSampleDocument> document;
+    CComPtr<CSampleEffect> effect;
+    CComPtr<CSampleEffectContext> context;
+    CComPtr<CSampleProcessing> processing;
+    std::optional<CTestEffectDialog> view;
+    CProcessingJob* job = nullptr;
+};
+
 TEST_F(EffectDialogTest, WithThePreviewsFoldedAProofRunsInTheBackgroundAndOkWaitsForIt)
 {
-    document = CSampleDocument::Make(MakeSamplePicture(320, 200));
-    effect = CSampleEffect::Make(CSampleEffect::EKind::Levels, document);
-    effect->features = {command_feature::kAutoProof};
-    context = CSampleEffectContext::Make(document);
-    const CComPtr<CSampleProcessing> processing = CSampleProcessing::Make(document);
-    context->processing = processing.p;
-    CTestEffectDialog view(context, effect);
-    auto* job = new CProcessingJob;
-    job->m_pService = processing;
-    job->m_nJobID = 7;
-    job->m_strJobName = L"Levels";
-    job->m_pInvalidationSource = static_cast<IInvalidation*>(document);
-    view.SetProcessingJob(job);
-    ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));
-    view.ShowWindow(SW_SHOW);
-
+    SBackgroundProof proof(parent);
+    CTestEffectDialog& view = *proof.view;
+    const CComPtr<CSampleProcessing>& processing = proof.processing;
     user.Click(*view.GetDlgItem(IDC_EFFECT_AUTO_PROOF));
     EXPECT_EQ(processing->started, 0); // with the previews shown the proof runs at once
     user.Click(*view.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE));
     EXPECT_EQ(processing->started, 1);
     EXPECT_FALSE(view.GetDlgItem(IDOK)->IsWindowEnabled());
     ASSERT_TRUE(user.WaitUntil([&] { return processing->completed == 1; }));
-    EXPECT_TRUE(job->m_bApplied);
+    EXPECT_TRUE(proof.job->m_bApplied);
     EXPECT_TRUE(view.GetDlgItem(IDOK)->IsWindowEnabled());
-    EXPECT_TRUE(document->IsProofed());
+    EXPECT_TRUE(proof.document->IsProofed());
     view.DestroyWindow();
-    EXPECT_FALSE(document->IsProofed());
+    EXPECT_FALSE(proof.document->IsProofed());
+}
+
+TEST_F(EffectDialogTest, ClosingTheDialogEndsABackgroundProofThatStillRuns)
+{
+    // The dialog owns the job that the service calls back with: the service must be done with it before it goes.
+    SBackgroundProof proof(parent);
+    CTestEffectDialog& view = *proof.view;
+    proof.processing->delayMs = 200;
+    user.Click(*view.GetDlgItem(IDC_EFFECT_AUTO_PROOF));
+    user.Click(*view.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE));
+    ASSERT_TRUE(proof.processing->IsBusy(SBackgroundProof::kJobId));
+    view.DestroyWindow();
+    EXPECT_FALSE(proof.processing->IsBusy(SBackgroundProof::kJobId));
+    ::Sleep(proof.processing->delayMs * 2);
+    user.Settle();
+    EXPECT_EQ(proof.processing->completed, 0);
+    EXPECT_FALSE(proof.document->IsProofed());
 }
 } // namespace

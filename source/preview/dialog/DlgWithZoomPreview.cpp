@@ -624,8 +624,20 @@ void CDlgWithZoomPreview::OnDestroy()
     if (m_NcToolTip.GetSafeHwnd())
         m_NcToolTip.DestroyWindow();
     CDialogEx::OnDestroy();
+    EndBackgroundProof();
     DeleteOrigPreviewData(0);
     ClosePreview();
+}
+
+void CDlgWithZoomPreview::EndBackgroundProof()
+{
+    // The service calls back with the job, which goes with the dialog: a proof still running is ended first.
+    if (!m_pProcessingJob || !m_pProcessingJob->m_pService ||
+        !m_pProcessingJob->m_pService->IsBusy(m_pProcessingJob->m_nJobID))
+        return;
+    m_pProcessingJob->m_pService->EndProcessing(m_pContext, m_pProcessingJob->m_nJobID, m_pProcessingJob->m_bApplied)
+        .Ignore();
+    m_pProcessingJob->m_bApplied = false;
 }
 
 BOOL CDlgWithZoomPreview::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -479,6 +479,8 @@ private:
     void TakeOnscreenControlChoice(UINT fallback);
     /// Redraws the overlay where the dialog has just painted under it, so that its XOR figures show once.
     void RepaintOverlayOver(CDC& painted);
+    /// Ends a proof that the host's processing service still runs for the dialog's job.
+    void EndBackgroundProof();
     /// The overlay cannot lie on the original pane while only the effect is shown.
     void FollowPreviewModeWithOverlay();
 
