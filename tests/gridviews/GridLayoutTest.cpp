@@ -67,6 +67,9 @@ TEST_F(GridLayoutTest, ResizingReflowsButOnlySetCellCountTakesNewItems)
 TEST_F(GridLayoutTest, ScrollMessagesAndTheWheelMoveByWholeCellsWithinTheGrid)
 {
     ShowGrid(100);
+    // Without automatic layout the room of the scroll bars counts as cells, so the grid's size leaves the bars out:
+    // its page is then 4 by 3 cells at every scale.
+    grid->MoveWindow(CRect(kPlace, CSize(134, 104)));
     grid->SetAutoLayout(/*automatic=*/false, /*vertical=*/true, /*oneColumn=*/false);
     grid->SetCellSize(30, 30);
     grid->SetCellCount(10, 12, -1);
