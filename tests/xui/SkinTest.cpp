@@ -356,7 +356,8 @@ TEST_F(SkinnedWindowTest, AControlCanShowItsParentsBackground)
     ASSERT_TRUE(dialog.Create(IDD_SKINNED, &parent));
     dialog.SetBackgroundColor(RGB(10, 200, 30));
     CWnd* label = dialog.GetDlgItem(IDC_LABEL);
-    CSheet sheet({160, 40});
+    // The label's size follows the dialog's font; the room to its right and below shows any painting beyond it.
+    CSheet sheet(label->GetClientRect().Size() + CSize(20, 20));
     EXPECT_TRUE(AFX_GLOBAL_DATA::DrawParentBackground(label, &sheet.dc));
     EXPECT_EQ(sheet.Painted(), label->GetClientRect());
     EXPECT_EQ(sheet.dc.GetPixel(0, 0), RGB(10, 200, 30));
