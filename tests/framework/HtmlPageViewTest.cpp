@@ -2,6 +2,7 @@
 
 #include "framework/File.h"
 #include "tests/support/ControlTest.h"
+#include "xui/Metrics.h"
 
 #include <algorithm>
 
@@ -92,8 +93,9 @@ TEST_F(HtmlPageViewTest, ParagraphsKeepTheirRoomAndLinesBreakBetweenWords)
     // 40% of a paragraph's line after it, and 30% before the next.
     EXPECT_EQ(links[1].rect.top - links[0].rect.bottom, line * 40 / 100 + line * 30 / 100);
 
-    constexpr int kMargin = 20;
-    const int right = view.GetClientRect().Width() - kMargin;
+    // The page's margin is 20 pixels at 96 dpi and grows with the screen's scale, as its fonts do.
+    const int margin = XUIScale(20);
+    const int right = view.GetClientRect().Width() - margin;
     int lines = 1;
     for (size_t i = 1; i < links.size(); ++i)
     {
@@ -103,7 +105,7 @@ TEST_F(HtmlPageViewTest, ParagraphsKeepTheirRoomAndLinesBreakBetweenWords)
         {
             ++lines;
             EXPECT_EQ(word.top, links[i - 1].rect.bottom) << i;
-            EXPECT_EQ(word.left, kMargin) << "a line starts at the margin, without the space before its word";
+            EXPECT_EQ(word.left, margin) << "a line starts at the margin, without the space before its word";
         }
     }
     EXPECT_GE(lines, 2);
