@@ -158,8 +158,11 @@ TEST_F(DrawnButtonsTest, TheLargeDownArrowSpansItsSquare)
         CMenuImages::Draw(&dc, image, CPoint(10, 10), CMenuImages::ImageBlack);
         drawn[image] = BoundsOf(canvas, RGB(0, 0, 0));
     }
+    // The square's side follows the screen: 9 pixels at 96 dpi, 14 at 144, where a tip of one pixel is off centre.
     EXPECT_EQ(drawn[CMenuImages::IdArrowDownLarge].Width(), square.cx);
     EXPECT_EQ(drawn[CMenuImages::IdArrowDown].Width(), square.cx - 2);
+    EXPECT_EQ(drawn[CMenuImages::IdArrowDownLarge].left, 10);
+    EXPECT_EQ(drawn[CMenuImages::IdArrowDown].left, 11);
     EXPECT_GT(drawn[CMenuImages::IdArrowDownLarge].Height(), drawn[CMenuImages::IdArrowDown].Height());
 }
 } // namespace

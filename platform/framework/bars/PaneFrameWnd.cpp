@@ -23,6 +23,19 @@ constexpr DWORD kFrameStyle = WS_POPUP | WS_THICKFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_TOOLWINDOW;
 constexpr int kSignSize = 9;
 constexpr int kTitleInset = 4;
+
+/// Rows of a down arrow, each one pixel narrower on both sides than the one above, from a top row of `width` pixels
+/// at `topLeft` down to a tip of one pixel, or of two when the width is even.
+void DrawArrowRows(CDC& dc, CPoint topLeft, int width, COLORREF colour)
+{
+    for (int row = 0; 2 * row < width; ++row)
+        dc.DrawLines({{topLeft.x + row, topLeft.y + row}, {topLeft.x + width - row, topLeft.y + row}}, colour);
+}
+
+int RowsOfArrow(int width)
+{
+    return (width + 1) / 2;
+}
 } // namespace
 
 CSize CMenuImages::Size()
@@ -35,12 +48,7 @@ void CMenuImages::DrawArrowDown(CDC& dc, CPoint centre, COLORREF colour, int row
 {
     if (rows <= 0)
         rows = Size().cy / 2;
-    for (int row = 0; row < rows; ++row)
-    {
-        const int reach = rows - 1 - row;
-        const int y = centre.y - rows / 2 + row;
-        dc.DrawLines({{centre.x - reach, y}, {centre.x + reach + 1, y}}, colour);
-    }
+    DrawArrowRows(dc, centre - CSize(rows - 1, rows / 2), 2 * rows - 1, colour);
 }
 
 void CMenuImages::Draw(CDC* dc, IMAGES_IDS id, const CPoint& at, IMAGE_STATE state)
@@ -50,9 +58,11 @@ void CMenuImages::Draw(CDC* dc, IMAGES_IDS id, const CPoint& at, IMAGE_STATE sta
     if (!dc || (id != IdArrowDown && id != IdArrowDownLarge) || state < ImageBlack || state > ImageBlack2)
         return;
     const CSize size = Size();
-    // The large arrow's top row spans the square, the small one's leaves a pixel on each side.
-    const int rows = id == IdArrowDownLarge ? (size.cx + 1) / 2 : size.cy / 2;
-    DrawArrowDown(*dc, at + CSize(size.cx / 2, size.cy / 2), kInks[state], rows);
+    // The large arrow's top row spans the square, the small one's leaves a pixel on each side. The square's side
+    // follows the screen and may be even, which a pointed tip of one pixel could not span symmetrically.
+    const int width = id == IdArrowDownLarge ? size.cx : size.cx - 2;
+    const CPoint topLeft = at + CSize((size.cx - width) / 2, size.cy / 2 - RowsOfArrow(width) / 2);
+    DrawArrowRows(*dc, topLeft, width, kInks[state]);
 }
 
 CSize CMFCCaptionButton::GetSize()
