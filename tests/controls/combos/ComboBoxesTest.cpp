@@ -6,6 +6,7 @@
 #include "gallery/host/Diagnostics.h"
 #include "gallery/host/MadeUpFonts.h"
 #include "tests/support/ControlTest.h"
+#include "xui/Metrics.h"
 
 #include <algorithm>
 
@@ -258,7 +259,10 @@ TEST_F(FontBoxTest, TheListOpensWideOnTheTypedFaceAndReportsWhatIsHighlighted)
         return std::nullopt;
     };
     user.Type(L"{F4}");
-    EXPECT_EQ(box.SendMessage(CB_GETDROPPEDWIDTH), ::GetSystemMetrics(SM_CXVSCROLL) + 325);
+    // The type mark, the gaps beside the names and the names' least column keep their pixels; the samples' column
+    // grows with the screen, as their font does.
+    const int leastWidth = ::GetSystemMetrics(SM_CXVSCROLL) + 15 + 5 + 150 + 5 + XUIScale(150);
+    EXPECT_EQ(box.SendMessage(CB_GETDROPPEDWIDTH), leastWidth);
     EXPECT_TRUE(user.WaitUntil([&] { return highlighted == 2u; }));
     user.Type(L"{Down}");
     EXPECT_TRUE(user.WaitUntil([&] { return highlighted == 3u; }));
@@ -275,7 +279,7 @@ TEST_F(FontBoxTest, TheListOpensWideOnTheTypedFaceAndReportsWhatIsHighlighted)
     large.CreatePointFont(600, L"Tahoma");
     box.SetFont(&large);
     box.ShowDropDown();
-    EXPECT_GT(box.SendMessage(CB_GETDROPPEDWIDTH), ::GetSystemMetrics(SM_CXVSCROLL) + 325);
+    EXPECT_GT(box.SendMessage(CB_GETDROPPEDWIDTH), leastWidth);
     box.DestroyWindow();
 }
 } // namespace
