@@ -64,7 +64,12 @@ TEST_F(NewColorDlgTest, OpensWithTheInitialColourInEveryPart)
     Open(RGB(47, 111, 208));
     BYTE h = 0, s = 0, l = 0;
     RGB_to_HSL(47, 111, 208, &h, &s, &l);
-    EXPECT_EQ(Shown(), CString::Formatted(L"47 111 208 / %d %d %d #2F6FD0", h, s, l));
+    // The hue is read back from the ring's marker, a pixel on a circle whose radius follows the dialog's size, so
+    // it may be the colour's hue or its neighbour below.
+    const SColorWheel& wheel = dynamic_cast<CColorCtrl&>(*dialog->GetDlgItem(IDC_COLOUR_DIALOG_RING)).GetWheel();
+    const BYTE underMarker = wheel.PointToHue(wheel.HueToPoint(h));
+    EXPECT_TRUE(underMarker == h || underMarker == h - 1) << int{underMarker};
+    EXPECT_EQ(Shown(), CString::Formatted(L"47 111 208 / %d %d %d #2F6FD0", underMarker, s, l));
     EXPECT_EQ(NewSwatchColour(), RGB(47, 111, 208));
     EXPECT_EQ(Swatch(IDC_COLOUR_DIALOG_INITIAL).GetRadio(0)->GetColor(), RGB(47, 111, 208));
     EXPECT_EQ(CNewColorDlg::pActive, &*dialog);
