@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <typeinfo>
@@ -28,6 +29,18 @@ constexpr const wchar_t* kPastedTexts[] = {L"",           L"nan",        L"-inf"
                                            L"4294967296", L"0x7fffffff", L"1,5",   L"%s%n%d", L"a:b",
                                            L"one\r\ntwo", L"Слой 画像",  L"..\\.."};
 constexpr int kLongTextLength = 30'000;
+/// The system's multi-line edit wraps its text again at every change, and under Wine that costs the cube of the
+/// length: 12,000 characters take about 17 seconds to paste, 30,000 minutes. Such a field gets a long text that
+/// still fills many lines.
+constexpr int kLongMultilineTextLength = 2'000;
+
+bool IsWrappingEdit(HWND window)
+{
+    wchar_t className[16] = {};
+    const auto style = static_cast<DWORD>(::GetWindowLongW(window, GWL_STYLE));
+    return window && ::GetClassNameW(window, className, static_cast<int>(std::size(className))) &&
+           ::lstrcmpiW(className, L"Edit") == 0 && (style & ES_MULTILINE) && !(style & ES_AUTOHSCROLL);
+}
 
 /// Stands in for the calls that start another program or show a browser of files, which are never made. The results
 /// say that the program started, and that the browser was cancelled.
@@ -560,7 +573,8 @@ void CMonkey::TypeText()
 
 void CMonkey::Paste()
 {
-    PutOnClipboard(m_gallery, Below(8) == 0 ? CString(L'9', kLongTextLength) : CString(OneOf(kPastedTexts)));
+    const int longLength = IsWrappingEdit(::GetFocus()) ? kLongMultilineTextLength : kLongTextLength;
+    PutOnClipboard(m_gallery, Below(8) == 0 ? CString(L'9', longLength) : CString(OneOf(kPastedTexts)));
     m_user.Type(L"{Ctrl+V}");
 }
 
