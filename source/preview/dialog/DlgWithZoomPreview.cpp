@@ -632,11 +632,19 @@ void CDlgWithZoomPreview::OnDestroy()
 void CDlgWithZoomPreview::EndBackgroundProof()
 {
     // The service calls back with the job, which goes with the dialog: a proof still running is ended first.
-    if (!m_pProcessingJob || !m_pProcessingJob->m_pService ||
-        !m_pProcessingJob->m_pService->IsBusy(m_pProcessingJob->m_nJobID))
+    if (m_pProcessingJob && m_pProcessingJob->m_pService &&
+        m_pProcessingJob->m_pService->IsBusy(m_pProcessingJob->m_nJobID))
+        EndJobProcessing();
+}
+
+void CDlgWithZoomPreview::EndJobProcessing()
+{
+    if (!m_pProcessingJob)
         return;
-    m_pProcessingJob->m_pService->EndProcessing(m_pContext, m_pProcessingJob->m_nJobID, m_pProcessingJob->m_bApplied)
-        .Ignore();
+    if (m_pProcessingJob->m_pService)
+        m_pProcessingJob->m_pService
+            ->EndProcessing(m_pContext, m_pProcessingJob->m_nJobID, m_pProcessingJob->m_bApplied)
+            .Ignore();
     m_pProcessingJob->m_bApplied = false;
 }
 

@@ -191,6 +191,9 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
     /// Shows the tip of the caption button under the cursor.
     BOOL PreTranslateMessage(MSG* message) override;
+    /// Has the host's processing service end the job's processing, telling it whether the job completed, and
+    /// clears that mark.
+    void EndJobProcessing();
 
     // The caption bar: the skinned layout draws its own, the plain one leaves it to the system.
     afx_msg void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);

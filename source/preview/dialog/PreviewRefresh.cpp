@@ -504,12 +504,8 @@ void CDlgWithZoomPreview::OnAutoproof()
         StartProofTimer(0);
     }
     m_bPreviewTimerStopped = m_bAsyncProof;
-    if (m_pProcessingJob && !m_bAsyncProof && m_pProcessingJob->m_pService)
-    {
-        m_pProcessingJob->m_pService->EndProcessing(m_pContext, m_pProcessingJob->m_nJobID,
-                                                    m_pProcessingJob->m_bApplied);
-        m_pProcessingJob->m_bApplied = false;
-    }
+    if (!m_bAsyncProof)
+        EndJobProcessing();
 }
 
 void CDlgWithZoomPreview::OnFullprev()

@@ -349,10 +349,7 @@ void CDlgWithZoomPreview::EndAsyncProof()
     StopProofTimer();
     DeleteOrigPreviewData(1);
     StartProofTimer(0);
-    if (m_pProcessingJob->m_pService)
-        m_pProcessingJob->m_pService->EndProcessing(m_pContext, m_pProcessingJob->m_nJobID,
-                                                    m_pProcessingJob->m_bApplied);
-    m_pProcessingJob->m_bApplied = false;
+    EndJobProcessing();
     OnAutoproof();
 }
 

@@ -408,9 +408,7 @@ void CResizingDlgWithZoomPreview::OnOK()
 void CResizingDlgWithZoomPreview::OnCancel()
 {
     if (IsProofedThroughJob())
-        m_pProcessingJob->m_pService
-            ->EndProcessing(m_pContext, m_pProcessingJob->m_nJobID, m_pProcessingJob->m_bApplied)
-            .Ignore();
+        EndJobProcessing();
     if (m_pChild)
         m_pChild->OnCancel();
     CDialog::OnCancel();
