@@ -8,8 +8,8 @@
 namespace
 {
 AFX_EXTENSION_MODULE ControlsExtensionModule;
-/// Whether the library joined the resource chain. It joins once, and its language library is loaded once: the chain
-/// owns the link until the library unloads.
+/// Whether the language library was loaded and linked. It is linked once: the chain owns the link until the library
+/// unloads. A call that found no language library leaves this unset, so that a later call may still find one.
 bool g_linked = false;
 
 CString LanguageLibraryIn(const CString& folder)
@@ -81,7 +81,7 @@ void LinkExtension(CString)
     if (resources)
         ControlsExtensionModule.hResource = resources;
     new CDynLinkLibrary(ControlsExtensionModule, /*system=*/FALSE);
-    g_linked = true;
+    g_linked = resources != nullptr;
     RTRACE().Trace(
         resources ? L"\n***Recorded Language DLL info %s\n" : L"\n***Failed to record language DLL info %s\n", path);
     RegisterWithConnector(resources ? path : CString(), resources);

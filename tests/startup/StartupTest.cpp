@@ -125,6 +125,32 @@ TEST_F(StartupTest, ALibraryLinkedAlreadyIsNeitherLoadedNorChainedAgain)
     EXPECT_EQ(::GetModuleHandle(kLanguageLibrary), nullptr);
 }
 
+TEST_F(StartupTest, ALibraryThatWasMissingIsLinkedByALaterCall)
+{
+    const fs::path folder = L"C:\\later";
+    ::CreateDirectory(folder.c_str(), nullptr);
+    ::DeleteFile((folder / kLanguageLibrary).c_str());
+    const size_t chainBefore = AfxGetResourceChain().size();
+    CLoadedLibrary library = Load();
+    using LinkCallback = void (*)(CString);
+    const auto link = reinterpret_cast<LinkCallback>(
+        reinterpret_cast<void*>(::GetProcAddress(library.get(), "_Z13LinkExtension7CString")));
+    ASSERT_TRUE(link);
+    CConnectLanguage::Instance().SetLanguage(L"EN", folder.c_str());
+    ASSERT_FALSE(CConnectLanguage::Instance().GetModuleResourceHandle(kControlsModule));
+
+    ::CopyFile((PathOf(nullptr).parent_path() / kLanguageLibrary).c_str(), (folder / kLanguageLibrary).c_str(), FALSE);
+    link(L"EN");
+    CLoadedLibrary resources(CConnectLanguage::Instance().GetModuleResourceHandle(kControlsModule));
+    ASSERT_TRUE(resources);
+    EXPECT_EQ(PathOf(resources.get()).parent_path(), folder);
+    EXPECT_EQ(std::ranges::count(AfxGetResourceChain(), resources.get()), 1);
+    library.reset();
+    EXPECT_EQ(AfxGetResourceChain().size(), chainBefore);
+    resources.reset();
+    EXPECT_EQ(::GetModuleHandle(kLanguageLibrary), nullptr);
+}
+
 TEST_F(StartupTest, AnEarlierModulesSwitchHoldsOverTheRegistry)
 {
     const struct
