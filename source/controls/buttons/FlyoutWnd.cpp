@@ -64,10 +64,12 @@ void CFlyoutWnd::AddItem(SFlyoutItem* item)
 
 void CFlyoutWnd::SetSelectedItem(int index)
 {
-    if (index >= 0 && index < ItemCount())
+    // An index outside the items keeps the stored one, and leaves no button checked.
+    const bool inRange = index >= 0 && index < ItemCount();
+    if (inRange)
         m_selected = index;
     for (int i = 0; i < ItemCount(); ++i)
-        m_buttons[i]->SetCheck(i == m_selected);
+        m_buttons[i]->SetCheck(inRange && i == index);
 }
 
 void CFlyoutWnd::OnShowWindow(BOOL show, UINT status)

@@ -131,6 +131,31 @@ TEST_F(FlyoutTest, WithoutACurrentItemItFocusesTheFirstEnabledOne)
     EXPECT_EQ(button->GetSelectedItem(), kEllipse);
 }
 
+TEST_F(FlyoutTest, AnIndexOutsideTheItemsKeepsTheStoredOneAndChecksNone)
+{
+    AddItems();
+    ASSERT_NE(Open(), CRect());
+    CFlyoutWnd& flyout = *Flyout();
+    const auto checks = [&] {
+        std::string marks;
+        for (HWND child = ::GetWindow(flyout, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            marks += dynamic_cast<CTeskBitmapButton&>(*CWnd::FromHandlePermanent(child)).GetCheck() ? '1' : '0';
+        return marks;
+    };
+    const struct
+    {
+        int index, selected;
+        std::string checked;
+    } steps[] = {{2, 2, "001"}, {-1, 2, "000"}, {1, 1, "010"}, {3, 1, "000"}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.index);
+        flyout.SetSelectedItem(step.index);
+        EXPECT_EQ(flyout.GetSelectedItem(), step.selected);
+        EXPECT_EQ(checks(), step.checked);
+    }
+}
+
 TEST_F(FlyoutTest, StaysUsableAfterItCouldNotOpen)
 {
     EXPECT_FALSE(button->AddItem(IDB_NO_SQUARE, kLasso, L"Lasso"));
