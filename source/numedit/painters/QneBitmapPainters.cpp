@@ -1,6 +1,7 @@
 #include "numedit/painters/QneBitmapPainters.h"
 
 #include "frame/Library.h"
+#include "frame/helpers/Numbers.h"
 #include "frame/helpers/Pixels.h"
 #include "framework/Module.h"
 #include "framework/PaletteSelection.h"
@@ -118,7 +119,10 @@ void CQneBitmapPainterHorz::PaintSlider(CDC* dc, const CRect& rect, int value, i
         DrawPicture(*dc, rect);
     if (maximum == minimum)
         return;
-    const int x = kThumbOrigin + ToColumn(ShareOf(rect.Width(), value, maximum, minimum));
+    // The width of one unit times the units above the minimum, in that order: the product may fall just short of a
+    // whole column (113 / 100 x 100), and the thumb then stands one column left of the share of the whole width.
+    const double unitWidth = DivideOrZero(rect.Width(), maximum - static_cast<double>(minimum));
+    const int x = kThumbOrigin + ToColumn((value - static_cast<double>(minimum)) * unitWidth);
     const CRect thumb(x - kMarkReach, rect.top, x + kMarkReach, rect.bottom);
     dc->FillSolidRect(thumb, colour(COLOR_BTNFACE));
     dc->Draw3dRect(thumb, colour(COLOR_BTNHIGHLIGHT), colour(COLOR_BTNSHADOW));

@@ -163,6 +163,32 @@ TEST_F(QnePaintersTest, PicturesAreTintedOrKeptOrMissing)
     EXPECT_EQ(At({10, 97, 105}), (Colours{face, face, ::GetSysColor(COLOR_BTNSHADOW)}));
 }
 
+TEST_F(QnePaintersTest, APicturesThumbStandsAtTheValueTimesTheWidthOfOneUnit)
+{
+    const struct
+    {
+        int width, value, maximum, minimum;
+        int rightEdge; // the thumb's shadow
+    } cases[] = {
+        {113, 100, 100, 0, 116},
+        {57, 100, 100, 0, 60},
+        {100, 50, 100, 0, 54},
+        {101, 0, 5, -5, 54},
+    };
+    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.width);
+        dc.FillSolidRect(CRect(0, 0, 220, 20), kUnpainted);
+        CQneBitmapPainterHorz(/*pictureId=*/1, /*tint=*/true)
+            .PaintSlider(&dc, CRect(3, 3, 3 + c.width, 17), c.value, c.maximum, c.minimum);
+        int edge = 219;
+        while (edge > 0 && dc.GetPixel(edge, kMeter.bottom) != shadow)
+            --edge;
+        EXPECT_EQ(edge, c.rightEdge);
+    }
+}
+
 TEST_F(QnePaintersTest, AThumbImageReplacesTheMark)
 {
     struct CThumbed : CQnePainterGreyHorz
