@@ -186,6 +186,18 @@ TEST_F(GridArrayTest, ACopyIsIndependentAndReloadsWhatWasDithered)
     EXPECT_EQ(CodeOf(array.GetNonDitheredDib(L"other.png", module, out, reloaded, files, {})), 101);
 }
 
+TEST_F(GridArrayTest, AResourceThatFailsToLoadStillSetsTheFormatOfReloadedPictures)
+{
+    array.LoadDIB(module, kOak, CGridArray::AtLeast24Bits, {});
+    EXPECT_EQ(CodeOf(array.LoadDIBFromResources(module, kDamaged, CGridArray::Grey, {}, /*mirror=*/false)), 101);
+    array.DitherTextures();
+
+    bool reloaded = false;
+    EXPECT_EQ(CodeOf(array.GetNonDitheredDib(0, module, out, reloaded, files, {})), 0);
+    EXPECT_TRUE(reloaded);
+    EXPECT_TRUE(out.GetPixelFormat().IsGrey());
+}
+
 TEST(GridArrayElementTest, ComparesPathsOnlyWhenItHasOne)
 {
     const CGridArrayElement other = ElementOf(L"b", L"tip", L"m\\", L"m.png");

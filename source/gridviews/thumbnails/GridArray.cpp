@@ -169,6 +169,8 @@ CErrorAutoThrow CGridArray::LoadDIBFromResources(HINSTANCE module, int id, ERequ
 CErrorAutoThrow CGridArray::AddResource(HINSTANCE module, int id, ERequiredFormat format, const SColorSpecRGB& space,
                                         bool mirror, const CString& texts)
 {
+    // Recorded before anything can fail, so that reloading an undithered picture asks for the last format wanted.
+    m_requiredFormat = format;
     return StatusOf([&] {
         CRowIterator picture;
         if (::FindResource(module, MAKEINTRESOURCE(id), kDibResourceType))
@@ -186,7 +188,6 @@ CErrorAutoThrow CGridArray::AddResource(HINSTANCE module, int id, ERequiredForma
             element->SetToolTip(texts.Mid(labelLength + 1));
         }
         Append(std::move(element));
-        m_requiredFormat = format;
     });
 }
 
