@@ -135,7 +135,10 @@ double SQneValueModel::WholeStep(double from, int count) const
     double units = 0;
     if (std::modf(count * increment, &units) != 0)
         units += count > 0 ? 1 : -1;
-    return Constrain(WithoutNegativeZero(count > 0 ? std::floor(from + units) : std::ceil(from + units)));
+    // A step down to a value between -1 and 0 keeps the sign that the ceiling gives it, and the field shows "-0.00".
+    // Where the range has no negative numbers a minus sign makes the text invalid, so there the step ends at 0.
+    const double stepped = count > 0 ? std::floor(from + units) : std::ceil(from + units);
+    return Constrain(minimum < 0 ? stepped : WithoutNegativeZero(stepped));
 }
 
 int SQneValueModel::SpinnerPosition() const

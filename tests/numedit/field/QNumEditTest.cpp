@@ -177,11 +177,14 @@ TEST_F(QNumEditTest, StepsByEveryGestureAndStopsAtTheEnds)
         double from;
         std::function<void()> gesture;
         const wchar_t* text;
+        double minimum = 0;
     } cases[] = {
         {2.37, keys(L"{Up}"), L"3.00"},
         {2.37, keys(L"{Down}"), L"2.00"},
         {2.37, keys(L"{Ctrl+Up}"), L"2.38"},
         {0.5, keys(L"{Down}{Down}"), L"0.00"},
+        {0.4, keys(L"{Down}"), L"-0.00", -10},
+        {0.4, keys(L"{Down}"), L"0.00"},
         {9.99, keys(L"{Ctrl+Up}{Ctrl+Up}{Up}"), L"10.00"},
         {2.37, [this] { user.Wheel(-WHEEL_DELTA); }, L"2.00"},
         {2.37, [this] { user.Wheel(WHEEL_DELTA / 2); }, L"3.00"},
@@ -193,7 +196,7 @@ TEST_F(QNumEditTest, StepsByEveryGestureAndStopsAtTheEnds)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(&c - cases);
-        ShowFocused({.maximum = 10, .value = c.from, .mode = kQneTwoDecimals});
+        ShowFocused({.minimum = c.minimum, .maximum = 10, .value = c.from, .mode = kQneTwoDecimals});
         user.MoveTo(Edit());
         c.gesture();
         EXPECT_EQ(Text(), c.text);
