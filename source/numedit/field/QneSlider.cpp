@@ -47,9 +47,6 @@ void CQneSlider::Run(const CRect& rect)
     if (!CreateEx(0, WC_STATIC, L"", WS_POPUP | kSyncActiveStyle, rect, m_field.GetEditControl(), 0))
         return;
     SetOwner(m_field.GetButtonControl());
-    // A pop-up is not inside the skinned dialog, but its painter should take the same colours as for the meter.
-    if (m_field.IsSkinned())
-        CXUIVisualManager::GetInstance()->SkinWindow(m_hWnd);
     ::ReleaseCapture();
     ShowWindow(SW_SHOW);
 }
