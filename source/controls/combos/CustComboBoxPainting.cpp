@@ -6,7 +6,8 @@
 
 namespace
 {
-constexpr int kMarkHeight = 12;
+/// The type mark keeps its place below the row's top, as its picture keeps its pixels.
+constexpr int kMarkTop = 4;
 // In pixels at 96 dpi: the sample grows with the names in the box's font, which follow the screen.
 constexpr int kSampleHeight = 16;
 constexpr const wchar_t* kHebrewSample = L"\u05D8\u05D7\u05D6\u05D5 \u05D4\u05D3\u05D2\u05D1";
@@ -68,7 +69,7 @@ void CCustComboBox::DrawFont(DRAWITEMSTRUCT* item)
 
     const auto font = dc.SelectObject(&sampleFont);
     const CImageList& mark = dc.GetTextMetrics().tmPitchAndFamily & TMPF_TRUETYPE ? m_trueTypeMark : m_otherMark;
-    mark.Draw(&dc, 0, row.TopLeft() + CSize(kGap, (row.Height() - kMarkHeight) / 2), ILD_TRANSPARENT);
+    mark.Draw(&dc, 0, row.TopLeft() + CSize(kGap, kMarkTop), ILD_TRANSPARENT);
     dc.SetTextColor(selected ? m_highlight.text : m_normal.text);
     DrawSample(dc, area + CSize(kGap + nameWidth + kGap, 0), FindRecord(GetItemData(index)));
 }

@@ -31,19 +31,21 @@ CString ItemsOf(const CComboBox& box)
 }
 
 /// The pixels of a row of 320 by 20 as the box draws it on white.
-std::vector<COLORREF> DrawRow(CComboBox& box, int index, UINT state = 0)
+constexpr int kRowWidth = 320;
+
+std::vector<COLORREF> DrawRow(CComboBox& box, int index, UINT state = 0, int height = 20)
 {
-    constexpr CRect kRow(0, 0, 320, 20);
+    const CRect row(0, 0, kRowWidth, height);
     CClientDC screen(nullptr);
     CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&screen, kRow.Width(), kRow.Height());
+    bitmap.CreateCompatibleBitmap(&screen, row.Width(), row.Height());
     CBitmapDC dc(bitmap);
-    dc.FillSolidRect(kRow, RGB(255, 255, 255));
-    DRAWITEMSTRUCT item{ODT_COMBOBOX, kId, static_cast<UINT>(index), ODA_DRAWENTIRE, state, box, dc, kRow, 0};
+    dc.FillSolidRect(row, RGB(255, 255, 255));
+    DRAWITEMSTRUCT item{ODT_COMBOBOX, kId, static_cast<UINT>(index), ODA_DRAWENTIRE, state, box, dc, row, 0};
     box.DrawItem(&item);
     std::vector<COLORREF> pixels;
-    for (int i = 0; i < kRow.Width() * kRow.Height(); ++i)
-        pixels.push_back(dc.GetPixel(i % kRow.Width(), i / kRow.Width()));
+    for (int i = 0; i < row.Width() * row.Height(); ++i)
+        pixels.push_back(dc.GetPixel(i % row.Width(), i / row.Width()));
     return pixels;
 }
 
@@ -274,6 +276,12 @@ TEST_F(FontBoxTest, TheListOpensWideOnTheTypedFaceAndReportsWhatIsHighlighted)
     const std::vector<COLORREF> row = DrawRow(box, 0, ODS_SELECTED);
     EXPECT_EQ(row.front(), RGB(200, 0, 0));
     EXPECT_GT(std::ranges::count(row, kMarkColour), 0);
+    // The mark stays as far below the top of a taller row.
+    const auto firstMarkRow = [&](int height) {
+        const std::vector<COLORREF> pixels = DrawRow(box, 0, ODS_SELECTED, height);
+        return (std::ranges::find(pixels, kMarkColour) - pixels.begin()) / kRowWidth;
+    };
+    EXPECT_EQ(firstMarkRow(40), firstMarkRow(20));
 
     CFont large;
     large.CreatePointFont(600, L"Tahoma");
