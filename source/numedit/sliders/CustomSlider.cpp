@@ -220,11 +220,12 @@ void CCustomSlider::DrawImage(CDC& dc, EImage image, const CRect& rect) const
     if (!m_images[image] || rect.IsRectEmpty())
         return;
     CGraphics graphics(dc);
-    // Without tiling, a stretched picture fades out towards its far edge.
-    Gdiplus::ImageAttributes attributes;
-    attributes.SetWrapMode(image == ChannelMiddle ? Gdiplus::WrapModeTile : Gdiplus::WrapModeTileFlipXY);
+    // The middle of the channel is stretched along the whole track, and tiled so that it does not fade out at its
+    // far end; the other pictures are drawn close to their own size.
+    Gdiplus::ImageAttributes tiled;
+    tiled.SetWrapMode(Gdiplus::WrapModeTile);
     graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
     const CSize size = ImageSize(image);
     graphics.DrawImage(m_images[image]->GetBitmap(), ToGdiPlus(rect), 0, 0, size.cx, size.cy, Gdiplus::UnitPixel,
-                       &attributes);
+                       image == ChannelMiddle ? &tiled : nullptr);
 }
