@@ -56,6 +56,7 @@ CBitmap CFacePicture::OnFace(CSize size, COLORREF face) const
     const CBitmapDC source(m_source);
     const auto [width, height] = SIZE(m_source.GetSize());
     const CPoint at((size.cx - width) / 2, (size.cy - height) / 2);
+    // A PNG's transparent pixels are black once premultiplied, and a plain copy would show them so.
     if (m_hasAlpha)
         ::AlphaBlend(dc, at.x, at.y, width, height, source, 0, 0, width, height, {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA});
     else

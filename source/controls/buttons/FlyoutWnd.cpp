@@ -133,6 +133,7 @@ LRESULT CFlyoutWnd::OnKillFocusNotify(WPARAM, LPARAM)
 
 void CFlyoutWnd::OnClose()
 {
+    // The default would destroy the window without telling the flyout button, which would then never open it again.
     CloseWindow(/*accept=*/false);
 }
 

@@ -83,6 +83,7 @@ BOOL CTeskBitmapButton::SetBitmap(UINT id)
         return FALSE;
     if (!m_picture.Load(id, /*pngModule=*/nullptr, PictureColours()))
     {
+        // The old picture is gone, and showing it on would show a choice that no longer holds.
         Invalidate();
         return FALSE;
     }

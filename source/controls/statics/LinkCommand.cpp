@@ -56,6 +56,7 @@ INT_PTR AsLaunchError(DWORD error)
 std::optional<CString> MakeLinkCommand(const CString& openCommand, const CString& url)
 {
     CString program = BeforePlaceholder(openCommand);
+    // Without a program the URL would be started as one; an URL that begins like an option would be taken as one.
     if (CString(program).Trim().IsEmpty() || url.FindOneOf(L"-/") == 0)
         return std::nullopt;
     // A placeholder inside a quoted argument leaves a quote open, which would turn the URL's quoting inside out.

@@ -81,6 +81,7 @@ void CWaitingControl::OnTimer(UINT_PTR id)
 
 void CWaitingControl::OnDestroy()
 {
+    // The static does not delete the picture that it was given last, so it would be lost with the window.
     if (IsWaiting())
         EndWaiting();
     CStatic::OnDestroy();

@@ -34,6 +34,7 @@ void CToolTipWnd::Init(CPoint point, const wchar_t* text)
 
 void CToolTipWnd::ShowTip()
 {
+    // Only placed and shown: showing it as a window would activate it, and take the keyboard from its owner.
     SetWindowPos(HWND_TOPMOST, m_windowRect, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     // A tip that is already up would otherwise carry its old text to the new place.
     Invalidate();

@@ -135,6 +135,8 @@ void CDlgOptionalWarnings::SetUpButtonsAndIcon()
     ::MessageBeep(set->isQuestion ? MB_ICONQUESTION : MB_ICONEXCLAMATION);
 }
 
+/// The template has room for a few lines. A longer message would be cut off, so the dialog grows to show it, as far
+/// as the work area allows.
 void CDlgOptionalWarnings::MakeRoomForMessage()
 {
     CWnd* label = GetDlgItem(IDC_WARNING_MESSAGE);

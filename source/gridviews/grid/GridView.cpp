@@ -105,6 +105,7 @@ int CGridView::OnCreate(CREATESTRUCT*)
 
 void CGridView::OnDestroy()
 {
+    // The object may be given a window again, which must not start in the middle of a drag.
     EndTracking();
     HideToolTip(/*keepRect=*/false);
     // To the system the tip belongs to our top-level window, so it would stay behind.

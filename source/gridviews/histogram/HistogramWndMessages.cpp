@@ -63,7 +63,7 @@ void CHistogramWnd::OnPaint()
         Render(chart);
     if (m_canvas)
         CQDeviceContext(dc).DrawImage(m_canvas->GetCanvasImage(), &chart).Ignore();
-    else if (!chart.IsRectEmpty())
+    else if (!chart.IsRectEmpty()) // a chart not rendered yet, which would otherwise show what lay there before
         dc.FillSolidRect(chart, m_background);
 }
 

@@ -213,7 +213,8 @@ void CQSplitterWnd::OnSize(UINT type, int cx, int cy)
 void CQSplitterWnd::OnPaint()
 {
     CPaintDC dc(this);
-    // The panes are clipped away, which leaves the bar and the margins around them.
+    // The panes are clipped away, which leaves the bar and the margins around them: nothing else paints the margins,
+    // which would keep whatever lay there before, such as the bar's earlier places.
     dc.FillSolidRect(GetClientRect(), XUIGetColor(SkinColour::kSplitterBar));
     if (m_first)
         m_first->UpdateWindow();

@@ -89,7 +89,8 @@ bool CQNumEdit::IsSkinned() const
 
 void CQNumEdit::InvalidateValue()
 {
-    // A themed spin button is slow to draw, so the frame and the buttons are left alone unless their style is new.
+    // A themed spin button is slow to draw, so the frame and the buttons are left alone unless their style is new:
+    // drawn again at every step, they would make a drag along the meter half as quick as one along a track bar.
     if (std::exchange(m_styleChanged, false))
         Invalidate(FALSE);
     else if (m_showMeter)

@@ -165,6 +165,7 @@ void CSliderBGW::OnLButtonUp(UINT, CPoint point)
 
 void CSliderBGW::OnCaptureChanged(CWnd*)
 {
+    // Without the capture no release reaches us, and the handle would go on following the pointer.
     m_dragIndex = kNoHandle;
 }
 

@@ -60,7 +60,8 @@ void DrawRoundedBorder(CDC& dc, const CRect& rect)
     graphics.DrawPath(&pen, &border);
 }
 
-/// Draws a text from the top down, in the current font, with `at` as the top-right corner of its cell.
+/// Draws a text from the top down, in the current font, with `at` as the top-right corner of its cell. A vertical
+/// button is as narrow as a slider, and a caption written across it would be cut off.
 void TextOutDownward(CDC& dc, CPoint at, const CString& text)
 {
     const CFont turned = TurnedFontFrom(DescribeFont(::GetCurrentObject(dc, OBJ_FONT)), ETextDirection::Downward);
