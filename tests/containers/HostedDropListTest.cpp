@@ -182,4 +182,23 @@ TEST_F(HostedDropListTest, AMenuPickMakesItsEntryCurrent)
     container.SendMessage(WM_COMMAND, ContainerCommand::kFirst + 4);
     EXPECT_EQ(Heard(), "change 4");
 }
+
+TEST_F(HostedDropListTest, TheKeyboardMenuOpensOverThePressedLookWhichGoesOnceItCloses)
+{
+    auto& list = ShowList(3, 1);
+    container.SetFocus();
+    container.SetFocus(&list);
+    const CRect drawn = container.GetDrawnControlRect(&list);
+    const auto idle = PixelsOf(container, drawn);
+    user.HoldKey(VK_SPACE);
+    const auto pressed = PixelsOf(container, drawn);
+    ASSERT_NE(pressed, idle) << "space held shows the pressed look";
+    user.ReleaseKey(VK_SPACE);
+    ASSERT_TRUE(user.WaitUntil([] { return ::IsWindowVisible(::FindWindowW(L"#32768", nullptr)); }));
+    EXPECT_EQ(PixelsOf(container, drawn), pressed) << "the list keeps its pressed look while its menu is open";
+    user.Type(L"{Esc}");
+    EXPECT_FALSE(user.IsInNestedLoop());
+    EXPECT_EQ(PixelsOf(container, drawn), idle);
+    EXPECT_EQ(Heard(), "change 1");
+}
 } // namespace

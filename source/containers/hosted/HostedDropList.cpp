@@ -224,8 +224,11 @@ void CHostedDropList::OnKeyUp(UINT key, UINT, UINT)
     if (!TakesInput(*this) || (key != VK_SPACE && key != VK_RIGHT) || !m_bPressed)
         return;
     m_bPressed = false;
-    Invalidate();
+    // The list keeps its pressed look on the screen while its menu is open, and is repainted once it closes,
+    // unless its line, or the whole container, went while the menu ran.
     FireContextMenu(CPoint(-1, -1));
+    if (!GetDelFlag())
+        Invalidate();
 }
 
 int CHostedDropList::FindFrom(int first, int last, wchar_t initial) const
