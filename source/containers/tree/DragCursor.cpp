@@ -26,42 +26,38 @@ DWORD DibPixelOf(COLORREF colour)
 }
 } // namespace
 
-bool GetMaskBitmaps(HBITMAP source, COLORREF transparent, CBitmap& andMask, CBitmap& xorMask)
+SCursorMasks MakeCursorMasks(HBITMAP source, COLORREF transparent)
 {
     const CSize size = GetBitmapSize(source);
-    std::vector<DWORD> pixels = PixelsOf(source, size);
-    if (size.cx <= 0 || size.cy <= 0 || pixels.empty())
-        return false;
+    std::vector<DWORD> xorPixels = PixelsOf(source, size);
+    if (size.cx <= 0 || size.cy <= 0 || xorPixels.empty())
+        return {};
 
-    // A monochrome bitmap's rows are whole words.
-    const int andStride = (size.cx + 15) / 16 * 2;
-    std::vector<BYTE> andBits(static_cast<size_t>(andStride) * size.cy, 0);
+    constexpr DWORD kWhite = 0xFFFFFF;
+    constexpr DWORD kBlack = 0;
+    std::vector<DWORD> andPixels(xorPixels.size(), kBlack);
     const DWORD clear = DibPixelOf(transparent);
-    for (int y = 0; y < size.cy; ++y)
+    for (size_t i = 0; i < xorPixels.size(); ++i)
     {
-        for (int x = 0; x < size.cx; ++x)
+        xorPixels[i] &= kWhite;
+        if (xorPixels[i] == clear)
         {
-            DWORD& pixel = pixels[static_cast<size_t>(y) * size.cx + x];
-            pixel &= 0xFFFFFF;
-            if (pixel == clear)
-            {
-                andBits[static_cast<size_t>(y) * andStride + x / 8] |= 0x80 >> (x % 8);
-                pixel = 0;
-            }
+            andPixels[i] = kWhite;
+            xorPixels[i] = kBlack;
         }
     }
 
-    CBitmap madeAnd, madeXor;
+    SCursorMasks masks;
     CClientDC screen(nullptr);
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    if (!madeAnd.CreateBitmap(size.cx, size.cy, 1, 1, andBits.data()) ||
-        !madeXor.CreateCompatibleBitmap(&screen, size.cx, size.cy) ||
-        ::SetDIBits(screen.GetSafeHdc(), madeXor, 0, size.cy, pixels.data(), &info, DIB_RGB_COLORS) != size.cy)
-        return false;
-    andMask = std::move(madeAnd);
-    xorMask = std::move(madeXor);
-    return true;
+    for (auto [mask, pixels] : {std::pair(&masks.andMask, &andPixels), std::pair(&masks.xorMask, &xorPixels)})
+    {
+        if (!mask->CreateCompatibleBitmap(&screen, size.cx, size.cy) ||
+            ::SetDIBits(screen.GetSafeHdc(), *mask, 0, size.cy, pixels->data(), &info, DIB_RGB_COLORS) != size.cy)
+            return {};
+    }
+    return masks;
 }
 
 CBitmap FlattenImage(const CRowIteratorBands& image)
@@ -87,10 +83,11 @@ CBitmap FlattenImage(const CRowIteratorBands& image)
 
 CUniqueIcon MakeCursorFromBitmap(HBITMAP picture, COLORREF transparent, CPoint hotSpot)
 {
-    CBitmap andMask, xorMask;
-    if (!GetMaskBitmaps(picture, transparent, andMask, xorMask))
+    const SCursorMasks masks = MakeCursorMasks(picture, transparent);
+    if (!masks.andMask.GetSafeHandle())
         return nullptr;
-    ICONINFO info{/*fIcon=*/FALSE, static_cast<DWORD>(hotSpot.x), static_cast<DWORD>(hotSpot.y), andMask, xorMask};
+    ICONINFO info{/*fIcon=*/FALSE, static_cast<DWORD>(hotSpot.x), static_cast<DWORD>(hotSpot.y), masks.andMask,
+                  masks.xorMask};
     return CUniqueIcon(::CreateIconIndirect(&info));
 }
 

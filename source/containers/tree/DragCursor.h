@@ -6,11 +6,15 @@
 #include "framework/Scope.h"
 #include "gdi/RowIterator.h"
 
-/// The two masks of a cursor from a bitmap, both of its size: a pixel of the transparent colour is white in the AND
-/// mask and black in the XOR mask; any other is black in the AND mask and itself in the XOR mask. The XOR mask is
-/// compatible with the screen; the AND mask has one bit a pixel, as cursors want it. False, and no masks, when the
-/// bitmap cannot be read.
-bool GetMaskBitmaps(HBITMAP source, COLORREF transparent, CBitmap& andMask, CBitmap& xorMask);
+/// The two masks of a cursor from a bitmap, both of its size and compatible with the screen: a pixel of the
+/// transparent colour is white in the AND mask and black in the XOR mask; any other is black in the AND mask and
+/// itself in the XOR mask. Neither, when the bitmap cannot be read.
+struct SCursorMasks
+{
+    CBitmap andMask;
+    CBitmap xorMask;
+};
+SCursorMasks MakeCursorMasks(HBITMAP source, COLORREF transparent);
 
 /// The image over black as a bitmap compatible with the screen; none when the image is missing or cannot be read.
 CBitmap FlattenImage(const CRowIteratorBands& image);

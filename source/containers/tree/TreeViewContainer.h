@@ -242,6 +242,10 @@ public:
     void SetDropCursor(ECursorType type);
     /// Makes the drag cursor from an image; nothing without one.
     void CreateCursorFromRowIter(CRowIterator* image, DWORD transparent, DWORD hotX, DWORD hotY);
+    /// The two masks of a cursor made from the bitmap, both of its size and compatible with the screen: a pixel of
+    /// the transparent colour is white in the AND mask and black in the XOR mask, any other pixel black in the AND
+    /// mask and itself in the XOR mask. The caller owns both; both are null when the bitmap cannot be read.
+    static void GetMaskBitmaps(HBITMAP source, DWORD transparent, HBITMAP& andMask, HBITMAP& xorMask);
     /// The drop position under a screen point; writes only nNode and eArea.
     void GetNearestDropNode(CPoint screenPoint, SDropInfo& info) const;
     void ReorderNotify(int from, std::uint64_t fromMemento, int to, std::uint64_t toMemento, int count, EDropArea area);

@@ -66,13 +66,22 @@ void CTreeViewContainer::CreateCursorFromRowIter(CRowIterator* image, DWORD tran
 {
     if (!image)
         return;
-    // An image that cannot be read leaves the old cursor. Once the picture exists the old cursor goes, and masks
-    // that cannot be made leave none, so that a drag shows the plain cursor rather than a stale picture.
+    // Painting makes the cursor, so a failure raises nothing: it would end every paint of the tree halfway while
+    // the line stays selected. An image that cannot be read leaves the old cursor. Once the picture exists the old
+    // cursor goes, and masks that cannot be made leave none, so that a drag shows the plain cursor rather than a
+    // stale picture.
     const CBitmap picture = FlattenImage(*image);
     if (!picture.GetSafeHandle())
         return;
     m_hDragCursor.reset();
     m_hDragCursor = MakeCursorFromBitmap(picture, transparent, CPoint(hotX, hotY));
+}
+
+void CTreeViewContainer::GetMaskBitmaps(HBITMAP source, DWORD transparent, HBITMAP& andMask, HBITMAP& xorMask)
+{
+    SCursorMasks masks = MakeCursorMasks(source, transparent);
+    andMask = masks.andMask.Detach();
+    xorMask = masks.xorMask.Detach();
 }
 
 void CTreeViewContainer::GetNearestDropNode(CPoint screenPoint, SDropInfo& info) const
