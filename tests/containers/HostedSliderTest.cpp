@@ -114,6 +114,32 @@ TEST_F(HostedSliderTest, ALineDeletedWhileThePressIsToldTakesNoMouse)
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(HostedSliderTest, TheReleaseIsToldWhileTheSliderStillHoldsTheMouse)
+{
+    for (const bool deleteLine : {false, true})
+    {
+        SCOPED_TRACE(deleteLine ? "the line deleted at the release" : "the line kept");
+        auto& slider = ShowSlider();
+        HWND captureAtRelease = nullptr;
+        onHeard = [&](UINT message, const SContainerNotify&, LPARAM value) {
+            if (message != WM_CONTAINER_CLICK || value != ContainerClick::kLeftUp)
+                return;
+            captureAtRelease = ::GetCapture();
+            if (deleteLine)
+                container.DeleteLine(0);
+        };
+        user.MoveTo(container, AtValue(slider, 30));
+        user.Press();
+        user.Release();
+        EXPECT_EQ(captureAtRelease, container.GetSafeHwnd());
+        EXPECT_EQ(::GetCapture(), nullptr);
+        EXPECT_EQ(container.GetCaptureControl(), nullptr);
+        EXPECT_EQ(container.GetLineCount(), deleteLine ? 0 : 1);
+        onHeard = nullptr;
+        container.DeleteAll();
+    }
+}
+
 TEST_F(HostedSliderTest, DisablingOrHidingTheSliderWhileItIsDraggedGivesTheMouseBack)
 {
     for (const bool hide : {false, true})

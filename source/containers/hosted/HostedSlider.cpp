@@ -181,14 +181,13 @@ void CHostedSlider::OnLButtonUp(UINT flags, CPoint)
     if (!TakesInput(*this))
         return;
     m_bDragging = false;
-    // The capture goes back before the release is told, not after: the notify window may delete the line as it
-    // hears it, and a control whose line went does nothing more, so it could no longer give the mouse back.
-    if (m_bCaptured)
-    {
-        m_bCaptured = false;
-        m_pContainer->ReleaseCapture(this);
-    }
     m_pContainer->ClickNotify(this, ContainerClick::kLeftUp, flags, -1);
+    // The notify window may have deleted the line, or the container, as it heard the release: the capture went back
+    // with them, and nothing of theirs may be touched.
+    if (GetDelFlag() || !m_bCaptured)
+        return;
+    m_bCaptured = false;
+    m_pContainer->ReleaseCapture(this);
 }
 
 void CHostedSlider::CaptureLost()
