@@ -170,6 +170,29 @@ TEST_F(BalloonTest, ABalloonStandsAboveOrBelowItsPoint)
     }
 }
 
+TEST_F(BalloonTest, TheMessagesViewIsMadeWithTheSizeAskedFor)
+{
+    // Every window that the thread makes, as it is made.
+    static std::map<HWND, CRect> made;
+    made.clear();
+    const HHOOK record = ::SetWindowsHookEx(
+        WH_CBT,
+        [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (code == HCBT_CREATEWND)
+            {
+                const CREATESTRUCT& window = *reinterpret_cast<CBT_CREATEWND*>(lParam)->lpcs;
+                made[reinterpret_cast<HWND>(wParam)] = CRect(CPoint(window.x, window.y), CSize(window.cx, window.cy));
+            }
+            return 0;
+        },
+        nullptr, ::GetCurrentThreadId());
+    CMessageBalloon* balloon = ShowMessages();
+    ::UnhookWindowsHookEx(record);
+    ASSERT_TRUE(balloon && balloon->GetView());
+    EXPECT_EQ(made[balloon->GetView()], CRect(CPoint(5, 30), kView));
+    EXPECT_EQ(CWnd::FromHandle(balloon->GetView())->GetRectInParent(), CRect(CPoint(5, 30), kView));
+}
+
 TEST_F(BalloonTest, ABalloonWhoseWindowCannotBeMadeIsNeitherShownNorKept)
 {
     // The system refuses every new window for the moment.
@@ -365,6 +388,39 @@ TEST_F(UpdateMessageWindowTest, TheLinkTurnsDownTheMessageOfItsOwnWindowForGood)
     EXPECT_EQ(app.GetProfileString(L"UpdateMessages", L"IgnoredMessages", L""), L"MARCH|APRIL");
     EXPECT_FALSE(CUpdateMessageWindow::Show(&messaging));
     EXPECT_EQ(messaging.OpenViews(), 0U);
+}
+
+TEST_F(UpdateMessageWindowTest, OnlyTheLinksTextIsTheLink)
+{
+    messaging.Post(SSampleMessage::Update(L"march", L"March", L"2014-03-01", 190, 90));
+    CUpdateMessageWindow& window = ShowNext();
+    CWnd& link = *window.GetDlgItem(101);
+    const CRect client = window.GetClientRect();
+    const CRect strip(client.left, client.bottom - 30, client.right, client.bottom);
+    CSize text;
+    {
+        CClientDC dc(&link);
+        const auto font = dc.SelectObject(link.GetFont());
+        text = dc.GetTextExtent(link.GetWindowText());
+    }
+    // Centred in the strip below the message, as large as its text; halving the room beside it may leave a pixel.
+    const CRect place = link.GetRectInParent();
+    EXPECT_EQ(place.Height(), text.cy);
+    EXPECT_GE(place.Width(), text.cx);
+    EXPECT_LE(place.Width(), text.cx + 1);
+    EXPECT_EQ(place.top, strip.top);
+    EXPECT_LE(std::abs(place.CenterPoint().x - strip.CenterPoint().x), 1) << place;
+
+    // Beside the text the strip is no link: no hand, no hover colour, and a click turns nothing down.
+    const CPoint beside(strip.left + (place.left - strip.left) / 2, place.CenterPoint().y);
+    ASSERT_GT(beside.x, strip.left);
+    user.MoveTo(window, beside);
+    EXPECT_FALSE(static_cast<CHyperlink2&>(link).OverLink());
+    user.Click(window, beside);
+    EXPECT_TRUE(::IsWindow(shown[0]));
+    EXPECT_EQ(app.GetProfileString(L"UpdateMessages", L"IgnoredMessages", L""), L"");
+    user.MoveTo(link);
+    EXPECT_TRUE(static_cast<CHyperlink2&>(link).OverLink());
 }
 
 TEST_F(UpdateMessageWindowTest, ABodyThatNoWindowCanHoldShowsNothing)

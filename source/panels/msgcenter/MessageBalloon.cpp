@@ -172,6 +172,8 @@ void CMessageBalloon::SetPMS(ICommandExecutionContext* context, IMessagingSystem
     if (!messaging)
         return;
     const CRect client = GetClientRect();
+    // The view is made at its place with the size asked for, its rectangle given as origin and size: taken as two
+    // corners, the view would be short of that size by its offset (195 x 70 for 200 x 100).
     CRect place(CPoint(client.left + kViewAt.x, client.top + kViewAt.y), size);
     m_view = messaging->CreateMessageCenterView(&place, GetSafeHwnd());
     if (m_view)

@@ -210,13 +210,14 @@ bool CUpdateMessageWindow::CreateFor(const CString& title, const CSize& clientSi
     if (link)
     {
         ::SetWindowLongPtr(link, GWLP_ID, kLinkId);
-        // The link keeps the strip's width, so that its text stays on one line in any font.
-        m_link.SetAutoSize(FALSE);
         m_link.SubclassWindow(link);
         CFont font;
         font.CreatePointFont(kLinkPointSize, kLinkFace);
         m_link.SetupFont(&font);
         m_link.SetUnderline(TRUE);
+        // Only the text is the link. The link fitted itself to its text as it was subclassed, in the font that it
+        // had then; fitted again in the font that it shows, its text is not cut where that font is the larger.
+        m_link.SetURL(m_link.GetURL());
     }
     return true;
 }
