@@ -392,6 +392,8 @@ void CScrollContainer::SetCapture(CHostedControl* control)
 void CScrollContainer::ReleaseCapture(CHostedControl*)
 {
     m_pCaptureControl = nullptr;
+    // Only the container's own capture: by the time a control gives the mouse back, another window may hold it,
+    // and releasing that would end the other window's drag.
     if (HasCapture())
         ::ReleaseCapture();
 }

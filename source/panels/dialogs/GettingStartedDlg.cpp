@@ -305,6 +305,8 @@ void CGettingStartedDlg::OnSize(UINT type, int cx, int cy)
     }
     if (m_doNotShow.m_hWnd)
         checkRight = kFooterMargin + placeInFooter(m_doNotShow, kFooterMargin);
+    // The page buttons ride in the footer too: left where the template put them, they would stand under the pages
+    // once the dialog has grown.
     PlacePageButtons(footerTop, footer, checkRight, closeLeft);
     Invalidate();
 }
