@@ -2,7 +2,9 @@
 #include "resources/picker/PickerIds.h"
 #include "tests/resources/PickerFixture.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -180,14 +182,43 @@ TEST_F(PickerTest, TheButtonsAndTheBoxHaveTheirTips)
     }
 }
 
+/// A host's own category control: it keeps its items itself and leaves the default list empty.
+class CHostCategoryList : public CAbstractComboBox
+{
+public:
+    int GetCurSel() override { return m_current; }
+    void GetLBText(int index, CString& text) override { text = m_items.at(static_cast<size_t>(index)); }
+    int AddString(const wchar_t* text) override
+    {
+        m_items.emplace_back(text);
+        return static_cast<int>(m_items.size()) - 1;
+    }
+    int EnableWindow(int) override { return 0; }
+    void ResetContent() override { m_items.clear(); }
+    int SetCurSel(int index) override { return m_current = index; }
+    int FindStringExact(int start, const wchar_t* text) override
+    {
+        for (size_t at = static_cast<size_t>(std::max(start, 0)); at < m_items.size(); ++at)
+            if (m_items[at] == text)
+                return static_cast<int>(at);
+        return -1;
+    }
+    void BeginUpdateContent() override {}
+    void EndUpdateContent() override {}
+
+    std::vector<CString> m_items;
+    int m_current = -1;
+};
+
 class HostHeldCategoriesTest : public PickerTest
 {
 protected:
-    TPickerWindow<CAbstractComboBox>& ShowHostPicker()
+    /// The picker over `list`, or the default list when none is given.
+    TPickerWindow<CAbstractComboBox>& ShowHostPicker(CAbstractComboBox* list = nullptr)
     {
         hostWindow.Create(parent, CRect(10, 10, 410, 310));
         hostWindow.AddComboBox(kPickerCategoryMirrorId);
-        hostWindow.picker.SetComboBox(&box);
+        hostWindow.picker.SetComboBox(list ? list : &box);
         hostWindow.picker.m_pCollection = &collection;
         hostWindow.picker.m_pCategoryMgr = &categories;
         hostWindow.Init();
@@ -240,6 +271,19 @@ TEST_F(HostHeldCategoriesTest, TheMirrorsChoiceNamesTheObjectsItemOrNone)
     Mirror().SetCurSel(3);
     hostWindow.SendMessage(WM_COMMAND, MAKEWPARAM(kPickerCategoryMirrorId, CBN_SELCHANGE), 0);
     EXPECT_EQ(picker.GetCategory(), L"");
+    EXPECT_EQ(picker.GetCount(), 1);
+}
+TEST_F(HostHeldCategoriesTest, AHostsOwnListChoosesTheCategory)
+{
+    categories.AddToCategory(L"a", L"b", L"", L"Mine");
+    AddFiles({L"Trees\\Oak.brush", L"Flowers\\Rose.brush"});
+    CHostCategoryList list;
+    auto& picker = ShowHostPicker(&list).picker;
+    ASSERT_EQ(list.m_items, (std::vector<CString>{L"All", L"Flowers", L"Mine", L"Trees"}));
+
+    list.SetCurSel(3);
+    hostWindow.SendMessage(WM_COMMAND, MAKEWPARAM(TPickerWindow<CAbstractComboBox>::kCategoryId, CBN_SELCHANGE), 0);
+    EXPECT_EQ(picker.GetCategory(), L"Trees");
     EXPECT_EQ(picker.GetCount(), 1);
 }
 } // namespace

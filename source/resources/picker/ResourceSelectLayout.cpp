@@ -238,9 +238,15 @@ void CResourceSelectHelperT<CategoryType>::RefreshCategory()
                 item = object->GetCurSel();
                 if (CComboBox* mirror = ParentCombo(kPickerCategoryMirrorId);
                     mirror && m_lastCommandId == static_cast<int>(kPickerCategoryMirrorId))
+                {
                     item = mirror->GetCurSel();
-                // The mirror's index may lie outside the object's items.
-                if (item >= 0 && item < object->m_strings.GetSize())
+                    // The mirror is a window of the host's, which may hold more items than the object.
+                    if (item >= object->m_strings.GetSize())
+                        item = -1;
+                }
+                // The object's own index is the host's to keep in range: a host that overrides the operations
+                // keeps its items itself, and the default list then stays empty.
+                if (item >= 0)
                     object->GetLBText(item, text);
             }
         }
