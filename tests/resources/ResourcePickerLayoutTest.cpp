@@ -150,6 +150,8 @@ TEST_F(PickerTest, AViewOfNoSizeWithoutLabelsLaysOutWithoutDividingByZero)
     ShowPicker();
     window.picker.ResetIcons(true);
     EXPECT_EQ(window.picker.GetCount(), 2);
+    EXPECT_EQ(window.picker.GetGrid().GetCellSize(), CSize(0, 4)) << "no width, and the room around a thumbnail";
+    window.picker.GetGrid().RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 TEST_F(PickerTest, TheButtonsAndTheBoxHaveTheirTips)

@@ -341,6 +341,10 @@ void CResourceSelectHelperT<CategoryType>::OnSize(UINT, int cx, int cy)
         rect.OffsetRect(RoundedShare(dx, control.moveX), RoundedShare(dy, control.moveY));
         rect.right += RoundedShare(dx, control.growX);
         rect.bottom += RoundedShare(dy, control.growY);
+        // The grid was recorded without the skinned bar beside it; while the bar shows, the grid leaves it its
+        // room, which the bar's next update counts as the grid's.
+        if (control.window == m_grid.m_hWnd && IsVScrollVisible())
+            rect.right -= kScrollBarWidth;
         const CRect before = RectInParent(control.window, *m_pParent);
         if (rect == before)
             continue;
