@@ -142,6 +142,31 @@ TEST_F(PickerTest, TheSkinnedBarStandsBesideALongListOnly)
     EXPECT_EQ(RectIn(window, Window::kGridId).Width(), widthAlone);
 }
 
+TEST_F(PickerTest, TheSkinnedBarKeepsItsRoomWhenTheWindowIsResized)
+{
+    for (int at = 0; at < 30; ++at)
+        folders.AddFile(CString::Formatted(L"Trees\\Tree%02d.brush", at));
+    AddFiles({L"Flowers\\Rose.brush"});
+    window.picker.m_bSkinned = true;
+    window.picker.UseTextViews();
+    ShowPicker();
+    const int margin = RectIn(window, Window::kGridId).left;
+    for (const CSize growth : {CSize(30, 20), CSize(0, 0), CSize(-10, 40)})
+    {
+        SCOPED_TRACE(growth.cx);
+        const CRect before = window.GetWindowRect();
+        window.SetWindowPos(nullptr, 0, 0, before.Width() + growth.cx, before.Height() + growth.cy,
+                            SWP_NOMOVE | SWP_NOZORDER);
+        window.SendMessage(WM_SIZE, SIZE_RESTORED,
+                           MAKELPARAM(window.GetClientRect().Width(), window.GetClientRect().Height()));
+        ASSERT_TRUE(window.picker.IsVScrollVisible());
+        const CRect grid = RectIn(window, Window::kGridId);
+        const CRect bar = RectIn(window, kPickerScrollBarId);
+        EXPECT_EQ(bar.left, grid.right);
+        EXPECT_EQ(bar.right, window.GetClientRect().right - margin) << "the bar ends where the grid alone would";
+    }
+}
+
 TEST_F(PickerTest, AViewOfNoSizeWithoutLabelsLaysOutWithoutDividingByZero)
 {
     AddFiles({L"Trees\\Oak.brush", L"Trees\\Elm.brush"});

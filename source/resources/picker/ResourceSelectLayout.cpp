@@ -139,8 +139,8 @@ void CResourceSelectHelperT<CategoryType>::ResetIcons(bool assumeScrollBar)
 
     const int textHeight = labels ? m_grid.GetTextHeight() : 0;
     const int cellHeight = thumbnail.cy + textHeight + kCellPadding;
-    // The grid takes cells of at least one pixel; a view of no size without labels would give none.
-    const int cellWidth = std::max<int>(thumbnail.cx != 0 ? thumbnail.cx : thumbnail.cy + 2 * textHeight, 1);
+    // A view of no size without labels gives cells of no width, which the grid does not lay out.
+    const int cellWidth = thumbnail.cx != 0 ? thumbnail.cx : thumbnail.cy + 2 * textHeight;
     // Labels go under thumbnails, and start at the left of a text line.
     m_grid.SetTextAlignment(thumbnail.cy != 0 ? DT_CENTER : DT_LEFT);
     m_grid.SetCellSize(cellWidth, cellHeight);
