@@ -178,6 +178,11 @@ TEST_F(GeneratedThumbnailTest, TheCurrentSettingsObjectCarriesTheDialogsValues)
     ASSERT_FALSE(context->made.empty());
     EXPECT_EQ(PropertyValue<double>(*context->made.back(), 115, 46, "SetValue"), 0.0);
     EXPECT_EQ(PropertyValue<double>(*context->made.back(), 165, 46, "SetValueEx"), 1.0);
+    // The percentage times a hundredth, which for 35 lies one bit above the quotient 35 / 100.
+    controls.scale = 35;
+    patterns.UpdateControls(controls);
+    Drawn(patterns, 0);
+    EXPECT_EQ(PropertyValue<double>(*context->made.back(), 165, 46, "SetValueEx"), 0.35000000000000003);
 
     const struct
     {

@@ -13,6 +13,8 @@ constexpr int kTextureObject = 43;
 /// What the gradients' refresh asks the material library to read again.
 constexpr int kRefreshGradients = 4;
 constexpr double kPercent = 100.0;
+/// The scale goes to the material as its percentage times a hundredth, which is not always the quotient's double.
+constexpr double kScalePerPercent = 0.01;
 /// The name of the category of every resource, when the language library lacks it.
 constexpr const wchar_t* kAllCategoriesFallback = L"All";
 
@@ -26,7 +28,7 @@ CString AllCategoriesName()
 void SetValueAndScale(IQGLObject* object, const SDIALOGCONTROLS& controls)
 {
     const double value = controls.value;
-    const double scale = controls.scale / kPercent;
+    const double scale = controls.scale * kScalePerPercent;
     SetObjectProperty(object, kValueProperty, &value, &IQGLDoubleValue::SetValue);
     SetObjectProperty(object, kScaleProperty, &scale, &IQGLDoubleValue::SetValueEx);
 }
