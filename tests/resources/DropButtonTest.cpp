@@ -399,6 +399,27 @@ TEST_F(DropButtonTest, AResizableDialogKeepsItsSizeInTheProfileUnlessItIsBelowTh
     fixed.DestroyWindow();
 }
 
+TEST_F(DropButtonTest, ADialogWithoutASectionKeepsItsSizeInTheProfilesOwnEntries)
+{
+    const CSize stored(::GetSystemMetrics(SM_CXSCREEN) / 4, ::GetSystemMetrics(SM_CYSCREEN) / 4);
+    app.WriteProfileInt(L"", L"cx", stored.cx);
+    app.WriteProfileInt(L"", L"cy", stored.cy);
+    const CSize kept = stored + CSize(40, 30);
+    {
+        CRecordingDropDialog dialog;
+        ASSERT_TRUE(dialog.Create(IDD_TEST_DROP_SIZABLE, &parent, nullptr, 0, 0, false));
+        ASSERT_EQ(dialog.GetWindowRect().Size(), stored);
+        dialog.SetWindowPos(nullptr, 0, 0, kept.cx, kept.cy, SWP_NOMOVE | SWP_NOZORDER);
+        dialog.DestroyWindow();
+    }
+    EXPECT_EQ(app.GetProfileInt(L"", L"cx", 0), UINT(kept.cx));
+    EXPECT_EQ(app.GetProfileInt(L"", L"cy", 0), UINT(kept.cy));
+    CRecordingDropDialog next;
+    ASSERT_TRUE(next.Create(IDD_TEST_DROP_SIZABLE, &parent, L"", 0, 0, false));
+    EXPECT_EQ(next.GetWindowRect().Size(), kept);
+    next.DestroyWindow();
+}
+
 TEST_F(DropButtonTest, TheStatusBarShowsThePromptOfTheControlUnderThePointer)
 {
     for (const bool classic : {true, false})

@@ -327,7 +327,8 @@ BOOL CTeskDropDialog::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
 
 void CTeskDropDialog::OnDestroy()
 {
-    if (CWinApp* app = AfxGetApp(); app && !m_profileSection.IsEmpty())
+    // Without a section of its own the dialog keeps its size in the profile's own entries, where Create reads it.
+    if (CWinApp* app = AfxGetApp())
     {
         const CRect rect = GetWindowRect();
         app->WriteProfileInt(m_profileSection, L"cx", rect.Width());
