@@ -451,7 +451,6 @@ void CResourceSelectHelperT<CategoryType>::CreateDLStateRowIter()
         {
             CBitmapDC dc(tile.Handle());
             const auto selectedFont = dc.SelectObject(&font);
-            dc.SetBkMode(TRANSPARENT);
             dc.SetTextColor(::GetSysColor(COLOR_HIGHLIGHTTEXT));
             dc.FillSolidRect(CRect(0, 0, kTileSide, kTileSide), given == other ? kOtherTile : kOfferedTile);
             if (texts[state] == IDS_DOWNLOADING)
