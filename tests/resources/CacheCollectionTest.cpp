@@ -3,6 +3,7 @@
 #include "tests/resources/ResourceFolders.h"
 #include "tests/support/ControlTest.h"
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -150,6 +151,37 @@ TEST_F(CacheCollectionTest, AFailedRefreshRaisesOnceItsPopupIsGone)
     }
     EXPECT_TRUE(parent.IsWindowEnabled());
     EXPECT_TRUE(collection.IsValidIndex(4)) << "what the cache holds";
+}
+
+TEST_F(CacheCollectionTest, WithoutItsSourceTheCollectionListsOnlyItsImmediatesAndRefusesTheRest)
+{
+    CWithImmediates bare;
+    int index = -1;
+    bare.GetFirstResource();
+    std::vector<int> indexes;
+    while (bare.GetNextResource(index))
+        indexes.push_back(index);
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1}));
+    EXPECT_FALSE(bare.IsValidIndex(2));
+    EXPECT_EQ(LabelOf(bare, 1), L"Second");
+    EXPECT_EQ(bare.GetDefaultCategory(2), L"");
+    const std::function<void()> refused[] = {
+        [&] { std::unique_ptr<wchar_t[]>(bare.GetLabel(2)); },
+        [&] { bare.GetFileName(2); },
+        [&] { bare.UpdateList(&parent); },
+    };
+    for (const auto& call : refused)
+    {
+        try
+        {
+            call();
+            ADD_FAILURE() << "a collection without its source has nothing to answer with";
+        }
+        catch (const CQException& e)
+        {
+            EXPECT_EQ(e.GetErrorCode(), kTeskMissingObject);
+        }
+    }
 }
 } // namespace
 

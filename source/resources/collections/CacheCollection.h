@@ -46,7 +46,9 @@ public:
     IPM_PurchaseType GetFilePurchaseType(int index);
     CString GetItemSKUID(int index);
 
-    /// Borrowed.
+    /// Borrowed. The owner may hand the collection on before it sets the source: until then the collection lists
+    /// nothing, a query for an item raises CQException (kTeskMissingObject) and a refresh too, rather than reading
+    /// through a null source.
     VResourceCacheSource* m_cacheSource = nullptr;
 
 protected:
