@@ -237,7 +237,8 @@ LRESULT CDropListCtrl::OnUserGridView(WPARAM code, LPARAM value)
             PostMessage(WM_KILLFOCUS_NOTIFY);
         break;
     case GridNotify::kDrag:
-        // The grid only reports where a drag is; the list follows it, so that the release chooses that item.
+        // The grid only reports where a drag is; the list follows it, so that the release chooses that item rather
+        // than the one the list opened on.
         if (m_grid && value >= 0 && m_grid->IsValidCell(m_grid->CellFromIndex(static_cast<int>(value))))
             m_grid->SetCurSel(static_cast<int>(value));
         RedrawCurSel();

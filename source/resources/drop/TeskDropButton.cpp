@@ -274,7 +274,8 @@ void CTeskDropButton::OnKillFocus(CWnd* next)
     const HWND focus = ::GetFocus();
     if (HasDialogWindow())
     {
-        // Showing the dialog activates it, which takes the focus into it: that is no reason to close it.
+        // Showing the dialog activates it, which takes the focus into it: that is no reason to close it, or Space
+        // and F4 would open a dialog that closes at once.
         if (m_dropDialog->IsWindowVisible() && !m_lButtonDown && !IsFocusInDialog(HandleOf(next)))
         {
             m_dropDialog->ShowWindow(SW_HIDE);

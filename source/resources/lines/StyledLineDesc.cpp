@@ -14,7 +14,8 @@ constexpr int kDashAttribute = 39;
 constexpr int kCapNameAttribute = 31;
 constexpr int kCapXScaleAttribute = 32;
 constexpr int kCapYScaleAttribute = 33;
-/// A longer pattern comes from a damaged line style; every value is asked for on its own.
+/// A longer pattern comes from a damaged line style, whose claimed count, up to the largest int, would be allocated
+/// and then asked for value by value while the picker waits.
 constexpr int kMostDashValues = 1024;
 
 // Stored line styles use these names as they are spelt.

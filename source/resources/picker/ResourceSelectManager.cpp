@@ -55,7 +55,8 @@ void CResourceSelectHelperT<CategoryType>::OnManagerButton()
 template <class CategoryType>
 void CResourceSelectHelperT<CategoryType>::TakeOverManagerState(const CResourceSelectHelperT& page, CString& label)
 {
-    // The page's window is gone; its grid still holds the selection.
+    // The page's window is gone, so its picker's current entry is the one it opened on, not what the user chose; its
+    // grid still holds the selection, and one selected entry is taken even when the focus mark rests on another.
     const CDropListGrid& grid = page.m_grid;
     if (grid.GetSelCount() == 1)
     {
