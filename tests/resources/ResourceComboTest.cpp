@@ -62,9 +62,8 @@ TEST_F(ComboForResourcesTest, TakesThePlaceholdersPlaceAndTellsAPickTwice)
 {
     EXPECT_EQ(parent.GetDlgItem(kComboId)->m_hWnd, combo.m_hWnd);
     EXPECT_EQ(combo.GetRectInParent(), CRect(20, 20, 180, 42));
-    // The caption is drawn in the dialog's font, which the placeholder had.
-    ASSERT_NE(parent.SendMessage(WM_GETFONT), 0);
-    EXPECT_EQ(combo.SendMessage(WM_GETFONT), parent.SendMessage(WM_GETFONT));
+    // A made button takes no font from the placeholder: the caption is drawn in the font of its device context.
+    EXPECT_EQ(combo.SendMessage(WM_GETFONT), 0);
     EXPECT_NE(combo.m_dropdown.m_hWnd, nullptr);
     EXPECT_FALSE(combo.m_dropdown.IsWindowVisible());
 

@@ -215,13 +215,10 @@ int CComboForResources::SubclassDlgItem(UINT id, CWnd* parent)
         return FALSE;
     const CRect rect = placeholder->GetRectInParent();
     HWND before = ::GetWindow(placeholder->m_hWnd, GW_HWNDPREV);
-    // The window is made rather than subclassed, so the owner-drawn style is set here, and the placeholder's font
-    // handed on: a made button has none, and its caption would be drawn in the system font.
+    // The window is made rather than subclassed, so the owner-drawn style is set here.
     const DWORD style = (placeholder->GetStyle() & ~BS_TYPEMASK) | BS_OWNERDRAW;
-    const auto font = static_cast<WPARAM>(placeholder->SendMessage(WM_GETFONT));
     if (!CButton::Create(L"", style, rect, parent, id))
         return FALSE;
-    SendMessage(WM_SETFONT, font, FALSE);
     placeholder->DestroyWindow();
     SetWindowPos(before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return TRUE;
