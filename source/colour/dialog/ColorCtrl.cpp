@@ -311,9 +311,13 @@ void CColorCtrl::OnRButtonDown(UINT flags, CPoint point)
     if (m_dragging)
         return;
     m_dragging = true;
-    if (!DragColourToCell(*this, GetColor()))
+    // A release of the left button ends this drag too, as it ends any other, and hands the colour to no cell.
+    const EColourDragEnd end = DragColourToCell(*this, GetColor(), ELeftRelease::EndsTheDrag);
+    if (end == EColourDragEnd::WindowGone)
         return;
     m_dragging = false;
+    if (end == EColourDragEnd::LeftReleased)
+        UpdateColorFromMarkers(EDrag::Colour);
     CWnd::OnRButtonDown(flags, point);
 }
 

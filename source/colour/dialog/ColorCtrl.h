@@ -23,7 +23,7 @@ struct SColourHslRgb
 /// The picking surface of the colour dialog: a ring of hues around a square of saturation and lightness, each
 /// with a marker that a left-button drag moves (Shift keeps the drag to one axis). Each move, and the end of a
 /// drag, posts WM_USER_COLOR_CHANGED (this window, the colour) to the parent. A right-button drag hands the colour
-/// to an editable colour cell.
+/// to an editable colour cell; a release of the left button ends it without, as it ends any drag here.
 class CColorCtrl : public CWnd
 {
 public:
@@ -63,6 +63,7 @@ private:
         None,
         Ring,
         Square,
+        Colour, ///< with the right button, to a colour cell
     };
 
     bool BuildRingMask();

@@ -173,10 +173,10 @@ void CColorRadio::OnRButtonDown(UINT flags, CPoint point)
 
 bool CColorRadio::DragColour()
 {
-    return DragColourToCell(*this, m_colour);
+    return DragColourToCell(*this, m_colour, ELeftRelease::Ignored) != EColourDragEnd::WindowGone;
 }
 
-bool DragColourToCell(CWnd& source, COLORREF colour)
+EColourDragEnd DragColourToCell(CWnd& source, COLORREF colour, ELeftRelease leftRelease)
 {
     const auto showCursorFor = [](CPoint screen) {
         ::SetCursor(EditableRadioAt(screen) ? CWinApp::LoadCursor(IDC_COLOUR_DROP) : ::LoadCursor(nullptr, IDC_NO));
@@ -194,22 +194,30 @@ bool DragColourToCell(CWnd& source, COLORREF colour)
                 target->PostMessage(WM_COLOR_RADIO_SETCOLOR, colour, 0);
             return EDragVerdict::Stop;
         }
-        if (message.message == WM_LBUTTONUP)
+        if (message.message == WM_LBUTTONUP && leftRelease == ELeftRelease::Ignored)
         {
             // Only the right button ends this drag.
             ::DispatchMessage(&message);
             return EDragVerdict::Swallow;
         }
+        // Otherwise the left button's release ends the drag as the loop's own release.
         return EDragVerdict::Usual;
     };
-    const EDragEnd end = RunDragLoop(
+    switch (RunDragLoop(
         source,
         [&](CPoint at) {
             source.ClientToScreen(&at);
             showCursorFor(at);
         },
-        onMessage);
-    return end != EDragEnd::WindowGone;
+        onMessage))
+    {
+    case EDragEnd::WindowGone:
+        return EColourDragEnd::WindowGone;
+    case EDragEnd::Released:
+        return EColourDragEnd::LeftReleased;
+    default:
+        return EColourDragEnd::Ended;
+    }
 }
 
 LRESULT CColorRadio::OnSetColorMessage(WPARAM colour, LPARAM)

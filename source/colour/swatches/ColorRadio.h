@@ -63,7 +63,22 @@ private:
 /// The editable cell of this process at a screen point, or null.
 CColorRadio* EditableRadioAt(CPoint screenPoint);
 
+/// How a drag of a colour with the right button ended.
+enum class EColourDragEnd
+{
+    Ended,        ///< by the right button's release, a lost capture or WM_QUIT
+    LeftReleased, ///< without handing the colour on
+    WindowGone,   ///< the source's object may be deleted too: touch nothing
+};
+
+/// Whether a release of the left button during a colour drag ends it.
+enum class ELeftRelease
+{
+    Ignored,
+    EndsTheDrag,
+};
+
 /// Holds the capture for a drag with the right button, showing whether the cell under the cursor takes a colour,
-/// and posts the colour to that cell on the release. It also ends on a lost capture, the window's end and WM_QUIT.
-/// False when the window is gone.
-bool DragColourToCell(CWnd& source, COLORREF colour);
+/// and posts the colour to that cell on the release. It also ends on a lost capture, the window's end and WM_QUIT,
+/// and, when asked, on the left button's release.
+EColourDragEnd DragColourToCell(CWnd& source, COLORREF colour, ELeftRelease leftRelease);

@@ -210,6 +210,22 @@ TEST_F(ColorCtrlTest, ARightDragHandsTheColourToAnEditableCell)
     user.Settle();
     EXPECT_EQ(custom.GetRadio(1)->GetColor(), RGB(0, 128, 0));
     EXPECT_EQ(::GetCapture(), nullptr);
+
+    // A release of the left button ends the drag as it ends any other: the parent hears the colour, and the cell
+    // under the right button's release takes nothing.
+    ctrl.SetColor(RGB(0, 0, 255));
+    colours.clear();
+    user.MoveTo(ctrl, CPoint(90, 90));
+    user.Press(EButton::Right);
+    user.MoveTo(*custom.GetRadio(1));
+    user.Press();
+    user.Release();
+    user.Settle();
+    EXPECT_EQ(::GetCapture(), nullptr);
+    user.Release(EButton::Right);
+    user.Settle();
+    EXPECT_EQ(custom.GetRadio(1)->GetColor(), RGB(0, 128, 0));
+    EXPECT_EQ(colours, std::vector<COLORREF>{ctrl.GetColor()});
 }
 
 TEST_F(ColorCtrlTest, APaletteDisplayGetsADitheredPictureAndItsPalette)
