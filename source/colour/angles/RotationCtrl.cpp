@@ -2,19 +2,19 @@
 
 #include "colour/angles/AngleArithmetic.h"
 #include "colour/angles/AngleDrawing.h"
-#include "frame/DragLoop.h"
 #include "frame/Placeholder.h"
 #include "frame/helpers/Pixels.h"
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 
 #include <algorithm>
-#include <optional>
 
 IMPLEMENT_DYNAMIC(CRotationCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(CRotationCtrl, CWnd)
     ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_GETDLGCODE()
@@ -65,24 +65,28 @@ void CRotationCtrl::OnLButtonDown(UINT, CPoint point)
 {
     if (::GetCapture())
         return;
+    SetCapture();
     SetFocus();
     MouseChange(point);
-    // The parent may end this window in its answer to any notification: nothing of it is touched after one.
-    std::optional<CPoint> releasedAt;
-    const HWND window = m_hWnd;
-    const auto follow = [this](CPoint at) {
-        MouseChange(at);
-        if (m_dragNotify)
-            NotifyParent(kAngleChanged);
-    };
-    const auto filter = [&](const MSG& message) {
-        if (message.hwnd == window && message.message == WM_LBUTTONUP)
-            releasedAt = CPoint(message.lParam);
-        return EDragVerdict::Usual;
-    };
-    if (RunDragLoop(*this, follow, filter) != EDragEnd::Released || !releasedAt)
+}
+
+void CRotationCtrl::OnMouseMove(UINT, CPoint point)
+{
+    // A drag lasts as long as the capture: once another window takes it, moves and the release are no longer ours.
+    if (!HasCapture())
         return;
-    MouseChange(*releasedAt);
+    MouseChange(point);
+    // The parent may end this window in its answer: the last thing to do.
+    if (m_dragNotify)
+        NotifyParent(kAngleChanged);
+}
+
+void CRotationCtrl::OnLButtonUp(UINT, CPoint point)
+{
+    if (!HasCapture())
+        return;
+    MouseChange(point);
+    ::ReleaseCapture();
     NotifyParent(kAngleChanged);
 }
 

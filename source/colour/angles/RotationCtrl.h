@@ -26,8 +26,11 @@ public:
     void SetDragNotify(bool notify) { m_dragNotify = notify; }
 
 protected:
-    /// Follows the drag until the button comes up, the capture goes or the window ends.
+    /// A drag holds the capture from the press to the release, and ends without a notification when another window
+    /// takes the capture. Keys go their usual way meanwhile, so Esc and Enter reach the dialog.
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg UINT OnGetDlgCode();

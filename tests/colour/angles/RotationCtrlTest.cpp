@@ -79,6 +79,39 @@ TEST_F(RotationCtrlTest, ADragEndsWhenTheCaptureGoesOrTheParentDestroysTheContro
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(RotationCtrlTest, KeysReachTheDialogDuringADragAndSentMouseMessagesDragToo)
+{
+    CRotationCtrl& shown = Show({100, 100});
+    std::vector<int> dialogCommands;
+    parent.onNotification = [&](const SNotification& notification) -> std::optional<LRESULT> {
+        if (notification.message == WM_COMMAND &&
+            (LOWORD(notification.wParam) == IDOK || LOWORD(notification.wParam) == IDCANCEL))
+            dialogCommands.push_back(LOWORD(notification.wParam));
+        return std::nullopt;
+    };
+    user.MoveTo(shown, CPoint(50, 5));
+    user.Press();
+    user.MoveTo(shown, CPoint(95, 50));
+    user.Type(L"{Esc}{Enter}");
+    user.MoveTo(shown, CPoint(50, 95));
+    user.Release();
+    EXPECT_EQ(shown.GetAngle(), 180);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    // A drag that kept the keys from the dialog would also hold a sent press until a real release.
+    ASSERT_EQ(dialogCommands, (std::vector<int>{IDCANCEL, IDOK}));
+    parent.TakeNotifications();
+
+    shown.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 5));
+    EXPECT_EQ(shown.GetAngle(), 0);
+    EXPECT_TRUE(shown.HasCapture());
+    shown.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, 50));
+    EXPECT_EQ(shown.GetAngle(), 270);
+    shown.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(50, 95));
+    EXPECT_EQ(shown.GetAngle(), 180);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(parent.TakeNotifications(kId), "WM_COMMAND(1) WM_COMMAND(1)");
+}
+
 TEST_F(RotationCtrlTest, TheHostMaySetAWholeTurnButNoMore)
 {
     CRotationCtrl& shown = Show({100, 60});
