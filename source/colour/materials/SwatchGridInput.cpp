@@ -43,8 +43,11 @@ void CSwatchGridWnd::OnLButtonDown(UINT, CPoint point)
 void CSwatchGridWnd::PressSwatch(int index)
 {
     m_pressed = true;
+    // The press holds over the whole tile that the hit test gives the swatch, the frame's left and top line with
+    // it: measured by the cell alone, a press on the cell's last column or row would end at the first move, and the
+    // click would be lost with the pointer still on the swatch. With dragging off, leaving the swatch does not end
+    // the press.
     const CRect cellRect = m_layout.CellHitRect(index - m_firstVisible);
-    // With dragging off, leaving the swatch does not end the press.
     const SPressEnd end = RunSwatchPress(*this, [&](CPoint at) { return m_dragEnabled && !cellRect.PtInRect(at); });
     if (end.windowGone)
         return;

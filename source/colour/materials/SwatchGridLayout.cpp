@@ -35,10 +35,16 @@ SSwatchGridLayout SSwatchGridLayout::Make(const CRect& area, int cellSize)
     return layout;
 }
 
+CRect SSwatchGridLayout::CellFromOrigin(int cell) const
+{
+    return CRect(CPoint((cell % columns) * Pitch(), (cell / columns) * Pitch()), CSize(cellSize, cellSize));
+}
+
 CRect SSwatchGridLayout::CellRect(int cell) const
 {
-    const CPoint corner(area.left + 1 + (cell % columns) * Pitch(), area.top + 1 + (cell / columns) * Pitch());
-    return CRect(corner, CSize(cellSize, cellSize));
+    CRect painted = CellFromOrigin(cell);
+    painted.OffsetRect(area.left + 1, area.top + 1);
+    return painted;
 }
 
 CRect SSwatchGridLayout::CellHitRect(int cell) const

@@ -24,6 +24,8 @@ struct SSwatchGridLayout
 
     int Pitch() const { return cellSize + 1; }
     int CellCount() const { return columns * rows; }
+    /// A cell measured from the cell origin, the corner inside the first cell's frame: cell 0 starts at (0, 0).
+    CRect CellFromOrigin(int cell) const;
     /// A cell as it is painted, in client coordinates: inside its frame, which is one pixel wider on every side.
     CRect CellRect(int cell) const;
     /// Where the mouse is on a cell: its frame's left and top line and the cell itself, so that each pixel belongs

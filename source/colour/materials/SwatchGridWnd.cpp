@@ -197,7 +197,7 @@ void CSwatchGridWnd::GetSwatchRect(int cell, CRect& out) const
 {
     if (cell == kDropAfterLast)
         cell = std::min(SwatchCount() - m_firstVisible - 1, m_layout.CellCount() - 1);
-    out = m_layout.CellRect(cell);
+    out = m_layout.CellFromOrigin(cell);
 }
 
 void CSwatchGridWnd::OnPaint()

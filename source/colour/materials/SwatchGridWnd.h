@@ -54,7 +54,8 @@ public:
 protected:
     /// The swatch under a client point, or -1.
     int GetIdxFromPt(const CPoint& point) const;
-    /// Cell kDropAfterLast stands for the cell of the last swatch.
+    /// A visible cell's rectangle from the cell origin, where cell 0 lies at (0, 0) to the cell size; the cells are
+    /// painted one pixel inside the swatch area. Cell kDropAfterLast stands for the cell of the last swatch.
     void GetSwatchRect(int cell, CRect& out) const;
     bool BottomSwatchesVisible() const;
     void UpdateButtons();

@@ -121,6 +121,33 @@ TEST_F(SwatchGridTest, WithoutButtonsTheSwatchesFillTheWindowForPaintAndClicks)
     EXPECT_EQ(swatches.TakeHeard(), "click(29,left)");
 }
 
+TEST_F(SwatchGridTest, ADerivedGridMeasuresSwatchesFromTheCellOrigin)
+{
+    struct CDerivedGrid : CSwatchGridWnd
+    {
+        using CSwatchGridWnd::GetSwatchRect;
+    } grid;
+    swatches.materials = CSampleSwatches(12).materials;
+    grid.SetDataSource(&swatches);
+    ASSERT_EQ(grid.Create(&parent, kPlace, kGridId, true), 1);
+    const struct
+    {
+        int cell;
+        CRect rect;
+    } cases[] = {
+        {0, {0, 0, 14, 14}},
+        {6, {15, 15, 29, 29}},
+        {CSwatchGridWnd::kDropAfterLast, {15, 30, 29, 44}}, // swatch 11, in the third row
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.cell);
+        CRect rect;
+        grid.GetSwatchRect(c.cell, rect);
+        EXPECT_EQ(rect, c.rect);
+    }
+}
+
 TEST_F(SwatchGridTest, APressEndsWhenItLosesTheCaptureOrTheProgramQuits)
 {
     Show(13);
