@@ -4,6 +4,7 @@
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 #include "framework/PngImage.h"
+#include "framework/Scope.h"
 #include "services/Language.h"
 #include "xui/Colours.h"
 #include "xui/exposure/ExposureIds.h"
@@ -144,11 +145,21 @@ void CEVIndicatorCtrl::GenerateBitmap()
     Redraw();
 }
 
+void CEVIndicatorCtrl::AddGenerateExposure(double exposure)
+{
+    m_targets.push_back(exposure);
+    if (!m_regenerating)
+        Redraw();
+}
+
 void CEVIndicatorCtrl::GenerateTargetedEV()
 {
     CleanGenerateList();
-    for (const double exposure : BracketedExposures(m_exposure, m_interval, m_count))
-        AddGenerateExposure(exposure);
+    {
+        const TScopedValue regenerating(m_regenerating, true);
+        for (const double exposure : BracketedExposures(m_exposure, m_interval, m_count))
+            AddGenerateExposure(exposure);
+    }
     // Once for the whole series, and also when it is empty, so that no old mark stays.
     Redraw();
 }
@@ -166,60 +177,65 @@ void CEVIndicatorCtrl::UpdateBitmap(CDC* windowDC)
 {
     CBitmapDC scale(m_scale, *windowDC);
     m_layout = LayOutEVScale(m_scaleSize, {m_numberSize, m_pointSize, m_markSize, m_endSymbolSize}, kScaleValues);
-    DrawBackground(scale);
-    DrawSymbol(scale, /*right=*/false, m_layout.leftEnd);
+    DrawBackground(&scale, windowDC);
+    DrawSymbol(&scale, windowDC, /*right=*/false, m_layout.leftEnd);
     for (const auto& [value, position] : m_layout.positions)
     {
         if (IsWholeStop(value))
-            DrawNumber(scale, value, position);
+            DrawNumber(&scale, windowDC, value, position);
         else
-            DrawPoint(scale, value, position);
+            DrawPoint(&scale, windowDC, value, position);
     }
-    DrawSymbol(scale, /*right=*/true, m_layout.rightEnd);
-    DrawGenerated(scale);
+    DrawSymbol(&scale, windowDC, /*right=*/true, m_layout.rightEnd);
+    DrawGenerated(&scale, windowDC);
 }
 
-void CEVIndicatorCtrl::DrawImage(CDC& scale, HBITMAP picture, const CRect& rect) const
+void CEVIndicatorCtrl::DrawImage(CDC* memoryDC, CDC* windowDC, HBITMAP picture, const CRect& rect) const
 {
     if (!picture)
         return;
-    CBitmapDC source(picture, scale);
-    ::AlphaBlend(scale, rect.left, rect.top, rect.Width(), rect.Height(), source, 0, 0, rect.Width(), rect.Height(),
+    CBitmapDC source(picture, *windowDC);
+    ::AlphaBlend(*memoryDC, rect.left, rect.top, rect.Width(), rect.Height(), source, 0, 0, rect.Width(), rect.Height(),
                  kBlendByAlpha);
 }
 
-void CEVIndicatorCtrl::DrawBackground(CDC& scale) const
+void CEVIndicatorCtrl::DrawBackground(CDC* memoryDC, CDC* windowDC) const
 {
     const HBITMAP picture = static_cast<HBITMAP>(m_pictures[kBackground].m_hObject);
     if (!picture)
         return;
-    CBitmapDC source(picture, scale);
-    ::AlphaBlend(scale, 0, 0, m_scaleSize.cx, m_scaleSize.cy, source, 0, 0, m_backgroundSize.cx, m_backgroundSize.cy,
-                 kBlendByAlpha);
+    CBitmapDC source(picture, *windowDC);
+    ::AlphaBlend(*memoryDC, 0, 0, m_scaleSize.cx, m_scaleSize.cy, source, 0, 0, m_backgroundSize.cx,
+                 m_backgroundSize.cy, kBlendByAlpha);
 }
 
-void CEVIndicatorCtrl::DrawNumber(CDC& scale, double value, const CRect& rect) const
+void CEVIndicatorCtrl::DrawNumber(CDC* memoryDC, CDC* windowDC, double value, const CRect& rect)
 {
     const auto& images = value == m_exposure ? m_highlightedImages : m_normalImages;
     if (const auto found = images.find(value); found != images.end())
-        DrawImage(scale, found->second, rect);
+        DrawImage(memoryDC, windowDC, found->second, rect);
+    m_layout.positions[value] = rect;
 }
 
-void CEVIndicatorCtrl::DrawPoint(CDC& scale, double value, const CRect& rect) const
+void CEVIndicatorCtrl::DrawPoint(CDC* memoryDC, CDC* windowDC, double value, const CRect& rect)
 {
     const auto& images = value == m_exposure ? m_highlightedImages : m_normalImages;
-    DrawImage(scale, images.at(kPointKey), rect);
+    DrawImage(memoryDC, windowDC, images.at(kPointKey), rect);
+    m_layout.positions[value] = rect;
 }
 
-void CEVIndicatorCtrl::DrawSymbol(CDC& scale, bool right, const CRect& rect) const
+void CEVIndicatorCtrl::DrawSymbol(CDC* memoryDC, CDC* windowDC, bool right, const CRect& rect) const
 {
-    DrawImage(scale, static_cast<HBITMAP>(m_pictures[right ? kRightEnd : kLeftEnd].m_hObject), rect);
+    DrawImage(memoryDC, windowDC, static_cast<HBITMAP>(m_pictures[right ? kRightEnd : kLeftEnd].m_hObject), rect);
 }
 
-void CEVIndicatorCtrl::DrawGenerated(CDC& scale) const
+void CEVIndicatorCtrl::DrawGenerated(CDC* memoryDC, CDC* windowDC) const
 {
+    if (m_layout.positions.empty())
+        return;
     for (const double target : m_targets)
-        DrawImage(scale, static_cast<HBITMAP>(m_pictures[kMark].m_hObject), m_layout.MarkRect(target, m_markSize));
+        DrawImage(memoryDC, windowDC, static_cast<HBITMAP>(m_pictures[kMark].m_hObject),
+                  m_layout.MarkRect(target, m_markSize));
 }
 
 double CEVIndicatorCtrl::FindNearestValue(double value) const

@@ -51,13 +51,29 @@ protected:
 
     /// The scale value nearest to the given one; of two as near, the smaller. 0 before the scale was drawn.
     double FindNearestValue(double value) const;
-    void AddGenerateExposure(double exposure) { m_targets.push_back(exposure); }
+    /// Adds a target and draws the scale with its mark.
+    void AddGenerateExposure(double exposure);
     void CleanGenerateList() { m_targets.clear(); }
-    /// Makes the series anew and draws the scale with its marks.
+    /// Makes the series anew and draws the scale with its marks, once for the whole series.
     void GenerateTargetedEV();
     void LoadImages();
     void CleanResource();
     void UpdateBitmap(CDC* windowDC);
+
+    // The steps of drawing the scale, into the memory DC that holds its picture; the window's DC is the one that
+    // pictures are selected into a DC compatible with.
+    /// Blends a picture over the scale's by its alpha, at the rectangle.
+    void DrawImage(CDC* memoryDC, CDC* windowDC, HBITMAP picture, const CRect& rect) const;
+    /// The background picture, stretched over the whole scale.
+    void DrawBackground(CDC* memoryDC, CDC* windowDC) const;
+    /// A number, highlighted when the value is the exposure; the rectangle becomes the value's position.
+    void DrawNumber(CDC* memoryDC, CDC* windowDC, double value, const CRect& rect);
+    /// A point between the numbers, in the same way.
+    void DrawPoint(CDC* memoryDC, CDC* windowDC, double value, const CRect& rect);
+    /// The right end symbol, or the left one.
+    void DrawSymbol(CDC* memoryDC, CDC* windowDC, bool right, const CRect& rect) const;
+    /// A mark under the scale value nearest to each target.
+    void DrawGenerated(CDC* memoryDC, CDC* windowDC) const;
     /// Makes a 32-bit picture fit for AlphaBlend. With `check` set, one that already is (no channel above its
     /// alpha) is left as it is. 0 for a bitmap that is no 32-bit DIB section.
     static int PreMultiplyAlpha(HBITMAP bitmap, int check);
@@ -90,13 +106,6 @@ private:
         kPictureCount
     };
 
-    /// Draws a picture over the scale's, blending by its alpha.
-    void DrawImage(CDC& scale, HBITMAP picture, const CRect& rect) const;
-    void DrawBackground(CDC& scale) const;
-    void DrawNumber(CDC& scale, double value, const CRect& rect) const;
-    void DrawPoint(CDC& scale, double value, const CRect& rect) const;
-    void DrawSymbol(CDC& scale, bool right, const CRect& rect) const;
-    void DrawGenerated(CDC& scale) const;
     /// Draws the scale and has the window show it.
     void Redraw();
 
@@ -114,6 +123,8 @@ private:
     std::vector<double> m_targets;
     int m_count = 0;
     double m_interval = 0;
+    /// While the series is made anew, its targets are added without drawing each.
+    bool m_regenerating = false;
     CSize m_numberSize, m_pointSize, m_markSize, m_endSymbolSize, m_backgroundSize;
     int m_colorStyle = 0;
 };

@@ -144,6 +144,21 @@ TEST_F(EVIndicatorCtrlTest, TheExposureIsHighlightedAndMarksComeAndGo)
     }
 }
 
+TEST_F(EVIndicatorCtrlTest, ATargetThatADerivedScaleAddsIsMarkedAtOnce)
+{
+    struct CDerivedScale : CEVIndicatorCtrl
+    {
+        using CEVIndicatorCtrl::AddGenerateExposure;
+    } derived;
+    ASSERT_TRUE(derived.Create(L"", WS_CHILD | WS_VISIBLE, CRect(CPoint(40, 40), CSize(240, 30)), &parent, kId));
+    derived.SetExposure(0);
+    ASSERT_TRUE(derived.GetTargets().empty());
+    derived.AddGenerateExposure(2.3);
+    ASSERT_EQ(derived.GetMarkRects().size(), 1u);
+    const CRect mark = derived.GetMarkRects().front();
+    EXPECT_EQ(PixelAt(derived, {mark.CenterPoint().x, mark.bottom - 1}), kLightAccent);
+}
+
 TEST_F(EVIndicatorCtrlTest, AChangeOfColourStyleLoadsItsPictures)
 {
     CEVIndicatorCtrl& shown = Show();
