@@ -6,6 +6,7 @@
 #include "framework/DeviceContext.h"
 #include "framework/MessageMap.h"
 #include "framework/WinApp.h"
+#include "services/Errors.h"
 
 namespace
 {
@@ -125,7 +126,7 @@ void CColorRadio::OnTimer(UINT_PTR id)
         {
             if (GetWindowRect().PtInRect(cursor))
             {
-                m_tip.Init(cursor, GetTipText(m_colour));
+                m_tip.Init(cursor, TipTextOrStop());
                 m_tip.ShowTip();
             }
             else
@@ -134,6 +135,20 @@ void CColorRadio::OnTimer(UINT_PTR id)
         }
     }
     CButton::OnTimer(id);
+}
+
+CString CColorRadio::TipTextOrStop()
+{
+    try
+    {
+        return GetTipText(m_colour);
+    }
+    catch (const CQException&)
+    {
+        // The failure goes on to the application, once: the next tick would only raise it again.
+        StopHoverTimer();
+        throw;
+    }
 }
 
 void CColorRadio::OnSetFocus(CWnd* previous)

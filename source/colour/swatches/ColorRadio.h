@@ -25,7 +25,8 @@ public:
     COLORREF GetColor() const { return m_colour; }
     void SetEditable(bool editable) { m_editable = editable; }
     bool IsEditable() const { return m_editable; }
-    /// The colour's three values, in the notation and number base that the user prefers.
+    /// The colour's three values, in the notation and number base that the user prefers. A preference that the host
+    /// fails to give raises CQException, which leaves the hover's handler.
     static CString GetTipText(COLORREF colour);
     /// The tip shows after the mouse has rested on the cell, until it leaves or the cell loses the focus.
     bool IsTipShown() const;
@@ -48,6 +49,8 @@ private:
     static constexpr UINT_PTR kHoverTimer = 1;
 
     void StopHoverTimer();
+    /// The tip's text; the hover ends when it cannot be made.
+    CString TipTextOrStop();
     /// Runs until the right button's release, a lost capture or focus, the window's end or WM_QUIT. False when the
     /// window is gone.
     bool DragColour();

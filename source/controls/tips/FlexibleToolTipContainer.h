@@ -96,4 +96,5 @@ private:
 };
 
 /// A colour's three 8-bit values, in the notation and number base that the user prefers: "Red: 12\nGreen: ...".
+/// A preference that the host fails to give raises CQException.
 CString DescribeColourValues(COLORREF colour);

@@ -108,7 +108,7 @@ SKindAndValue DescribeKind(IQGLMaterial& material)
 
 CString DescribeColourValues(COLORREF colour)
 {
-    const SColourDisplay display = SColourDisplay::Read();
+    const SColourDisplay display = SColourDisplay::ReadOrRaise();
     const bool hsl = display.notation != SColourDisplay::kRgb;
     return FormatChannels((hsl ? kHsl : kRgb).Load(display), CColorRef(colour), hsl);
 }

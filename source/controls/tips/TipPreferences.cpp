@@ -41,6 +41,14 @@ SColourDisplay SColourDisplay::Read()
             read(kShowSixteenBitValues).value_or(0) != 0};
 }
 
+SColourDisplay SColourDisplay::ReadOrRaise()
+{
+    const CParameterAccess display = CParameterAccess::Preferences(kColourDisplay);
+    const auto read = [&](int id) { return display.Read(&ILongParameterAccess::GetLong, id); };
+    return {read(kColourNotation).value_or(kHsl), read(kColourFormatVariant).value_or(0) != 0,
+            read(kShowSixteenBitValues).value_or(0) != 0};
+}
+
 std::optional<bool> ReadShowColourTips()
 {
     return TryPreferences(kTips).TryRead(&IBoolParameterAccess::GetBool, kShowColourTips);

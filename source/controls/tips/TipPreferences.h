@@ -1,4 +1,5 @@
-// The user's preferences that tips follow. One that cannot be read never keeps a tip from showing.
+// The user's preferences that tips follow. Read, one that cannot be read never keeps a tip from showing; a colour
+// cell's tip reads its display so that the host's failure is raised.
 #pragma once
 
 #include "frame/services/ParameterAccess.h"
@@ -20,6 +21,9 @@ struct SColourDisplay
     static constexpr long kHsl = 1;
 
     static SColourDisplay Read();
+    /// As Read, but a value that the host fails to give raises CQException. Without the preferences, or without a
+    /// value, the usual display is taken as before.
+    static SColourDisplay ReadOrRaise();
 
     long notation;
     bool hexadecimal;

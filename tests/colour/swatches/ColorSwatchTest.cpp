@@ -209,6 +209,23 @@ TEST_F(ColorSwatchTest, TheTipWritesTheValuesAsTheUserPrefers)
     }
 }
 
+TEST_F(ColorSwatchTest, ATipPreferenceThatCannotBeReadRaisesTheHostsFailure)
+{
+    // Values are read with their own type only: a text where the notation should be cannot be read as a number.
+    host.Preferences().Sub(preference::kColourDisplay).Define(preference::kColourNotation, CString(L"HSL"));
+    EXPECT_THROW(CColorRadio::GetTipText(RGB(10, 20, 200)), CQException);
+
+    // From the hover, it reaches the application, and no tip shows.
+    std::vector<std::exception_ptr> raised;
+    app.onException = [&](std::exception_ptr exception) { raised.push_back(exception); };
+    Show(2, 1);
+    CColorRadio& cell = *swatch.GetRadio(1);
+    user.MoveTo(cell);
+    ASSERT_TRUE(user.WaitUntil([&] { return !raised.empty(); }));
+    EXPECT_THROW(std::rethrow_exception(raised.front()), CQException);
+    EXPECT_FALSE(cell.IsTipShown());
+}
+
 TEST_F(ColorSwatchTest, RepaintingACellManyTimesKeepsNoPictures)
 {
     Show(1, 1, CRect(20, 20, 60, 60));
