@@ -19,6 +19,13 @@ constexpr double kWholeStepAbove = 2.0;
 /// A full weight of the 16-bit tables.
 constexpr double kFullWeight = 65535.0;
 
+/// A path holds its points in single precision, each coordinate the float nearest to it; every step that makes or
+/// reads a path takes them so.
+SQPOINT AsPathPoint(const SQPOINT& p)
+{
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
 // ---- The ellipse as a polygon ----
 
 struct SEllipse
@@ -48,10 +55,10 @@ std::vector<SQPOINT> EllipseContour(const SEllipse& e, bool mirrored)
     // The first side is built at the head, backwards, the other at the tail.
     std::deque<SQPOINT> points;
     const auto add = [&](double dx, double y) {
-        points.push_front({e.cx + side * dx, y});
-        points.push_back({e.cx - side * dx, y});
+        points.push_front(AsPathPoint({e.cx + side * dx, y}));
+        points.push_back(AsPathPoint({e.cx - side * dx, y}));
     };
-    points.push_front({e.cx, e.cy + e.ry});
+    points.push_front(AsPathPoint({e.cx, e.cy + e.ry}));
     for (double x = sx; x < ax; x += sx)
         add(x, e.cy + t(x) * e.ry);
     for (double y = ay; y > 0; y -= sy)
@@ -60,8 +67,8 @@ std::vector<SQPOINT> EllipseContour(const SEllipse& e, bool mirrored)
         add(u(y) * e.rx, e.cy - y);
     for (double x = ax; x > 0; x -= sx)
         add(x, e.cy - t(x) * e.ry);
-    points.push_back({e.cx, e.cy - e.ry});
-    points.push_front({e.cx, e.cy - e.ry});
+    points.push_back(AsPathPoint({e.cx, e.cy - e.ry}));
+    points.push_front(AsPathPoint({e.cx, e.cy - e.ry}));
     return {points.begin(), points.end()};
 }
 
@@ -103,7 +110,10 @@ void AddSquareCap(std::vector<SQPOINT>& contour, const SQPOINT& end, const SQPOI
 
 std::vector<SQPOINT> JoinedPoints(const SPolyline& line)
 {
-    std::vector<SQPOINT> points = line.points;
+    std::vector<SQPOINT> points;
+    points.reserve(line.points.size() + 1);
+    for (const SQPOINT& p : line.points)
+        points.push_back(AsPathPoint(p));
     if (line.closed && !points.empty())
         points.push_back(points.front());
     return points;
@@ -125,6 +135,8 @@ std::vector<SQPOINT> WidenRun(const std::vector<SQPOINT>& p, double width)
         contour.push_back(PenSides(p[i + 1], p[i], p[i + 1], width).left);
         contour.push_back(PenSides(p[i], p[i], p[i + 1], width).left);
     }
+    for (SQPOINT& point : contour)
+        point = AsPathPoint(point);
     return contour;
 }
 

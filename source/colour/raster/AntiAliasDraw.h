@@ -5,7 +5,7 @@
 // sub-pixels, and each covered sub-pixel is spread over the four pixels around it by a cone of one pixel's radius
 // that is centred on each pixel's top-left corner. Rows count upwards: path row y lands in image row
 // height - 1 - y. Whatever falls outside the image is clipped; the pixels inside get the same bytes as in a larger
-// image.
+// image. A path holds its points in single precision: each coordinate counts as the float nearest to it.
 #pragma once
 
 #include "frame/Api.h"

@@ -169,6 +169,36 @@ TEST(AntiAliasDrawTest, AOnePixelLineIsWidenedWithSquareEnds)
     EXPECT_EQ(BytesOf(image), Bytes(64, 7));
 }
 
+TEST(AntiAliasDrawTest, PathPointsCountInSinglePrecision)
+{
+    // A corner a double's step short of a sub-pixel line lies on the line as a float, filled or widened.
+    const double shortOf = std::nextafter(6.25, 0.0);
+    ASSERT_NE(static_cast<float>(shortOf), shortOf);
+    for (const bool filled : {true, false})
+    {
+        SCOPED_TRACE(filled ? "filled" : "outline");
+        const auto draw = [filled](double right) {
+            CRowIterator image = Grey(10, 10);
+            const Outline square{{{{1.5, 1.5}, {right, 1.5}, {right, 6.5}, {1.5, 6.5}}, /*closed=*/true}};
+            EXPECT_EQ(AntiAliasPolygon(image, square, filled), kTeskSuccess);
+            return BytesOf(image);
+        };
+        EXPECT_EQ(draw(shortOf), draw(6.25));
+    }
+
+    // The colour dialog's ring masks of these sides have points that a double puts on the other side of a line.
+    for (const int side : {308, 348, 520, 560, 582, 622})
+    {
+        SCOPED_TRACE(side);
+        const RECT ring{12, 12, side - 13, side - 13};
+        for (const Outline& path : {EllipsePath(ring, /*filled=*/false, 20.0), EllipsePath(ring, false, 1.0),
+                                    WidenOutline(EllipsePath(ring, false, 1.0), 1.0)})
+            for (const SPolyline& line : path)
+                for (const SQPOINT& p : line.points)
+                    ASSERT_TRUE(static_cast<float>(p.x) == p.x && static_cast<float>(p.y) == p.y) << p.x << ", " << p.y;
+    }
+}
+
 TEST(AntiAliasDrawTest, RowsCountUpwardsFromTheLastRow)
 {
     CRowIterator image = Grey(8, 8);
