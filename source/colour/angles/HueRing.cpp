@@ -145,15 +145,11 @@ SRingGeometry CHueRing::Geometry() const
     return {.centre = GetClientRect().CenterPoint(), .outer = m_outer, .inner = m_inner};
 }
 
-void CHueRing::Draw(CDC* dc, CRect* clip)
+void CHueRing::Draw(CDC* dc, CRect*)
 {
     const CRect picture = Geometry().Picture();
-    // Only the part that is repainted is handed over; it has the same pixels.
-    const CRect part = clip ? picture & *clip : picture;
-    CRect source = part;
-    source.OffsetRect(-picture.left, -picture.top);
     // A picture that cannot be drawn leaves the face showing.
-    m_ring.DrawImage(dc->GetSafeHdc(), part, source, SRCCOPY).Ignore();
+    m_ring.DrawImage(dc->GetSafeHdc(), picture, CRect(CPoint(), picture.Size()), SRCCOPY).Ignore();
 }
 
 void CHueRing::OnPaint()
@@ -181,7 +177,9 @@ void CHueRing::PaintPart(CDC& paint, CRect& part)
     CMemDC buffer(paint, part);
     CDC& dc = buffer.GetDC();
     dc.FillSolidRect(part, ::GetSysColor(COLOR_BTNFACE));
-    // Only the ring is drawn, but the whole part is copied, so that a ring grown thinner leaves nothing behind.
+    // Only the ring is drawn, but the whole part is copied with the face around it: the window's class erases
+    // nothing, so what lies outside the ring would keep whatever was there, such as the old colours in the hole of
+    // a ring grown thinner.
     const CSavedDC saved(dc);
     POINT origin{};
     ::GetViewportOrgEx(dc, &origin);

@@ -49,7 +49,8 @@ public:
     /// Previews the tables, 360 entries each, from now on. They are copied.
     void RingFromAdjustmentTable(const int* hue, const int* saturation, const int* lightness);
 
-    /// Draws the ring's picture on a buffer in client coordinates: what lies in the clip rectangle, or all of it.
+    /// Draws the whole of the ring's picture on a buffer in client coordinates. The clip rectangle, the part being
+    /// painted, is for a derived control; this one does not use it.
     virtual void Draw(CDC* dc, CRect* clip);
     // Hooks for a derived control, called before the default handling of each message.
     virtual void ProcessMouseMove(UINT flags, CPoint point);

@@ -1,6 +1,7 @@
 #include "colour/angles/HueRing.h"
 
 #include "colour/angles/AngleArithmetic.h"
+#include "framework/DeviceContext.h"
 #include "gdi/Color.h"
 #include "tests/colour/angles/RingPoints.h"
 #include "tests/support/ControlTest.h"
@@ -44,6 +45,20 @@ TEST_F(HueRingTest, AWideControlShowsTheWholeRingAroundItsCentre)
     EXPECT_EQ(PixelAt(wide, {100, 10}), face) << "the sliver above 359 stays blank";
     EXPECT_EQ(PixelAt(wide, centre), face);
     EXPECT_EQ(PixelAt(wide, {100 - 65, 60}), face) << "outside the ring";
+}
+
+TEST_F(HueRingTest, DrawingGivesTheWholePictureWhateverTheClip)
+{
+    CHueRing& shown = Show({120, 120});
+    CClientDC screen(&shown);
+    CBitmap pixels;
+    ASSERT_TRUE(pixels.CreateCompatibleBitmap(&screen, 120, 120));
+    CBitmapDC buffer(static_cast<HBITMAP>(pixels.m_hObject), screen);
+    buffer.FillSolidRect(CRect(0, 0, 120, 120), RGB(0, 0, 0));
+    CRect clip(0, 0, 10, 10);
+    shown.Draw(&buffer, &clip);
+    const CPoint onRing = RingPoint({60, 60}, 90.0, 50);
+    EXPECT_EQ(buffer.GetPixel(onRing.x, onRing.y), Hue({60, 60}, onRing));
 }
 
 TEST_F(HueRingTest, SettersRefuseWhatIsOutOfRange)
