@@ -259,7 +259,8 @@ void CTeskBlendCtrl::TabToNextMarker(bool backwards)
 bool CTeskBlendCtrl::FocusNextWindow(bool backwards)
 {
     HWND next = NextTabStop(m_hWnd, backwards);
-    // Beyond a child window's parent lie its own siblings; a top-level window's are other programs' windows.
+    // Beyond a child window's parent lie its own siblings. A top-level parent's siblings are other top-level
+    // windows, this program's or another's: Tab would throw the focus out of the dialog into one of them.
     const HWND parent = ::GetParent(m_hWnd);
     if (!next && parent && (::GetWindowLong(parent, GWL_STYLE) & WS_CHILD))
         next = NextTabStop(parent, backwards);
