@@ -16,6 +16,10 @@ endforeach()
 install(EXPORT VelaControlsTargets NAMESPACE VelaControls:: DESTINATION ${vela_package_folder})
 install(FILES cmake/VelaControlsConfig.cmake DESTINATION ${vela_package_folder})
 
+# The headers are C++20: a host that names no standard gets it from the targets.
+target_compile_features(VelaPlatform PUBLIC cxx_std_20)
+target_compile_features(VelaControls PUBLIC cxx_std_20)
+
 # The build's own definitions and system libraries, for a host only: targets of this build have them from vela_options.
 target_compile_definitions(VelaPlatform INTERFACE $<INSTALL_INTERFACE:${VELA_DEFINITIONS}>)
 target_link_libraries(VelaPlatform INTERFACE $<INSTALL_INTERFACE:${VELA_SYSTEM_LIBRARIES}>)

@@ -17,6 +17,7 @@ class CScrollDialog : public T
 public:
     /// For a property sheet the id is that of its caption.
     CScrollDialog(UINT templateId, CWnd* parent, BOOL scrolling);
+    ~CScrollDialog() override;
 
     /// A dialog that is created with scrolling off skips T::OnInitDialog too.
     void EnableScrollDialog(BOOL scrolling);
@@ -38,7 +39,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool IsInCharge() const { return m_scrolling && m_initialisedWindow == this->m_hWnd; }
+    bool IsInCharge() const;
     /// The height of the client area in the template, in pixels.
     int DesignedClientHeight() const;
     bool IsDesignedTallerThanTheScreen() const;
@@ -57,6 +58,17 @@ private:
     DWORD m_savedExStyle = 0;
 };
 
+// Defined outside the classes, so that the instances that the library exports hold them: a host that does not inline
+// them calls the library's.
+template <class T>
+CScrollDialog<T>::~CScrollDialog() = default;
+
+template <class T>
+bool CScrollDialog<T>::IsInCharge() const
+{
+    return m_scrolling && m_initialisedWindow == this->m_hWnd;
+}
+
 extern template class VELA_CONTROLS_API CScrollDialog<CDialogChild>;
 extern template class VELA_CONTROLS_API CScrollDialog<CPositionedDialogRepository>;
 extern template class VELA_CONTROLS_API CScrollDialog<CMFCPropertySheet>;
@@ -67,6 +79,7 @@ class CAutoResizeDialog : public CScrollDialog<T>
 {
 public:
     explicit CAutoResizeDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CAutoResizeDialog() override;
 
     BOOL OnInitDialog() override;
 
@@ -75,6 +88,9 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+template <class T>
+CAutoResizeDialog<T>::~CAutoResizeDialog() = default;
 
 extern template class VELA_CONTROLS_API CAutoResizeDialog<CPositionedDialogRepository>;
 extern template class VELA_CONTROLS_API CAutoResizeDialog<CMFCPropertySheet>;

@@ -13,7 +13,7 @@ struct ICommandExecutionContext;
 /// messages in a column 190 pixels wide at 96 dpi, and wider in proportion at a larger scale. Its frame is the skin's
 /// and has a size grip at the bottom-left corner that sizes the main window. The view is the messaging system's; the
 /// window ends it with WM_CLOSE.
-class CMsgCenter : public CStatic
+class VELA_CONTROLS_API CMsgCenter : public CStatic
 {
 public:
     CMsgCenter();

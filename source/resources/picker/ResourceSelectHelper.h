@@ -149,19 +149,19 @@ public:
 
     // Configuration and state
 
-    void SetResourceType(EResourceTypes kind) { m_resourceType = kind; }
+    void SetResourceType(EResourceTypes kind);
     /// The all-categories text in any letter case stores an empty category. Once the parent window exists, also
     /// selects it in the category combo box and rebuilds the list.
     void SetCategory(const CString& category);
-    CString GetCategory() const { return m_strCategory; }
-    static void SetAllString(const CString& text) { sm_strAllCategories = text; }
+    CString GetCategory() const;
+    static void SetAllString(const CString& text);
     /// The all-categories text and the open-image category, in any letter case.
     static bool IsReservedCategory(const CString& category);
     /// Shows the download entry behind the resources, in the state that the editor gives for that kind, and the
     /// grid's purchase badge.
     void SetPremiumContainer(EResourceTypes kind);
-    void SetSortNumberPresetAtTail(bool atTail) { m_bNumberedPresetsAtTail = atTail; }
-    void AllowMultiSelect(bool multi, bool allowNone) { m_grid.AllowMultiSelect(multi, allowNone); }
+    void SetSortNumberPresetAtTail(bool atTail);
+    void AllowMultiSelect(bool multi, bool allowNone);
     /// The combo-box object of a picker whose categories the host holds: templates, so that the instance of the
     /// other picker does not compile them.
     template <class Box = CategoryType>
@@ -174,14 +174,14 @@ public:
     }
 
     void BuildResourceList();
-    int GetCount() const { return m_entries.Count(); }
+    int GetCount() const;
     /// The entry of a cell; 0 for a cell at or past the end.
     int GetResourceIndex(UINT_PTR cell) const;
-    const CPickerEntries& GetEntries() const { return m_entries; }
+    const CPickerEntries& GetEntries() const;
 
     /// The entry of the current cell (a resource index or a pseudo entry); -1 when there is none.
     int GetCurSel() const;
-    CString GetCurSelName() const { return GetLocalizedLabel(GetCurSel()); }
+    CString GetCurSelName() const;
     /// Selects the cell before the resource's cell when the collection uses the immediate entry, as hosts expect of
     /// this call; the picker's own callers select by entry (SelectEntry).
     void SetCurSel(int resource);
@@ -192,13 +192,13 @@ public:
     int SetDefaultSel();
     /// Selects the cell that shows the entry (a resource index or a pseudo entry); none when it is not listed.
     void SelectEntry(int entry);
-    void SetInitialSel(const CString& label) { m_strInitialSel = label; }
-    void SetInitialSel(int resource) { m_strInitialSel = GetLocalizedLabel(resource); }
-    bool HasInitialSel() const { return m_strInitialSel != kNoInitialSel; }
-    const CString& GetInitialSel() const { return m_strInitialSel; }
-    bool HasDownloadEntries() const { return m_bDownloadEntries; }
+    void SetInitialSel(const CString& label);
+    void SetInitialSel(int resource);
+    bool HasInitialSel() const;
+    const CString& GetInitialSel() const;
+    bool HasDownloadEntries() const;
     /// The entry shown after or before the resource (CPickerEntries::Neighbour).
-    int GetNextVisibleIndex(int resource, bool next) const { return m_entries.Neighbour(resource, next); }
+    int GetNextVisibleIndex(int resource, bool next) const;
 
     /// Collects every category that the category manager or the collection knows.
     void GetAllCategories();
@@ -244,15 +244,15 @@ public:
     void RefreshCategoryDropdown();
     /// Reads the category back from the category combo box.
     void RefreshCategory();
-    CDropListGrid& GetGrid() { return m_grid; }
+    CDropListGrid& GetGrid();
     /// The smallest window that still shows one row of cells, as OnInitDialog found it.
-    CSize GetMinTrackSize() const { return m_minTrackSize; }
+    CSize GetMinTrackSize() const;
     /// The parent's client size at OnInitDialog.
-    CSize GetInitialClientSize() const { return m_initialClientSize; }
+    CSize GetInitialClientSize() const;
 
     // Commands and cell answers
 
-    virtual void DoDataExchange(CDataExchange*) {}
+    virtual void DoDataExchange(CDataExchange*);
     /// The parent's WM_COMMAND; true when the picker handled it.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     void SendNotification(int code) const;
@@ -372,6 +372,116 @@ protected:
     int m_currentView = 0;
     CSKScrollBar m_scrollBar;
 };
+
+// Defined outside the class, so that the instances that the library exports hold them: a host that does not
+// inline them calls the library's.
+
+template <class CategoryType>
+void CResourceSelectHelperT<CategoryType>::SetResourceType(EResourceTypes kind)
+{
+    m_resourceType = kind;
+}
+
+template <class CategoryType>
+CString CResourceSelectHelperT<CategoryType>::GetCategory() const
+{
+    return m_strCategory;
+}
+
+template <class CategoryType>
+void CResourceSelectHelperT<CategoryType>::SetAllString(const CString& text)
+{
+    sm_strAllCategories = text;
+}
+
+template <class CategoryType>
+void CResourceSelectHelperT<CategoryType>::SetSortNumberPresetAtTail(bool atTail)
+{
+    m_bNumberedPresetsAtTail = atTail;
+}
+
+template <class CategoryType>
+void CResourceSelectHelperT<CategoryType>::AllowMultiSelect(bool multi, bool allowNone)
+{
+    m_grid.AllowMultiSelect(multi, allowNone);
+}
+
+template <class CategoryType>
+int CResourceSelectHelperT<CategoryType>::GetCount() const
+{
+    return m_entries.Count();
+}
+
+template <class CategoryType>
+const CPickerEntries& CResourceSelectHelperT<CategoryType>::GetEntries() const
+{
+    return m_entries;
+}
+
+template <class CategoryType>
+CString CResourceSelectHelperT<CategoryType>::GetCurSelName() const
+{
+    return GetLocalizedLabel(GetCurSel());
+}
+
+template <class CategoryType>
+void CResourceSelectHelperT<CategoryType>::SetInitialSel(const CString& label)
+{
+    m_strInitialSel = label;
+}
+
+template <class CategoryType>
+void CResourceSelectHelperT<CategoryType>::SetInitialSel(int resource)
+{
+    m_strInitialSel = GetLocalizedLabel(resource);
+}
+
+template <class CategoryType>
+bool CResourceSelectHelperT<CategoryType>::HasInitialSel() const
+{
+    return m_strInitialSel != kNoInitialSel;
+}
+
+template <class CategoryType>
+const CString& CResourceSelectHelperT<CategoryType>::GetInitialSel() const
+{
+    return m_strInitialSel;
+}
+
+template <class CategoryType>
+bool CResourceSelectHelperT<CategoryType>::HasDownloadEntries() const
+{
+    return m_bDownloadEntries;
+}
+
+template <class CategoryType>
+int CResourceSelectHelperT<CategoryType>::GetNextVisibleIndex(int resource, bool next) const
+{
+    return m_entries.Neighbour(resource, next);
+}
+
+template <class CategoryType>
+CDropListGrid& CResourceSelectHelperT<CategoryType>::GetGrid()
+{
+    return m_grid;
+}
+
+template <class CategoryType>
+CSize CResourceSelectHelperT<CategoryType>::GetMinTrackSize() const
+{
+    return m_minTrackSize;
+}
+
+template <class CategoryType>
+CSize CResourceSelectHelperT<CategoryType>::GetInitialClientSize() const
+{
+    return m_initialClientSize;
+}
+
+template <class CategoryType>
+void CResourceSelectHelperT<CategoryType>::DoDataExchange(CDataExchange*)
+{
+}
 
 extern template class VELA_CONTROLS_API CResourceSelectHelperT<CComboBox>;
 extern template class VELA_CONTROLS_API CResourceSelectHelperT<CAbstractComboBox>;
