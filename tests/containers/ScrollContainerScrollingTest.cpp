@@ -2,8 +2,6 @@
 #include "tests/containers/ContainerTest.h"
 #include "tests/support/Supervisor.h"
 
-#include <tuple>
-
 namespace
 {
 class ScrollContainerScrollingTest : public CContainerTest
@@ -55,28 +53,6 @@ TEST_F(ScrollContainerScrollingTest, ShrinkingTheLinesScrollsBackAndHidesTheBar)
     EXPECT_FALSE(container->HasVScroll());
     // The scroll handler tells of the step, and the correction once more.
     EXPECT_EQ(TakeMessages(), "bar(1,0) vscroll(0,0) vscroll(0,0)");
-}
-
-TEST_F(ScrollContainerScrollingTest, TheWindowsOwnBarsStayHiddenAndHoldTheSkinnedBarsPlace)
-{
-    FillTenLines();
-    const CRect client = container->GetClientRect();
-    const auto own = [&] {
-        SCROLLINFO info = MakeScrollInfo(SIF_ALL);
-        EXPECT_TRUE(::GetScrollInfo(*container, SB_VERT, &info));
-        return std::tuple(info.nMax, info.nPage, info.nPos);
-    };
-    EXPECT_EQ(own(), std::tuple(9, 5u, 0));
-    ASSERT_TRUE(container->ScrollTo(3, SB_VERT));
-    EXPECT_EQ(own(), std::tuple(9, 5u, 3));
-    container->SendMessage(WM_VSCROLL, SB_LINEDOWN);
-    EXPECT_EQ(own(), std::tuple(9, 5u, 4));
-    for (int line = 0; line < 10; ++line)
-        container->SetLineHeight(line, 15, false);
-    EXPECT_EQ(own(), std::tuple(6, 5u, 2)) << "the position held to the smaller range";
-    EXPECT_EQ(container->GetVPosition(), 2 * 20);
-    EXPECT_FALSE(container->GetStyle() & (WS_VSCROLL | WS_HSCROLL));
-    EXPECT_EQ(container->GetClientRect(), client);
 }
 
 TEST_F(ScrollContainerScrollingTest, TheOptionsForceTheBar)

@@ -99,7 +99,7 @@ bool CScrollContainer::Create(int id, CWnd* parent, bool imageTips)
     const auto place = SPlaceholder::Remove(parent, id);
     if (!place || !CWnd::Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place->rect, parent, id))
         return false;
-    // The window's own bars stay hidden: the skinned bars stand in for them.
+    // The window's own bars stay hidden at zero: the skinned bars stand in for them.
     SCROLLINFO empty = MakeScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL);
     for (int bar : {SB_HORZ, SB_VERT})
     {

@@ -248,8 +248,8 @@ public:
     bool HasVScroll() const { return m_bHasVScroll; }
     void HasHScroll(bool has) { m_bHasHScroll = has; }
     void HasVScroll(bool has) { m_bHasVScroll = has; }
-    /// The content's offsets in pixels. The window's own bars stay hidden, and hold the skinned bars' information:
-    /// GetScrollPos and GetScrollInfo of the container give the positions in the bars' units.
+    /// The content's offsets in pixels. Ask these, not GetScrollPos or GetScrollInfo: the window's own bars stay
+    /// hidden at zero.
     int GetHPosition() const { return m_nHPos; }
     int GetVPosition() const { return m_nVPos; }
     void SetHPosition(int position) { m_nHPos = position; }
@@ -401,8 +401,6 @@ protected:
     /// Lines came or went: the UI Automation items follow, now or at the end of the update lock.
     void ItemsChanged();
 
-    /// Keeps a skinned bar's scroll information, and the window's own bar, hidden, holding the same.
-    void MirrorBarInfo(bool vertical, const SCROLLINFO& info);
     void SetBarInfo(CSKScrollBar& bar, const SCROLLINFO& info, bool redraw);
     void ShowBar(CSKScrollBar& bar, const CRect& place, bool enable);
     void HideBar(CSKScrollBar& bar);
@@ -479,7 +477,9 @@ protected:
     CDibToolTip m_wndDibTip;
     int m_nSavedAutoPop = 0;
     bool m_bItemsStale = false;
-    /// The skinned bars' scroll information as last set or read, which the window's own bars, hidden, hold too.
+    /// The skinned bars' scroll information as last set or read. It is kept here on purpose, not mirrored into the
+    /// window's own bars, which stay hidden at zero: setting their ranges would have the system show them or resize
+    /// the client area, a WM_SIZE in the middle of an update, and their redraw would have to be toggled around it.
     SCROLLINFO m_VScrollInfo = MakeScrollInfo(0);
     SCROLLINFO m_HScrollInfo = MakeScrollInfo(0);
 

@@ -126,30 +126,9 @@ EScrollBarOptions CScrollContainer::GetScrollBarOption(int bar) const
 
 // Showing and ranging the bars
 
-void CScrollContainer::MirrorBarInfo(bool vertical, const SCROLLINFO& info)
-{
-    (vertical ? m_VScrollInfo : m_HScrollInfo) = info;
-    if (!m_hWnd)
-        return;
-    const int bar = vertical ? SB_VERT : SB_HORZ;
-    SCROLLINFO own = MakeScrollInfo(SIF_RANGE | SIF_PAGE);
-    if (::GetScrollInfo(m_hWnd, bar, &own) && own.nMin == info.nMin && own.nMax == info.nMax && own.nPage == info.nPage)
-    {
-        ::SetScrollPos(m_hWnd, bar, info.nPos, FALSE);
-        return;
-    }
-    // A new range has the system show the window's own bar, which is hidden again before anything is drawn. With
-    // the drawing off, the system drops what was to be painted, the children's too, so all of it is painted again.
-    SendMessage(WM_SETREDRAW, FALSE);
-    ::SetScrollInfo(m_hWnd, bar, &info, FALSE);
-    ::ShowScrollBar(m_hWnd, SB_BOTH, FALSE);
-    SendMessage(WM_SETREDRAW, TRUE);
-    RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-}
-
 void CScrollContainer::SetBarInfo(CSKScrollBar& bar, const SCROLLINFO& info, bool redraw)
 {
-    MirrorBarInfo(&bar == &m_wndVScroll, info);
+    (&bar == &m_wndVScroll ? m_VScrollInfo : m_HScrollInfo) = info;
     bar.SetScrollInfo(&info, redraw);
     if (m_hWnd)
         InvalidateRect(nullptr, FALSE);
@@ -282,9 +261,7 @@ bool CScrollContainer::ScrollBarBackTo(bool vertical, int position, int unit)
     else
         OnHScroll(SB_ENDSCROLL, 0, nullptr);
     (vertical ? m_nVPos : m_nHPos) = vertical ? position * unit : position;
-    SCROLLINFO moved = vertical ? m_VScrollInfo : m_HScrollInfo;
-    moved.nPos = position;
-    MirrorBarInfo(vertical, moved);
+    (vertical ? m_VScrollInfo : m_HScrollInfo).nPos = position;
     (vertical ? m_wndVScroll : m_wndHScroll).SetScrollPos(position);
     if (m_bScrollNotify && m_pNotifyWnd)
         m_pNotifyWnd->SendMessage(vertical ? WM_CONTAINER_VSCROLL : WM_CONTAINER_HSCROLL,
@@ -354,11 +331,12 @@ void CScrollContainer::ScrollAlong(bool vertical, UINT code, UINT pos)
         return;
     }
     CSKScrollBar& bar = vertical ? m_wndVScroll : m_wndHScroll;
+    SCROLLINFO& mirror = vertical ? m_VScrollInfo : m_HScrollInfo;
     const int old = bar.GetScrollPos();
     SCROLLINFO info = MakeScrollInfo(SIF_ALL);
     if (!bar.GetScrollInfo(&info))
         return;
-    MirrorBarInfo(vertical, info);
+    mirror = info;
     if (info.nMax < 1 || info.nPage == 0)
         return;
     // The codes of the two directions share their numbers: SB_LINELEFT is SB_LINEUP, SB_LEFT is SB_TOP.
@@ -374,8 +352,7 @@ void CScrollContainer::ScrollAlong(bool vertical, UINT code, UINT pos)
         if (watch.IsObjectDeleted())
             return;
     }
-    info.nPos = position;
-    MirrorBarInfo(vertical, info);
+    mirror.nPos = position;
     bar.SetScrollPos(position);
     // Vertical positions count default line heights, horizontal ones pixels.
     const int unit = vertical ? ScrollUnit() : 1;
