@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 constexpr DWORD kPatienceMs = 15'000;
+/// How long a started action's hidden dialogs are given to show themselves.
+constexpr DWORD kHiddenDialogPatienceMs = 2'000;
 /// How long the keyboard waits for a window that has just become active to take the display's keyboard state.
 constexpr DWORD kFocusSettleMs = 100;
 constexpr SIZE_T kPumpStackBytes = 4 << 20;
@@ -51,6 +56,42 @@ void SendKey(WORD key, DWORD flags, WORD character = 0)
     input.ki.dwFlags = flags | (isExtended ? KEYEVENTF_EXTENDEDKEY : 0);
     ::SendInput(1, &input, sizeof input);
 }
+
+/// Records the dialogs that this thread makes hidden while it lives, which a modal loop may show once it is idle.
+class CDialogsMadeHidden
+{
+public:
+    CDialogsMadeHidden() : m_hook(::SetWindowsHookEx(WH_CBT, Record, nullptr, ::GetCurrentThreadId()))
+    {
+        s_current = this;
+    }
+    CDialogsMadeHidden(const CDialogsMadeHidden&) = delete;
+    CDialogsMadeHidden& operator=(const CDialogsMadeHidden&) = delete;
+    ~CDialogsMadeHidden() { s_current = nullptr; }
+
+    /// Whether each of them is visible by now, or destroyed.
+    bool AreShown() const
+    {
+        return std::ranges::all_of(m_dialogs,
+                                   [](HWND dialog) { return !::IsWindow(dialog) || ::IsWindowVisible(dialog); });
+    }
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_CREATEWND && s_current)
+        {
+            const CREATESTRUCT& creation = *reinterpret_cast<const CBT_CREATEWND*>(lParam)->lpcs;
+            if (creation.lpszClass == WC_DIALOG && !(creation.style & WS_VISIBLE))
+                s_current->m_dialogs.push_back(reinterpret_cast<HWND>(wParam));
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline CDialogsMadeHidden* s_current = nullptr;
+    CUniqueHook m_hook;
+    std::vector<HWND> m_dialogs;
+};
 
 /// Runs the actions that CUser::Start posts, in whichever loop is running.
 LRESULT CALLBACK RunPostedAction(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -128,9 +169,14 @@ void CUser::Settle()
 
 bool CUser::WaitUntil(const std::function<bool()>& condition)
 {
+    return WaitUntil(condition, kPatienceMs);
+}
+
+bool CUser::WaitUntil(const std::function<bool()>& condition, DWORD patienceMs)
+{
     for (const ULONGLONG start = ::GetTickCount64(); !condition(); Settle())
     {
-        if (::GetTickCount64() - start > kPatienceMs)
+        if (::GetTickCount64() - start > patienceMs)
             return false;
     }
     return true;
@@ -138,10 +184,14 @@ bool CUser::WaitUntil(const std::function<bool()>& condition)
 
 void CUser::Start(std::function<void()> action)
 {
+    // A modal dialog shows itself only once its loop finds the queue empty. On a busy machine the idle timer is due
+    // before the loop has handled what the dialog queued first, so the turns go on until every dialog that the action
+    // made hidden is shown, or has gone. A page that stays hidden on purpose costs a moment.
+    const CDialogsMadeHidden dialogs;
     ::PostMessage(m_mailbox, WM_APP, 0, reinterpret_cast<LPARAM>(new std::function(std::move(action))));
     Settle();
-    // A modal dialog shows itself only once the queue is empty, which may be after the first turn.
     Settle();
+    (void)WaitUntil([&] { return dialogs.AreShown(); }, kHiddenDialogPatienceMs);
 }
 
 void CUser::SendMouse(DWORD flags, DWORD data)

@@ -70,6 +70,7 @@ private:
     /// Waits until a modifier just pressed is seen as down.
     void HoldModifier(WORD key);
     void TypeChord(const CString& chord);
+    bool WaitUntil(const std::function<bool()>& condition, DWORD patienceMs);
 
     void* m_testFiber;
     void* m_pumpFiber;
