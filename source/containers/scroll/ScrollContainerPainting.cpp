@@ -14,6 +14,9 @@ constexpr int kColourSelected = COLOR_HIGHLIGHT;
 constexpr int kColourFallback = COLOR_BTNFACE;
 constexpr int kColourShadow = COLOR_BTNSHADOW;
 constexpr int kColourLight = COLOR_BTNHIGHLIGHT;
+constexpr int kColourWindowText = COLOR_WINDOWTEXT;
+/// The last of the system's colour indexes; a larger id is a skin colour's.
+constexpr int kLastSystemColour = COLOR_MENUBAR;
 
 /// PaintByMonitor's colour for "the button face".
 constexpr DWORD kDefaultPaintColour = 0xFFFFFFFF;
@@ -26,7 +29,13 @@ bool UsesWindowBackground(ELineStyle style)
 
 COLORREF CScrollContainer::GetColor(int id) const
 {
-    return m_bUseVMColors ? CXVisualColorManager::GetInstance()->GetColor(id) : ::GetSysColor(id);
+    if (m_bUseVMColors)
+        return CXVisualColorManager::GetInstance()->GetColor(id);
+    // The system has no colour for a skin id (GetSysColor gives black): without the skin the background's id stands
+    // for the window's colour and any other for the window's text, so that a container is readable by default.
+    if (id < 0 || id > kLastSystemColour)
+        id = id == m_nBackColorId ? kColourWindow : kColourWindowText;
+    return ::GetSysColor(id);
 }
 
 void CScrollContainer::UpdateColors()

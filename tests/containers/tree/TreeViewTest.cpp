@@ -1,6 +1,7 @@
 #include "tests/containers/tree/TreeTest.h"
 #include "tests/support/UiaClient.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -40,6 +41,18 @@ TEST_F(TreeViewTest, NodesIndentTheirControlsAndBadInsertionsChangeNothing)
     EXPECT_EQ(tree->InsertNode(8, L"Y", 0, 0, 0, SNodeInfo::kDefaultColour, 0), 0);
     EXPECT_EQ(Heights(), "Y:20 A:20 B:20 C:20 X:20");
     EXPECT_EQ(tree->MementoFromLine(0), 8U);
+}
+
+TEST_F(TreeViewTest, WithoutSkinColoursATreeShowsItsTextOnTheSystemsWindowColour)
+{
+    CreateContainer();
+    AddNodes("A0 B1");
+    const COLORREF window = ::GetSysColor(COLOR_WINDOW);
+    const CRect client = tree->GetClientRect();
+    EXPECT_EQ(PixelAt(*tree, CPoint(client.CenterPoint().x, client.bottom - 2)), window); // below the last line
+    const std::vector<COLORREF> pixels = PixelsOf(*tree, tree->GetLineRect(0) & client);
+    EXPECT_TRUE(std::ranges::count(pixels, window) > 0 && std::ranges::count(pixels, ::GetSysColor(COLOR_BTNTEXT)) > 0)
+        << "the node's text in the system's text colour, on the window's colour";
 }
 
 TEST_F(TreeViewTest, ExpandingShowsOnlyWhatEveryAncestorShows)
