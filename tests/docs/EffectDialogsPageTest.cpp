@@ -3,9 +3,13 @@
 #include "gallery/host/SamplePicture.h"
 #include "host/ParameterIds.h"
 #include "preview/dialog/PreviewState.h"
+#include "tests/docs/DocsTestIds.h"
 #include "tests/support/ControlTest.h"
 
 #include "snippets/effect-dialogs-blur.inc"
+#include "snippets/effect-dialogs-pane.inc"
+
+#include <optional>
 
 namespace
 {
@@ -31,5 +35,22 @@ TEST_F(EffectDialogsPageTest, TheDialogOpensOverThePictureAndKeepsItsStateOnOK)
     CComPtr<IParameterRepository> parameters;
     ASSERT_TRUE(blur->GetParameterRepository(&parameters, false).Succeeded());
     EXPECT_EQ(ReadStateBool(SubRepositoryOf(parameters, dialog_state::kRepository), dialog_state::kAutoProof), true);
+}
+
+TEST_F(EffectDialogsPageTest, ThePaneRunsInTheDialogThatItMakesUntilTheUserEndsIt)
+{
+    for (const auto& [keys, chosen] : {std::pair{L"{Enter}", true}, std::pair{L"{Esc}", false}})
+    {
+        SCOPED_TRACE(chosen ? "OK" : "Cancel");
+        std::optional<bool> answer;
+        user.Start([&] { answer = AskForLevels(context, blur, &parent); });
+        ASSERT_FALSE(answer.has_value()) << "the dialog waits for the user";
+        const HWND shown = ::GetForegroundWindow();
+        ASSERT_NE(shown, parent.m_hWnd);
+        EXPECT_TRUE(::GetDlgItem(shown, IDOK)) << "the dialog round the pane has the buttons";
+        user.Type(keys);
+        ASSERT_TRUE(user.WaitUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(answer, chosen);
+    }
 }
 } // namespace
