@@ -70,7 +70,8 @@ void CScrollContainer::TellKillFocus(CHostedControl* control)
 CPoint CScrollContainer::ToLineCoordinates(CHostedControl* control, CPoint point) const
 {
     const CPoint start = GetLineStart(control);
-    // A right-aligned control is drawn mirrored: it hears points as if it stood at its own rectangle.
+    // A right-aligned control is drawn mirrored, from the right edge: it hears points as if it stood at its own
+    // rectangle, so that a click lands where the user sees it.
     const int x = control->IsRightAlign() ? point.x - GetDrawnControlRect(control).left + control->GetControlRect().left
                                           : point.x - start.x;
     return {x, point.y - start.y};

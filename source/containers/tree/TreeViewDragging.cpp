@@ -204,7 +204,7 @@ void CTreeViewContainer::StartDragPump()
             return EDragVerdict::Stop;
         case WM_TIMER:
             if (!message.hwnd)
-                return EDragVerdict::Usual; // a thread's timer belongs to no window, and runs on
+                return EDragVerdict::Usual; // a thread's timer is no window's: its owner's callback runs on
             if (message.hwnd == m_hWnd && message.wParam == kAutoscrollTimer)
                 DragTick(drag, message.pt);
             return EDragVerdict::Swallow; // no other window's timer acts while dragging

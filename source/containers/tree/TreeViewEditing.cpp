@@ -32,7 +32,8 @@ void CSignaledEdit::OnKeyDown(UINT key, UINT, UINT)
 
 BOOL CSignaledEdit::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
-    // A one-line edit box may keep the wheel to itself; the tree ends the edit on it.
+    // A one-line edit box may keep the wheel to itself, and then the wheel would neither end the rename nor scroll
+    // the tree: the tree is handed the wheel, and ends the edit on it.
     GetParent()->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(flags, delta), MAKELPARAM(point.x, point.y));
     return TRUE;
 }

@@ -19,7 +19,8 @@ constexpr const wchar_t* kLinkFace = L"Arial";
 /// Where the window stands from the main window's bottom-right corner.
 constexpr int kCornerGap = 10;
 constexpr int kDefaultBodySize = 190;
-/// A body's width or height beyond this, or below 0, comes from a damaged message.
+/// A body's width or height beyond this, or below 1, comes from a damaged message: no window could hold it, and the
+/// link's strip added to the largest would overflow.
 constexpr int kLargestBodySize = 4096;
 
 constexpr UINT kTimerPeriodMs = 100;
