@@ -123,14 +123,24 @@ TEST_F(PickerTest, SizingStopsAtOneRowAndKeepsTheFarEdge)
     }
 }
 
-TEST_F(PickerTest, TheSkinnedBarStandsBesideALongListOnly)
+/// A skinned text view of thirty trees, too many for the grid, and one flower.
+class SkinnedPickerTest : public PickerTest
 {
-    for (int at = 0; at < 30; ++at)
-        folders.AddFile(CString::Formatted(L"Trees\\Tree%02d.brush", at));
-    AddFiles({L"Flowers\\Rose.brush"});
-    window.picker.m_bSkinned = true;
-    window.picker.UseTextViews();
-    ShowPicker();
+protected:
+    void ShowSkinnedLongList()
+    {
+        for (int at = 0; at < 30; ++at)
+            folders.AddFile(CString::Formatted(L"Trees\\Tree%02d.brush", at));
+        AddFiles({L"Flowers\\Rose.brush"});
+        window.picker.m_bSkinned = true;
+        window.picker.UseTextViews();
+        ShowPicker();
+    }
+};
+
+TEST_F(SkinnedPickerTest, TheSkinnedBarStandsBesideALongListOnly)
+{
+    ShowSkinnedLongList();
     // The window keeps a margin on either side of the grid, scaled with the screen.
     const int widthAlone = window.GetClientRect().Width() - 2 * RectIn(window, Window::kGridId).left;
     ASSERT_TRUE(window.picker.IsVScrollVisible());
@@ -142,14 +152,9 @@ TEST_F(PickerTest, TheSkinnedBarStandsBesideALongListOnly)
     EXPECT_EQ(RectIn(window, Window::kGridId).Width(), widthAlone);
 }
 
-TEST_F(PickerTest, TheSkinnedBarKeepsItsRoomWhenTheWindowIsResized)
+TEST_F(SkinnedPickerTest, TheSkinnedBarKeepsItsRoomWhenTheWindowIsResized)
 {
-    for (int at = 0; at < 30; ++at)
-        folders.AddFile(CString::Formatted(L"Trees\\Tree%02d.brush", at));
-    AddFiles({L"Flowers\\Rose.brush"});
-    window.picker.m_bSkinned = true;
-    window.picker.UseTextViews();
-    ShowPicker();
+    ShowSkinnedLongList();
     const int margin = RectIn(window, Window::kGridId).left;
     for (const CSize growth : {CSize(30, 20), CSize(0, 0), CSize(-10, 40)})
     {
