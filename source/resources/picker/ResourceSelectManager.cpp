@@ -55,8 +55,9 @@ void CResourceSelectHelperT<CategoryType>::OnManagerButton()
 template <class CategoryType>
 void CResourceSelectHelperT<CategoryType>::TakeOverManagerState(const CResourceSelectHelperT& page, CString& label)
 {
-    // The page's window is gone, so its picker's current entry is the one it opened on, not what the user chose; its
-    // grid still holds the selection, and one selected entry is taken even when the focus mark rests on another.
+    // The page's window is gone, so its picker's current entry is only the one it last read from the grid, which need
+    // not be what the user chose; the grid's selection still holds that, and one selected entry is taken even when
+    // the focus mark rests on another.
     const CDropListGrid& grid = page.m_grid;
     if (grid.GetSelCount() == 1)
     {
