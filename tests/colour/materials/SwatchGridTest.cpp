@@ -58,6 +58,12 @@ TEST_F(SwatchGridTest, ClicksReachTheHostForTheSwatchUnderTheRelease)
         {"right click on an empty cell", true, [this] { user.Click(*made, Cell(14), EButton::Right); }, ""},
         {"double click", true, [this] { user.DoubleClick(*made, Cell(2)); }, "click(2,left) double-click"},
         {"press that leaves its swatch", true, [this] { user.Drag(*made, Cell(2), Cell(3)); }, ""},
+        {"press that moves along the swatch's last column", true,
+         [this] {
+             const CRect cell = made->GetLayout().CellRect(2);
+             user.Drag(*made, {cell.right - 1, cell.top + 4}, {cell.right - 1, cell.top + 5});
+         },
+         "click(2,left)"},
         {"press that moves on, without dragging", false, [this] { user.Drag(*made, Cell(2), Cell(3)); },
          "click(3,left)"},
     };
