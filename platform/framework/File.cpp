@@ -1,5 +1,37 @@
 #include "framework/File.h"
 
+#include <cwctype>
+#include <string_view>
+
+namespace
+{
+constexpr std::wstring_view kDevices[] = {L"NUL", L"CON", L"PRN", L"AUX"};
+/// Followed by one digit or superscript digit.
+constexpr std::wstring_view kNumberedDevices[] = {L"COM", L"LPT"};
+constexpr std::wstring_view kDeviceDigits = L"0123456789\u00B9\u00B2\u00B3";
+constexpr std::wstring_view kStrippedAtEnd = L". ";
+} // namespace
+
+bool IsDeviceName(const wchar_t* fileName)
+{
+    std::wstring_view name(fileName ? fileName : L"");
+    // The system reads what comes before the first dot, without the spaces that end it.
+    name = name.substr(0, name.find(L'.'));
+    name = name.substr(0, name.find_last_not_of(kStrippedAtEnd) + 1);
+    std::wstring upper(name);
+    for (wchar_t& c : upper)
+        c = static_cast<wchar_t>(std::towupper(c));
+    const std::wstring_view base(upper);
+    for (const std::wstring_view device : kDevices)
+        if (base == device)
+            return true;
+    for (const std::wstring_view device : kNumberedDevices)
+        if (base.size() == device.size() + 1 && base.starts_with(device) &&
+            kDeviceDigits.find(base.back()) != std::wstring_view::npos)
+            return true;
+    return false;
+}
+
 BOOL CFile::Open(const wchar_t* path, UINT flags)
 {
     Close();

@@ -32,3 +32,8 @@ public:
 private:
     HANDLE m_file = INVALID_HANDLE_VALUE;
 };
+
+/// Whether the system takes a file name for a device in whatever folder it stands: NUL, CON, PRN, AUX, COM0 to COM9
+/// and LPT0 to LPT9 (with ¹, ² and ³ too), in any case, alone or before an extension, and with trailing dots or
+/// spaces, which the system strips. Opening such a name reaches the device, not a file.
+VELA_PLATFORM_API bool IsDeviceName(const wchar_t* fileName);

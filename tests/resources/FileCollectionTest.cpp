@@ -1,9 +1,13 @@
 #include "resources/collections/FileCollection.h"
+#include "gallery/host/Diagnostics.h"
 #include "gallery/host/SampleResources.h"
 #include "tests/resources/ResourceFolders.h"
 #include "tests/resources/ShellPrompts.h"
 #include "tests/support/ControlTest.h"
 
+#include <shellapi.h>
+
+#include <cwchar>
 #include <memory>
 
 namespace
@@ -147,6 +151,77 @@ TEST_F(FileCollectionTest, OfEqualLabelsTheFavouredCategoryDecides)
     EXPECT_TRUE(collection.AllowDuplicates(false));
 }
 
+/// While it lives, the library's calls of the shell's file operation are kept, and either passed on or refused as
+/// if the user had cancelled.
+class CShellCalls
+{
+public:
+    struct SCall
+    {
+        UINT function;
+        std::vector<CString> from;
+        std::vector<CString> to;
+    };
+
+    explicit CShellCalls(bool passOn) : m_passOn(passOn)
+    {
+        s_current = this;
+        RedirectImport(kLibrary, kFunction, reinterpret_cast<const void*>(Record));
+    }
+    CShellCalls(const CShellCalls&) = delete;
+    CShellCalls& operator=(const CShellCalls&) = delete;
+    ~CShellCalls()
+    {
+        RedirectImport(kLibrary, kFunction, reinterpret_cast<const void*>(Real()));
+        s_current = nullptr;
+    }
+
+    std::vector<SCall> calls;
+
+private:
+    static constexpr const wchar_t* kLibrary = L"VelaControls.dll";
+    static constexpr const char* kFunction = "SHFileOperationW";
+
+    static decltype(&::SHFileOperationW) Real()
+    {
+        return reinterpret_cast<decltype(&::SHFileOperationW)>(
+            reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"shell32.dll"), kFunction)));
+    }
+    static std::vector<CString> Names(const wchar_t* list)
+    {
+        std::vector<CString> names;
+        for (; list && *list; list += std::wcslen(list) + 1)
+            names.emplace_back(list);
+        return names;
+    }
+    static int WINAPI Record(SHFILEOPSTRUCTW* request)
+    {
+        s_current->calls.push_back({request->wFunc, Names(request->pFrom), Names(request->pTo)});
+        if (s_current->m_passOn)
+            return Real()(request);
+        request->fAnyOperationsAborted = TRUE;
+        return ERROR_CANCELLED;
+    }
+
+    static inline CShellCalls* s_current = nullptr;
+    bool m_passOn;
+};
+
+TEST_F(FileCollectionTest, WithoutTheHostsFileLocationsTheListingFailsAsAMissingObject)
+{
+    collection.m_fileLocations = nullptr;
+    try
+    {
+        collection.UpdateList(nullptr);
+        ADD_FAILURE() << "listed without a service";
+    }
+    catch (const CQException& e)
+    {
+        EXPECT_EQ(e.GetErrorCode(), kTeskMissingObject);
+    }
+    EXPECT_FALSE(collection.IsValidIndex(0));
+}
+
 class FileOperationTest : public FileCollectionTest
 {
 protected:
@@ -165,7 +240,13 @@ TEST_F(FileOperationTest, RenameKeepsTheExtensionAndTellsTheNewIdentity)
     {
         const wchar_t* newName;
         const wchar_t* fileName;
-    } cases[] = {{L"Oak", L"Oak.brush"}, {L"Oak.BRUSH", L"Oak.BRUSH"}, {L"Oak.txt", L"Oak.txt.brush"}};
+    } cases[] = {{L"Oak", L"Oak.brush"},
+                 {L"Oak.BRUSH", L"Oak.BRUSH"},
+                 {L"Oak.txt", L"Oak.txt.brush"},
+                 // Names that only look like a device's.
+                 {L"COM10", L"COM10.brush"},
+                 {L"Nulls", L"Nulls.brush"},
+                 {L"lpt", L"lpt.brush"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.newName);
@@ -215,6 +296,65 @@ TEST_F(FileOperationTest, ANameFromOutsideTouchesNothingOutsideTheFolder)
     }
 }
 
+TEST_F(FileOperationTest, ADevicesNameOrANameTooLongForTheShellNeverReachesIt)
+{
+    const std::vector<std::wstring> before = folders.Files();
+    const CString brushes = folders.Folder(L"Brushes");
+    // The longest name whose path still fits, and one character more; the extension counts.
+    const int fitting = MAX_PATH - 1 - brushes.GetLength() - CString(L".brush").GetLength();
+    const CString names[] = {L"NUL",
+                             L"con",
+                             L"Prn.brush",
+                             L"aux.txt",
+                             L"COM1",
+                             L"com9.brush",
+                             L"LPT1",
+                             L"Lpt9 ",
+                             L"nul.",
+                             L"CON . .",
+                             L"com\u00B9",
+                             CString(L'x', fitting + 1),
+                             CString(L'x', 300),
+                             CString(L'x', 515),
+                             CString(L'x', 1000)};
+    CShellPromptAnswer answer;
+    CShellCalls shell(/*passOn=*/true);
+    for (const CString& name : names)
+    {
+        SCOPED_TRACE(name.Left(20).ToUtf8() + " of " + std::to_string(name.GetLength()));
+        EXPECT_FALSE(collection.Rename(IndexOf(L"Maple"), name, &parent, nullptr, nullptr));
+        int index = IndexOf(L"Maple");
+        bool included = false;
+        EXPECT_FALSE(collection.Copy(&index, 1, brushes, included, &parent, nullptr, nullptr, nullptr, &name));
+    }
+    EXPECT_EQ(shell.calls.size(), 0u);
+    EXPECT_EQ(answer.prompts, std::vector<CString>{});
+    EXPECT_EQ(folders.Files(), before);
+
+    const CString longest(L'x', fitting);
+    ASSERT_TRUE(collection.Rename(IndexOf(L"Maple"), longest, &parent, nullptr, nullptr));
+    EXPECT_EQ(shell.calls.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(std::wstring((brushes + longest + L".brush").GetString())));
+}
+
+TEST_F(FileOperationTest, TheTargetFolderReachesTheShellAsGivenADrivesRootWithItsBackslash)
+{
+    int maple = IndexOf(L"Maple");
+    bool included = false;
+    CShellCalls shell(/*passOn=*/false);
+    EXPECT_FALSE(collection.Copy(&maple, 1, L"C:\\", included, &parent, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(collection.Move(&maple, 1, L"D:\\", included, &parent, nullptr, nullptr, nullptr))
+        << "the user cancelled";
+    EXPECT_FALSE(
+        collection.Copy(&maple, 1, folders.Folder(L"Woods"), included, &parent, nullptr, nullptr, nullptr, nullptr));
+    ASSERT_EQ(shell.calls.size(), 3u);
+    EXPECT_EQ(shell.calls[0].function, static_cast<UINT>(FO_COPY));
+    EXPECT_EQ(shell.calls[0].to, std::vector<CString>{L"C:\\"});
+    EXPECT_EQ(shell.calls[1].function, static_cast<UINT>(FO_MOVE));
+    EXPECT_EQ(shell.calls[1].to, std::vector<CString>{L"D:\\"});
+    EXPECT_EQ(shell.calls[2].to, std::vector<CString>{folders.Folder(L"Woods")}) << "any folder as it is given";
+}
+
 TEST_F(FileOperationTest, CopyAndMoveReachTheGivenFolder)
 {
     int maple = IndexOf(L"Maple");
@@ -252,7 +392,11 @@ TEST_F(FileOperationTest, DeleteAsksTheUserAndEnablesTheParentAgain)
     }
     CShellPromptAnswer answer;
     int none = 7;
-    EXPECT_FALSE(collection.Delete(&none, 1, &parent)) << "nothing to delete";
+    {
+        CShellCalls shell(/*passOn=*/true);
+        EXPECT_FALSE(collection.Delete(&none, 1, &parent)) << "nothing to delete";
+        EXPECT_EQ(shell.calls.size(), 0u) << "an empty list is not the shell's";
+    }
     EXPECT_TRUE(collection.Delete(both, 3, &parent));
     EXPECT_EQ(answer.prompts.size(), 1u);
     EXPECT_EQ(folders.Files(), std::vector<std::wstring>{L"Outside\\Keep.brush"});

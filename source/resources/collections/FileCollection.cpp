@@ -102,7 +102,9 @@ bool VResourceCollectionFromFiles::Rename(int index, const CString& newName, CWn
     const int dot = newName.ReverseFind(L'.');
     if (dot < 0 || newName.Mid(dot).CompareNoCase(oldExtension) != 0)
         target += oldExtension;
-    if (!IsPlainFileName(target))
+    // A name from outside may name another folder, the folder itself or a device, and the shell crashes on one
+    // that is too long: such a name never reaches it.
+    if (!IsPlainFileName(target) || !FitsInPath(folder, target))
         return false;
     const CString sources[] = {path};
     if (RunShellFileOperation(EShellFileOperation::Rename, sources, folder + target, parent) != EShellResult::Done)
@@ -144,23 +146,28 @@ bool VResourceCollectionFromFiles::CopyOrMove(bool copy, int* indexes, int count
                                               const CString* newName)
 {
     const bool renames = copy && newName && !newName->IsEmpty();
-    if (renames && (count != 1 || !IsPlainFileName(*newName)))
+    if (renames && count != 1)
         return false;
     std::vector<CString> sources;
-    // The shell takes a target folder without its trailing backslash.
+    // The folder as given: without its backslash a drive's root "C:" would be the current folder of drive C.
     CString target = folder;
-    RemoveBackslash(target);
     for (int i = 0; i < count; ++i)
     {
         CString path = GetFileName(indexes[i]);
         if (path.ReverseFind(L'\\') < 0)
             return false;
-        if (renames && sources.empty())
+        CString fileName = SPathParts(path).fileName;
+        if (renames)
         {
-            target = CombinePath(folder, *newName);
+            fileName = *newName;
             if (!HasOwnExtension(*newName))
-                target += DottedExtension(SPathParts(path).fileName);
+                fileName += DottedExtension(SPathParts(path).fileName);
+            target = CombinePath(folder, fileName);
         }
+        // As for a rename: a new name from outside must name a file in the folder, and no target may be too long
+        // for the shell.
+        if ((renames && !IsPlainFileName(fileName)) || !FitsInPath(folder, fileName))
+            return false;
         sources.push_back(std::move(path));
     }
     const auto operation = copy ? EShellFileOperation::Copy : EShellFileOperation::Move;
@@ -243,6 +250,7 @@ bool CResourceCollectionFromFiles::GetNextResource(int& index)
 void CResourceCollectionFromFiles::UpdateList(CWnd*)
 {
     ClearFiles();
+    // An owner that never set the host's service gets an error it can catch, not a call through null.
     if (!m_fileLocations)
         throw CQException(kTeskMissingObject);
     const CString mask = SearchMask();

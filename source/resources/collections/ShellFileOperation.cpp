@@ -1,5 +1,7 @@
 #include "resources/collections/ShellFileOperation.h"
 
+#include "frame/helpers/Paths.h"
+#include "framework/File.h"
 #include "framework/Wnd.h"
 
 #include <shellapi.h>
@@ -9,6 +11,8 @@
 namespace
 {
 constexpr const wchar_t* kCharactersOutsideNames = L"\\/:*?\"<>|";
+/// The longest name of a folder's entry.
+constexpr int kLongestFileName = 255;
 
 /// The shell's form of a list: each name ended by a null, and the list by one more.
 std::wstring DoubleNullList(std::span<const CString> names)
@@ -27,6 +31,7 @@ std::wstring DoubleNullList(std::span<const CString> names)
 EShellResult RunShellFileOperation(EShellFileOperation operation, std::span<const CString> files, const CString& target,
                                    CWnd* parent, bool allowUndo)
 {
+    // Nothing to do is not the shell's to judge: Wine's fails it, and other systems need not.
     if (files.empty())
         return EShellResult::Failed;
     const std::wstring from = DoubleNullList(files);
@@ -45,10 +50,16 @@ EShellResult RunShellFileOperation(EShellFileOperation operation, std::span<cons
 
 bool IsPlainFileName(const CString& name)
 {
-    if (name.IsEmpty() || name.FindOneOf(kCharactersOutsideNames) >= 0)
+    if (name.IsEmpty() || name.GetLength() > kLongestFileName || name.FindOneOf(kCharactersOutsideNames) >= 0 ||
+        IsDeviceName(name))
         return false;
     for (int i = 0; i < name.GetLength(); ++i)
         if (name[i] != L'.' && name[i] != L' ')
             return true;
     return false;
+}
+
+bool FitsInPath(const CString& folder, const CString& fileName)
+{
+    return CombinePath(folder, fileName).GetLength() < MAX_PATH;
 }
