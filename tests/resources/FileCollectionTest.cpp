@@ -1,13 +1,10 @@
 #include "resources/collections/FileCollection.h"
-#include "gallery/host/Diagnostics.h"
 #include "gallery/host/SampleResources.h"
 #include "tests/resources/ResourceFolders.h"
 #include "tests/resources/ShellPrompts.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/ShellCalls.h"
 
-#include <shellapi.h>
-
-#include <cwchar>
 #include <memory>
 
 namespace
@@ -151,62 +148,6 @@ TEST_F(FileCollectionTest, OfEqualLabelsTheFavouredCategoryDecides)
     EXPECT_TRUE(collection.AllowDuplicates(false));
 }
 
-/// While it lives, the library's calls of the shell's file operation are kept, and either passed on or refused as
-/// if the user had cancelled.
-class CShellCalls
-{
-public:
-    struct SCall
-    {
-        UINT function;
-        std::vector<CString> from;
-        std::vector<CString> to;
-    };
-
-    explicit CShellCalls(bool passOn) : m_passOn(passOn)
-    {
-        s_current = this;
-        RedirectImport(kLibrary, kFunction, reinterpret_cast<const void*>(Record));
-    }
-    CShellCalls(const CShellCalls&) = delete;
-    CShellCalls& operator=(const CShellCalls&) = delete;
-    ~CShellCalls()
-    {
-        RedirectImport(kLibrary, kFunction, reinterpret_cast<const void*>(Real()));
-        s_current = nullptr;
-    }
-
-    std::vector<SCall> calls;
-
-private:
-    static constexpr const wchar_t* kLibrary = L"VelaControls.dll";
-    static constexpr const char* kFunction = "SHFileOperationW";
-
-    static decltype(&::SHFileOperationW) Real()
-    {
-        return reinterpret_cast<decltype(&::SHFileOperationW)>(
-            reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"shell32.dll"), kFunction)));
-    }
-    static std::vector<CString> Names(const wchar_t* list)
-    {
-        std::vector<CString> names;
-        for (; list && *list; list += std::wcslen(list) + 1)
-            names.emplace_back(list);
-        return names;
-    }
-    static int WINAPI Record(SHFILEOPSTRUCTW* request)
-    {
-        s_current->calls.push_back({request->wFunc, Names(request->pFrom), Names(request->pTo)});
-        if (s_current->m_passOn)
-            return Real()(request);
-        request->fAnyOperationsAborted = TRUE;
-        return ERROR_CANCELLED;
-    }
-
-    static inline CShellCalls* s_current = nullptr;
-    bool m_passOn;
-};
-
 TEST_F(FileCollectionTest, WithoutTheHostsFileLocationsTheListingFailsAsAMissingObject)
 {
     collection.m_fileLocations = nullptr;
@@ -296,27 +237,18 @@ TEST_F(FileOperationTest, ANameFromOutsideTouchesNothingOutsideTheFolder)
     }
 }
 
-TEST_F(FileOperationTest, ADevicesNameOrANameTooLongForTheShellNeverReachesIt)
+TEST_F(FileOperationTest, ADevicesNameAControlCharacterOrANameTooLongForTheShellNeverReachesIt)
 {
     const std::vector<std::wstring> before = folders.Files();
     const CString brushes = folders.Folder(L"Brushes");
     // The longest name whose path still fits, and one character more; the extension counts.
     const int fitting = MAX_PATH - 1 - brushes.GetLength() - CString(L".brush").GetLength();
-    const CString names[] = {L"NUL",
-                             L"con",
-                             L"Prn.brush",
-                             L"aux.txt",
-                             L"COM1",
-                             L"com9.brush",
-                             L"LPT1",
-                             L"Lpt9 ",
-                             L"nul.",
-                             L"CON . .",
-                             L"com\u00B9",
-                             CString(L'x', fitting + 1),
-                             CString(L'x', 300),
-                             CString(L'x', 515),
-                             CString(L'x', 1000)};
+    const CString names[] = {L"NUL", L"con", L"Prn.brush", L"aux.txt", L"COM1", L"com9.brush", L"LPT1", L"Lpt9 ",
+                             L"nul.", L"CON . .", L"com\u00B9",
+                             // A null would end the name in the shell's list, and what follows would be a target of
+                             // its own.
+                             CString(L"Oak\0..\\Keep", 11), L"Oak\t", CString(L'x', fitting + 1), CString(L'x', 300),
+                             CString(L'x', 515), CString(L'x', 1000)};
     CShellPromptAnswer answer;
     CShellCalls shell(/*passOn=*/true);
     for (const CString& name : names)

@@ -6,6 +6,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -13,6 +14,8 @@ namespace
 constexpr const wchar_t* kCharactersOutsideNames = L"\\/:*?\"<>|";
 /// The longest name of a folder's entry.
 constexpr int kLongestFileName = 255;
+/// Characters below this one are control characters, which no name holds.
+constexpr wchar_t kFirstNameCharacter = L' ';
 
 /// The shell's form of a list: each name ended by a null, and the list by one more.
 std::wstring DoubleNullList(std::span<const CString> names)
@@ -52,6 +55,9 @@ bool IsPlainFileName(const CString& name)
 {
     if (name.IsEmpty() || name.GetLength() > kLongestFileName || name.FindOneOf(kCharactersOutsideNames) >= 0 ||
         IsDeviceName(name))
+        return false;
+    // A control character, a null among them, which would end the name early in the shell's list of names.
+    if (std::ranges::any_of(name.View(), [](wchar_t c) { return c < kFirstNameCharacter; }))
         return false;
     for (int i = 0; i < name.GetLength(); ++i)
         if (name[i] != L'.' && name[i] != L' ')

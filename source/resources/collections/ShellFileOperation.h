@@ -29,9 +29,9 @@ EShellResult RunShellFileOperation(EShellFileOperation operation, std::span<cons
                                    CWnd* parent, bool allowUndo = false);
 
 /// Whether a name that came from the user or the editor names a file inside a folder, and nothing else: not empty,
-/// none of \ / : * ? " < > |, not only dots and spaces, which the system would strip to the folder itself, not a
-/// device's name (`IsDeviceName`), which would send the file's bytes to the device, and no longer than a folder's
-/// entry can be. The shell is not to be handed any other name: it crashes on some that are too long.
+/// none of \ / : * ? " < > | and no control character, not only dots and spaces, which the system would strip to the
+/// folder itself, not a device's name (`IsDeviceName`), which would send the file's bytes to the device, and no longer
+/// than a folder's entry can be. The shell is not to be handed any other name: it crashes on some that are too long.
 bool IsPlainFileName(const CString& name);
 
 /// Whether the file name in the folder makes a path that the shell can take, which is shorter than MAX_PATH.
