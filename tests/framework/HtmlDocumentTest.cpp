@@ -54,6 +54,8 @@ TEST(HtmlDocumentTest, TagsBecomeBlocksAndRunsAndTheRestIsSkipped)
         {L"<head><title>T</title><style>p{}</style></head><!-- no --><p>&lt;&#65;&#x42;&gt; &unknown;</p>",
          "P:<AB> &unknown;\n"},
         {L"<p>line<br>break</p>", "P:line\nP:break\n"},
+        // An entity's semicolon is at most ten characters after its ampersand.
+        {L"<p>&#x0000041; &#x00000041; && &amp</p>", "P:A &#x00000041; && &amp\n"},
         {L"<p>unclosed <b", "P:unclosed\n"},
         {L"", ""},
     };

@@ -5,6 +5,7 @@
 #include "xui/Metrics.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -109,6 +110,135 @@ TEST_F(HtmlPageViewTest, ParagraphsKeepTheirRoomAndLinesBreakBetweenWords)
         }
     }
     EXPECT_GE(lines, 2);
+}
+
+TEST_F(HtmlPageViewTest, AWordWiderThanALineGoesOnWhereEachLineEnds)
+{
+    Write(kFirst, L"<p><a href=\"a.html\">" + CString(L'w', 2000) + L"</a> <a href=\"b.html\">after</a></p>");
+    ASSERT_TRUE(view.Navigate(kFirst));
+    const std::vector<CHtmlPageView::SArea>& links = view.GetLinks();
+    ASSERT_GE(links.size(), 3U);
+    const int margin = XUIScale(20);
+    const int right = view.GetClientRect().Width() - margin;
+    for (size_t i = 0; i + 1 < links.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(links[i].rect.left, margin);
+        EXPECT_LE(links[i].rect.right, right);
+        EXPECT_EQ(links[i + 1].rect.top, links[i].rect.bottom) << "each piece on a line of its own";
+        if (i + 2 < links.size())
+        {
+            EXPECT_GT(links[i].rect.right, right - links[i].rect.Height()) << "a line is filled to its end";
+        }
+    }
+    EXPECT_EQ(links.back().link.Right(6), L"b.html");
+}
+
+TEST_F(HtmlPageViewTest, APaintOfPartOfTheViewDrawsWhatAFullPaintDraws)
+{
+    ASSERT_TRUE(view.Navigate(kSecond));
+    view.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    view.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    const std::vector<COLORREF> whole = PixelsOf(view);
+    // Bands that start inside lines of text, and one below the last piece that reaches into the view.
+    const int lineHeight = view.GetLinks().empty() ? XUIScale(16) : view.GetLinks().front().rect.Height();
+    const CRect client = view.GetClientRect();
+    for (const CRect& band : {CRect(0, lineHeight / 2, client.right, lineHeight), CRect(0, 37, client.right, 41),
+                              CRect(client.right / 2, 0, client.right, client.bottom),
+                              CRect(0, client.bottom - 3, client.right, client.bottom)})
+    {
+        SCOPED_TRACE(testing::Message() << band.top << " to " << band.bottom);
+        view.InvalidateRect(band, FALSE);
+        EXPECT_EQ(PixelsOf(view), whole);
+    }
+}
+
+TEST_F(HtmlPageViewTest, PagesAtTheLargestSizeAreShownToTheirEnd)
+{
+    // The view reads 4 MiB of a page, which a paragraph of words fills; many short paragraphs, and a word of
+    // ampersands that is wider than any line.
+    constexpr int kLargestPage = 4 * 1024 * 1024;
+    const CString words = L"words that fill a long paragraph ";
+    CString paragraph = L"<p>";
+    while (paragraph.GetLength() + words.GetLength() < kLargestPage - 8)
+        paragraph += words;
+    CString paragraphs;
+    for (int i = 0; i < 20'000; ++i)
+        paragraphs += L"<p>x</p>";
+    const CString pages[] = {paragraph + L"end</p>", paragraphs + L"<p>end</p>",
+                             L"<p>" + CString(L'&', 50'000) + L"end</p>"};
+    for (const CString& page : pages)
+    {
+        SCOPED_TRACE(page.GetLength());
+        Write(kFirst, page);
+        ASSERT_TRUE(view.Navigate(kFirst));
+        const CString& last = view.GetDocument().blocks.back().runs.back().text;
+        EXPECT_EQ(last.Right(3), L"end");
+        view.SendMessage(WM_VSCROLL, SB_BOTTOM);
+        const int client = view.GetClientRect().Height();
+        EXPECT_GT(view.GetScrollPosition(), 0);
+        const int margin = XUIScale(20);
+        const std::vector<COLORREF> bottom = PixelsOf(view, CRect(0, 0, view.GetClientRect().Width(), client - margin));
+        EXPECT_TRUE(std::ranges::any_of(bottom, [](COLORREF c) { return c != ::GetSysColor(COLOR_WINDOW); }))
+            << "the last lines are painted";
+    }
+}
+
+/// A bitmap file of two by two pixels.
+void WritePicture(const wchar_t* path)
+{
+    constexpr int kSide = 2;
+    constexpr int kRowBytes = 8;
+    constexpr WORD kBitmapFileType = 0x4D42;
+    const BITMAPINFOHEADER info{sizeof info, kSide, kSide, 1, 24, BI_RGB, kSide * kRowBytes, 0, 0, 0, 0};
+    constexpr DWORD kHeaders = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    const BITMAPFILEHEADER header{kBitmapFileType, kHeaders + info.biSizeImage, 0, 0, kHeaders};
+    const std::vector<BYTE> pixels(info.biSizeImage, 0x80);
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+    ASSERT_TRUE(file.Write(&header, sizeof header));
+    ASSERT_TRUE(file.Write(&info, sizeof info));
+    ASSERT_TRUE(file.Write(pixels.data(), static_cast<UINT>(pixels.size())));
+}
+
+TEST_F(HtmlPageViewTest, APictureIsReadOnlyFromThePagesFolderOrBelowIt)
+{
+    constexpr const wchar_t* kFolder = L"C:\\windows\\temp\\pictures-page\\";
+    const CString page = CString(kFolder) + L"page.html";
+    const CString inside = CString(kFolder) + L"sub\\inside.bmp";
+    constexpr const wchar_t* kOutside = L"C:\\windows\\temp\\outside.bmp";
+    std::filesystem::create_directories(std::wstring(kFolder) + L"sub");
+    WritePicture(inside);
+    WritePicture(kOutside);
+    const struct
+    {
+        const wchar_t* source;
+        bool shown;
+    } cases[] = {
+        {L"sub/inside.bmp", true},
+        {L"sub\\inside.bmp", true},
+        {L"./sub/../sub/inside.bmp", true},
+        {L"../outside.bmp", false},
+        {L"..\\outside.bmp", false},
+        {L"sub/../../outside.bmp", false},
+        {L"C:\\windows\\temp\\outside.bmp", false},
+        {L"C:/windows/temp/outside.bmp", false},
+        {L"file:///C:/windows/temp/outside.bmp", false},
+        {L"\\\\.\\C:\\windows\\temp\\outside.bmp", false},
+        {L"\\\\server\\share\\outside.bmp", false},
+        {L"/windows/temp/outside.bmp", false},
+        {L"sub/inside.bmp:stream", false},
+        {L"sub/aux.bmp", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(CString(c.source).ToUtf8());
+        Write(page, CString::Formatted(L"<p>Before</p><img src=\"%s\" alt=\"Gone\">", c.source));
+        ASSERT_TRUE(view.Navigate(page));
+        EXPECT_EQ(view.GetPictureRects().size(), c.shown ? 1U : 0U);
+    }
+    std::filesystem::remove_all(kFolder);
+    ::DeleteFileW(kOutside);
 }
 
 TEST_F(HtmlPageViewTest, AFirstPageThatCannotBeReadIsNamedAndALaterOneLeavesThePage)

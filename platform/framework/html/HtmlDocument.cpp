@@ -97,6 +97,9 @@ std::optional<wchar_t> Entity(std::wstring_view name)
     return std::nullopt;
 }
 
+/// The farthest that an entity's semicolon may follow its ampersand.
+constexpr size_t kLongestEntity = 10;
+
 std::wstring Decode(std::wstring_view text)
 {
     std::wstring decoded;
@@ -104,8 +107,9 @@ std::wstring Decode(std::wstring_view text)
     {
         if (text[at] == L'&')
         {
-            const size_t end = text.find(L';', at);
-            if (end != std::wstring_view::npos && end - at <= 10)
+            // Only as far as an entity can reach: a text of many ampersands and no semicolon stays linear.
+            const size_t end = text.substr(0, at + kLongestEntity + 1).find(L';', at);
+            if (end != std::wstring_view::npos)
             {
                 if (const auto character = Entity(text.substr(at + 1, end - at - 1)))
                 {
@@ -178,7 +182,7 @@ public:
         else if (name == L"i" || name == L"em")
             m_italic = !tag.closing;
         else if (name == L"a")
-            m_link = tag.closing ? std::wstring() : Attribute(tag.attributes, L"href").value_or(std::wstring());
+            m_link = tag.closing ? CString() : CString(Attribute(tag.attributes, L"href").value_or(std::wstring()));
         else if (name == L"img" && !tag.closing)
             AddPicture(tag);
     }
@@ -201,7 +205,7 @@ private:
         }
         auto& runs = m_document.blocks.back().runs;
         // A space between two runs goes where it underlines nothing: after a plain run, or before the next run.
-        const CString link = m_link.c_str();
+        const CString& link = m_link;
         const bool sameRun =
             !runs.empty() && runs.back().bold == m_bold && runs.back().italic == m_italic && runs.back().link == link;
         if (m_pendingSpace && !runs.empty() && (sameRun || runs.back().link.IsEmpty()))
@@ -235,8 +239,8 @@ private:
         picture.kind = EBlock::Picture;
         picture.source = Attribute(tag.attributes, L"src").value_or(std::wstring()).c_str();
         picture.alternative = Decode(Attribute(tag.attributes, L"alt").value_or(std::wstring())).c_str();
-        if (!m_link.empty())
-            picture.runs.push_back({picture.alternative, false, false, m_link.c_str()});
+        if (!m_link.IsEmpty())
+            picture.runs.push_back({picture.alternative, false, false, m_link});
         m_document.blocks.push_back(std::move(picture));
     }
 
@@ -251,7 +255,7 @@ private:
     bool m_ordered = false;
     int m_counted = 0;
     int m_number = 0;
-    std::wstring m_link;
+    CString m_link;
 };
 } // namespace
 

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <functional>
+#include <optional>
+#include <span>
 #include <utility>
 
 namespace
@@ -53,14 +56,6 @@ SBlockStyle StyleOf(EBlock kind)
     }
 }
 
-int Scaled(HWND window, int size)
-{
-    const HDC dc = ::GetDC(window);
-    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
-    ::ReleaseDC(window, dc);
-    return ::MulDiv(size, dpi, 96);
-}
-
 /// A file:/// URL as a path; anything else as it is.
 CString PathOf(const CString& url)
 {
@@ -79,12 +74,41 @@ bool IsAbsolute(const CString& link)
     return link.Find(L':') > 0 || link.Left(2) == L"\\\\";
 }
 
-/// The height of a line in the font selected into the device context.
-int LineHeightIn(HDC dc)
+/// The path with its dots resolved, as the system would open it; empty when it cannot be resolved.
+CString FullPath(const CString& path)
 {
-    TEXTMETRIC metrics{};
-    ::GetTextMetricsW(dc, &metrics);
-    return metrics.tmHeight;
+    const DWORD needed = ::GetFullPathNameW(path, 0, nullptr, nullptr);
+    if (needed == 0)
+        return {};
+    CString full;
+    const DWORD written = ::GetFullPathNameW(path, needed, full.GetBuffer(static_cast<int>(needed)), nullptr);
+    full.ReleaseBuffer(written < needed ? static_cast<int>(written) : 0);
+    return full;
+}
+
+/// The file of a picture that a page names, if it lies in the page's folder or below it: the source is a relative
+/// path, and stays below the folder once its dots are resolved. Any other source could name any file of the
+/// machine, a device, or a share of the network that would be opened with the user's credentials, and nobody is
+/// asked about a page's pictures.
+std::optional<CString> PictureFile(const CString& pagePath, const CString& source)
+{
+    if (source.IsEmpty() || source.Find(L':') >= 0 || source[0] == L'/' || source[0] == L'\\')
+        return std::nullopt;
+    const CString page = FullPath(pagePath);
+    const CString folder = page.Left(page.ReverseFind(L'\\') + 1);
+    const CString path = FullPath(folder + PathOf(source));
+    if (folder.IsEmpty() || path.GetLength() <= folder.GetLength() ||
+        path.Left(folder.GetLength()).CompareNoCase(folder) != 0)
+        return std::nullopt;
+    for (int at = folder.GetLength(); at < path.GetLength();)
+    {
+        const int backslash = path.Find(L'\\', at);
+        const int end = backslash < 0 ? path.GetLength() : backslash;
+        if (IsDeviceName(path.Mid(at, end - at)))
+            return std::nullopt;
+        at = end + 1;
+    }
+    return path;
 }
 
 CSize TextSize(HDC dc, const CString& text)
@@ -92,6 +116,17 @@ CSize TextSize(HDC dc, const CString& text)
     CSize size;
     ::GetTextExtentPoint32W(dc, text, text.GetLength(), &size);
     return size;
+}
+
+/// The items whose rectangles meet the band from `top` to `bottom`, or lie above it by no more than the height of
+/// the tallest: the items were laid out from the top down, so their tops never decrease.
+template <class Item, class RectOf>
+std::span<const Item> ItemsNear(const std::vector<Item>& items, RectOf rectOf, int top, int bottom, int tallest)
+{
+    const auto topOf = [&](const Item& item) { return std::invoke(rectOf, item).top; };
+    const auto first = std::ranges::lower_bound(items, top - tallest, {}, topOf);
+    const auto last = std::ranges::lower_bound(first, items.end(), bottom, {}, topOf);
+    return {first, last};
 }
 
 /// The end of the word that starts at `at`, with the spaces before it.
@@ -125,11 +160,12 @@ bool ReadPage(const CString& path, CString& text)
 }
 } // namespace
 
-/// A word or a run of words on one line, or a list's bullet.
+/// A word or a run of words on one line, or a list's bullet. Its text lies in the document or in the view's own runs,
+/// which outlive the layout.
 struct CHtmlPageView::SPiece
 {
     CRect rect;
-    CString text;
+    std::wstring_view text;
     CFont* font;
     bool link;
 };
@@ -138,6 +174,14 @@ struct CHtmlPageView::SPicture
 {
     CRect rect;
     std::unique_ptr<Gdiplus::Bitmap> bitmap;
+};
+
+/// A font of the page, and the height of its lines.
+struct CHtmlPageView::SFont
+{
+    int key;
+    std::unique_ptr<CFont> font;
+    int lineHeight;
 };
 
 /// Where a block's next word goes: lines from `left` to `right`, each as high as its highest word.
@@ -202,14 +246,13 @@ bool CHtmlPageView::Navigate(const CString& url)
     m_location = target;
     m_document = SHtmlDocument::Parse(text);
     m_pictures.clear();
-    const CString folder = PathOf(target).Left(PathOf(target).ReverseFind(L'\\') + 1);
     AfxStartGdiPlus();
     for (const SHtmlDocument::SBlock& block : m_document.blocks)
     {
         if (block.kind != EBlock::Picture)
             continue;
-        const CString source = IsAbsolute(block.source) ? PathOf(block.source) : folder + PathOf(block.source);
-        m_pictures.push_back({CRect(), AfxLoadPictureFile(source)});
+        const std::optional<CString> file = PictureFile(PathOf(target), block.source);
+        m_pictures.push_back({CRect(), file ? AfxLoadPictureFile(*file) : nullptr});
     }
     m_scroll = 0;
     Layout();
@@ -230,12 +273,12 @@ void CHtmlPageView::ShowUnreadable(const CString& url)
     Layout();
 }
 
-CFont& CHtmlPageView::FontFor(EBlock kind, bool bold, bool italic, bool link)
+CHtmlPageView::SFont& CHtmlPageView::FontFor(CDC& dc, EBlock kind, bool bold, bool italic, bool link)
 {
     const int key = static_cast<int>(kind) * 8 + (bold ? 1 : 0) + (italic ? 2 : 0) + (link ? 4 : 0);
-    const auto found = std::ranges::find(m_fonts, key, &decltype(m_fonts)::value_type::first);
+    const auto found = std::ranges::find(m_fonts, key, &SFont::key);
     if (found != m_fonts.end())
-        return *found->second;
+        return *found;
     LOGFONT description{};
     const CWnd* parent = GetParent();
     const CFont* base = parent ? parent->GetFont() : nullptr;
@@ -248,38 +291,53 @@ CFont& CHtmlPageView::FontFor(EBlock kind, bool bold, bool italic, bool link)
     description.lfUnderline = link;
     auto font = std::make_unique<CFont>();
     font->CreateFontIndirect(&description);
-    m_fonts.emplace_back(key, std::move(font));
-    return *m_fonts.back().second;
+    const CSelection selected = dc.SelectObject(font.get());
+    TEXTMETRIC metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    m_fonts.push_back({key, std::move(font), metrics.tmHeight});
+    return m_fonts.back();
+}
+
+int CHtmlPageView::Scaled(int size) const
+{
+    return ::MulDiv(size, m_dpi, USER_DEFAULT_SCREEN_DPI);
 }
 
 void CHtmlPageView::Layout()
 {
     m_pieces.clear();
+    m_ownRuns.clear();
     m_links.clear();
-    const int margin = Scaled(m_hWnd, kMargin);
-    const int width = std::max(1, GetClientRect().Width() - 2 * margin);
+    m_tallestPiece = 0;
+    m_tallestPicture = 0;
+    CClientDC dc(this);
+    m_dpi = dc.GetDeviceCaps(LOGPIXELSY);
+    m_laidOutWidth = GetClientRect().Width();
+    const int margin = Scaled(kMargin);
+    const int width = std::max(1, m_laidOutWidth - 2 * margin);
     int y = margin;
     size_t picture = 0;
     for (const SHtmlDocument::SBlock& block : m_document.blocks)
     {
         if (block.kind == EBlock::Picture)
-            LayOutPicture(block, picture < m_pictures.size() ? &m_pictures[picture++] : nullptr, y, width);
+            LayOutPicture(dc, block, picture < m_pictures.size() ? &m_pictures[picture++] : nullptr, y, width);
         else
-            LayOutText(block, y, width);
+            LayOutText(dc, block, block.runs, y, width);
     }
     m_contentHeight = y + margin;
     UpdateScrollBar();
     Invalidate(FALSE);
 }
 
-void CHtmlPageView::LayOutPicture(const SHtmlDocument::SBlock& block, SPicture* shown, int& y, int width)
+void CHtmlPageView::LayOutPicture(CDC& dc, const SHtmlDocument::SBlock& block, SPicture* shown, int& y, int width)
 {
+    if (shown)
+        shown->rect = CRect(CPoint(Scaled(kMargin), y), CSize());
     if (!shown || !shown->bitmap)
     {
         // A picture that cannot be shown gives its text instead.
-        SHtmlDocument::SBlock text;
-        text.runs.push_back({block.alternative, false, true, block.runs.empty() ? CString() : block.runs[0].link});
-        LayOutText(text, y, width);
+        m_ownRuns.push_back({block.alternative, false, true, block.runs.empty() ? CString() : block.runs[0].link});
+        LayOutText(dc, block, std::span(&m_ownRuns.back(), 1), y, width);
         return;
     }
     // Pictures keep their size, or shrink to the width.
@@ -287,28 +345,26 @@ void CHtmlPageView::LayOutPicture(const SHtmlDocument::SBlock& block, SPicture* 
     const int h = static_cast<int>(shown->bitmap->GetHeight());
     const int drawnWidth = std::min(w, width);
     const int drawnHeight = w ? h * drawnWidth / w : 0;
-    shown->rect = CRect(CPoint(Scaled(m_hWnd, kMargin), y), CSize(drawnWidth, drawnHeight));
+    shown->rect = CRect(CPoint(Scaled(kMargin), y), CSize(drawnWidth, drawnHeight));
+    m_tallestPicture = std::max(m_tallestPicture, drawnHeight);
     if (!block.runs.empty())
         m_links.push_back({shown->rect, Resolve(block.runs.front().link)});
-    y += drawnHeight + Scaled(m_hWnd, kLineStep);
+    y += drawnHeight + Scaled(kLineStep);
 }
 
-void CHtmlPageView::LayOutText(const SHtmlDocument::SBlock& block, int& y, int width)
+void CHtmlPageView::LayOutText(CDC& dc, const SHtmlDocument::SBlock& block, std::span<const SHtmlDocument::SRun> runs,
+                               int& y, int width)
 {
-    CClientDC dc(this);
-    const int margin = Scaled(m_hWnd, kMargin);
+    const int margin = Scaled(kMargin);
     const bool listItem = block.kind == EBlock::ListItem;
-    SFlow flow{.left = margin + (listItem ? Scaled(m_hWnd, kListIndent) : 0), .right = margin + width, .y = y};
+    SFlow flow{.left = margin + (listItem ? Scaled(kListIndent) : 0), .right = margin + width, .y = y};
     if (listItem)
         AddListMark(dc, block, CPoint(flow.left, flow.y));
-    {
-        const CSelection selected = dc.SelectObject(&FontFor(block.kind, false, false, false));
-        flow.y += LineHeightIn(dc) * StyleOf(block.kind).spaceBeforePercent / 100;
-    }
-    for (const SHtmlDocument::SRun& run : block.runs)
+    flow.y += FontFor(dc, block.kind, false, false, false).lineHeight * StyleOf(block.kind).spaceBeforePercent / 100;
+    for (const SHtmlDocument::SRun& run : runs)
         FlowRun(dc, block.kind, run, flow);
     if (flow.lineHeight == 0)
-        flow.lineHeight = Scaled(m_hWnd, kLineStep);
+        flow.lineHeight = Scaled(kLineStep);
     const int lastLine = flow.lineHeight;
     flow.NewLine();
     y = flow.y + lastLine * StyleOf(block.kind).spaceAfterPercent / 100;
@@ -316,42 +372,89 @@ void CHtmlPageView::LayOutText(const SHtmlDocument::SBlock& block, int& y, int w
 
 void CHtmlPageView::AddListMark(CDC& dc, const SHtmlDocument::SBlock& item, CPoint textStart)
 {
-    CFont& font = FontFor(item.kind, false, false, false);
-    const CSelection selected = dc.SelectObject(&font);
-    const CString mark = item.number ? CString::Formatted(L"%d.", item.number) : CString(L"\x2022");
+    SFont& font = FontFor(dc, item.kind, false, false, false);
+    const CSelection selected = dc.SelectObject(font.font.get());
+    m_ownRuns.push_back({item.number ? CString::Formatted(L"%d.", item.number) : CString(L"\x2022"), false, false, {}});
+    const CString& mark = m_ownRuns.back().text;
     const CSize size = TextSize(dc, mark);
-    const CPoint at(textStart.x - size.cx - Scaled(m_hWnd, kBulletGap) / 2, textStart.y);
-    m_pieces.push_back({CRect(at, size), mark, &font, false});
+    const CPoint at(textStart.x - size.cx - Scaled(kBulletGap) / 2, textStart.y);
+    m_pieces.push_back({CRect(at, size), mark.View(), font.font.get(), false});
+    m_tallestPiece = std::max(m_tallestPiece, static_cast<int>(size.cy));
 }
 
 void CHtmlPageView::FlowRun(CDC& dc, EBlock kind, const SHtmlDocument::SRun& run, SFlow& flow)
 {
-    const bool link = !run.link.IsEmpty();
-    CFont& font = FontFor(kind, run.bold, run.italic, link);
-    const CSelection selected = dc.SelectObject(&font);
-    const int height = LineHeightIn(dc);
-    // Word by word, each with the space before it, so that a line breaks only between words.
-    for (int at = 0, end = 0; at < run.text.GetLength(); at = end)
+    const CString link = run.link.IsEmpty() ? CString() : Resolve(run.link);
+    SFont& font = FontFor(dc, kind, run.bold, run.italic, !link.IsEmpty());
+    const CSelection selected = dc.SelectObject(font.font.get());
+    // The run is measured once, to the end of each of its characters, and each word's width follows from that.
+    const CString& text = run.text;
+    const int length = text.GetLength();
+    std::vector<INT> extents(static_cast<size_t>(length));
+    INT measured = 0;
+    CSize size;
+    ::GetTextExtentExPointW(dc, text, length, INT_MAX, &measured, extents.data(), &size);
+    const auto extentTo = [&](int end) { return end > 0 ? extents[static_cast<size_t>(end - 1)] : 0; };
+    const auto widthOf = [&](int first, int end) { return extentTo(end) - extentTo(first); };
+    // Word by word, each with the spaces before it but at the start of a line, so that a line breaks only between
+    // words.
+    for (int at = 0, end = 0; at < length; at = end)
     {
-        end = WordEnd(run.text, at);
-        CString word = run.text.Mid(at, end - at);
+        end = WordEnd(text, at);
+        int first = at;
+        const auto skipSpaces = [&] {
+            while (first < end && text[first] == L' ')
+                ++first;
+        };
         if (flow.x == flow.left)
-            word.TrimLeft();
-        CSize size = TextSize(dc, word);
-        if (flow.x + size.cx > flow.right && flow.x > flow.left)
+            skipSpaces();
+        if (flow.x + widthOf(first, end) > flow.right && flow.x > flow.left)
         {
-            flow.lineHeight = std::max(flow.lineHeight, height);
+            flow.lineHeight = std::max(flow.lineHeight, font.lineHeight);
             flow.NewLine();
-            word.TrimLeft();
-            size = TextSize(dc, word);
+            skipSpaces();
         }
-        const CRect rect(CPoint(flow.x, flow.y), CSize(size.cx, height));
-        m_pieces.push_back({rect, word, &font, link});
-        if (link)
-            m_links.push_back({rect, Resolve(run.link)});
-        flow.x += size.cx;
-        flow.lineHeight = std::max(flow.lineHeight, height);
+        // Wider than a line, a word goes on where each line ends: the view has no room beside it.
+        while (flow.x + widthOf(first, end) > flow.right && end - first > 1)
+        {
+            const int room = std::max(1, flow.right - flow.x);
+            const auto past = std::upper_bound(extents.begin() + first, extents.begin() + end, extentTo(first) + room);
+            const int stop = std::max(first + 1, static_cast<int>(past - extents.begin()));
+            Place(text.View().substr(first, stop - first), widthOf(first, stop), font, link, flow);
+            first = stop;
+            flow.NewLine();
+        }
+        Place(text.View().substr(first, end - first), widthOf(first, end), font, link, flow);
     }
+}
+
+void CHtmlPageView::Place(std::wstring_view text, int width, SFont& font, const CString& link, SFlow& flow)
+{
+    const CRect rect(CPoint(flow.x, flow.y), CSize(width, font.lineHeight));
+    // The words of a run that follow each other on a line make one piece: a long page has far fewer lines than words.
+    SPiece* last = m_pieces.empty() ? nullptr : &m_pieces.back();
+    if (last && last->rect.top == rect.top && last->rect.right == rect.left && last->font == font.font.get() &&
+        last->text.data() + last->text.size() == text.data())
+    {
+        last->text = std::wstring_view(last->text.data(), last->text.size() + text.size());
+        last->rect.right = rect.right;
+    }
+    else
+        m_pieces.push_back({rect, text, font.font.get(), !link.IsEmpty()});
+    if (!link.IsEmpty())
+        m_links.push_back({rect, link});
+    m_tallestPiece = std::max(m_tallestPiece, rect.Height());
+    flow.x += width;
+    flow.lineHeight = std::max(flow.lineHeight, font.lineHeight);
+}
+
+std::vector<CRect> CHtmlPageView::GetPictureRects() const
+{
+    std::vector<CRect> rects;
+    for (const SPicture& picture : m_pictures)
+        if (picture.bitmap)
+            rects.push_back(picture.rect);
+    return rects;
 }
 
 void CHtmlPageView::UpdateScrollBar()
@@ -377,9 +480,12 @@ void CHtmlPageView::ScrollTo(int position)
     Invalidate(FALSE);
 }
 
-void CHtmlPageView::OnSize(UINT, int, int)
+void CHtmlPageView::OnSize(UINT, int cx, int)
 {
-    Layout();
+    if (cx == m_laidOutWidth)
+        UpdateScrollBar();
+    else
+        Layout();
 }
 
 void CHtmlPageView::OnVScroll(UINT code, UINT, CWnd*)
@@ -392,10 +498,10 @@ void CHtmlPageView::OnVScroll(UINT code, UINT, CWnd*)
     switch (code)
     {
     case SB_LINEUP:
-        ScrollTo(m_scroll - Scaled(m_hWnd, kLineStep));
+        ScrollTo(m_scroll - Scaled(kLineStep));
         break;
     case SB_LINEDOWN:
-        ScrollTo(m_scroll + Scaled(m_hWnd, kLineStep));
+        ScrollTo(m_scroll + Scaled(kLineStep));
         break;
     case SB_PAGEUP:
         ScrollTo(m_scroll - page);
@@ -420,15 +526,16 @@ void CHtmlPageView::OnVScroll(UINT code, UINT, CWnd*)
 
 BOOL CHtmlPageView::OnMouseWheel(UINT, short delta, CPoint)
 {
-    ScrollTo(m_scroll - delta * Scaled(m_hWnd, kWheelStep) / WHEEL_DELTA);
+    ScrollTo(m_scroll - delta * Scaled(kWheelStep) / WHEEL_DELTA);
     return TRUE;
 }
 
 const CHtmlPageView::SArea* CHtmlPageView::LinkAt(CPoint client) const
 {
     const CPoint content = client + CSize(0, m_scroll);
-    const auto found = std::ranges::find_if(m_links, [&](const SArea& area) { return area.rect.PtInRect(content); });
-    return found == m_links.end() ? nullptr : &*found;
+    const auto nearby = ItemsNear(m_links, &SArea::rect, content.y, content.y + 1, m_tallestPiece + m_tallestPicture);
+    const auto found = std::ranges::find_if(nearby, [&](const SArea& area) { return area.rect.PtInRect(content); });
+    return found == nearby.end() ? nullptr : &*found;
 }
 
 BOOL CHtmlPageView::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
@@ -462,7 +569,7 @@ void CHtmlPageView::OnLButtonUp(UINT, CPoint point)
 void CHtmlPageView::OnKeyDown(UINT key, UINT, UINT)
 {
     const int page = GetClientRect().Height();
-    const int line = Scaled(m_hWnd, kLineStep);
+    const int line = Scaled(kLineStep);
     switch (key)
     {
     case VK_UP:
@@ -495,21 +602,27 @@ void CHtmlPageView::OnPaint()
     CPaintDC paint(this);
     CMemDC buffer(paint, this);
     CDC& dc = buffer.GetDC();
-    dc.FillSolidRect(GetClientRect(), ::GetSysColor(COLOR_WINDOW));
+    const CRect band = paint.GetClipBox();
+    dc.FillSolidRect(band, ::GetSysColor(COLOR_WINDOW));
     const CSize offset(0, -m_scroll);
+    const int top = band.top + m_scroll;
+    const int bottom = band.bottom + m_scroll;
+    // Only what meets the band: a long page has far more lines than a screen.
     dc.SetBkMode(TRANSPARENT);
-    for (const SPiece& piece : m_pieces)
+    for (const SPiece& piece : ItemsNear(m_pieces, &SPiece::rect, top, bottom, m_tallestPiece))
     {
         const CSelection font = dc.SelectObject(piece.font);
         dc.SetTextColor(piece.link ? kLinkColour : ::GetSysColor(COLOR_WINDOWTEXT));
         CRect rect = piece.rect + offset;
-        dc.DrawText(piece.text, &rect, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        ::DrawTextW(dc, piece.text.data(), static_cast<int>(piece.text.size()), &rect,
+                    DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     }
-    if (std::ranges::any_of(m_pictures, [](const SPicture& p) { return p.bitmap != nullptr; }))
+    const std::span<const SPicture> pictures = ItemsNear(m_pictures, &SPicture::rect, top, bottom, m_tallestPicture);
+    if (std::ranges::any_of(pictures, [](const SPicture& p) { return p.bitmap != nullptr; }))
     {
         CGraphics graphics(dc);
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-        for (const SPicture& picture : m_pictures)
+        for (const SPicture& picture : pictures)
         {
             if (picture.bitmap)
                 graphics.DrawImage(picture.bitmap.get(), ToGdiPlus(picture.rect + offset));

@@ -4,8 +4,11 @@
 #include "framework/Wnd.h"
 #include "framework/html/HtmlDocument.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace Gdiplus
@@ -44,6 +47,9 @@ public:
     const SHtmlDocument& GetDocument() const { return m_document; }
     /// The links of the page, where they are drawn.
     const std::vector<SArea>& GetLinks() const { return m_links; }
+    /// Where the pictures that were read are drawn, in the page's order. A picture is read only from the page's own
+    /// folder or below it; any other is laid out as a picture that cannot be read, by its alternative text.
+    std::vector<CRect> GetPictureRects() const;
     int GetScrollPosition() const { return m_scroll; }
 
 protected:
@@ -65,19 +71,27 @@ private:
     struct SPicture;
     struct SFlow;
 
+    struct SFont;
+
     /// The absolute URL of a link of the shown page.
     CString Resolve(const CString& link) const;
     void Layout();
     void ShowUnreadable(const CString& url);
     /// Each lays out a block from `y` on in the width, and moves `y` past it.
-    void LayOutText(const SHtmlDocument::SBlock& block, int& y, int width);
+    void LayOutText(CDC& dc, const SHtmlDocument::SBlock& block, std::span<const SHtmlDocument::SRun> runs, int& y,
+                    int width);
     /// A picture that was not read (`shown` null, or without its bitmap) gives its alternative text instead.
-    void LayOutPicture(const SHtmlDocument::SBlock& block, SPicture* shown, int& y, int width);
+    void LayOutPicture(CDC& dc, const SHtmlDocument::SBlock& block, SPicture* shown, int& y, int width);
     /// The bullet or number left of a list item's text.
     void AddListMark(CDC& dc, const SHtmlDocument::SBlock& item, CPoint textStart);
-    /// Places a run's words on the block's lines, breaking a line only between words.
+    /// Places a run's words on the block's lines, breaking a line between words, or inside a word that is wider
+    /// than a line.
     void FlowRun(CDC& dc, SHtmlDocument::EBlock kind, const SHtmlDocument::SRun& run, SFlow& flow);
-    CFont& FontFor(SHtmlDocument::EBlock kind, bool bold, bool italic, bool link);
+    /// Places a piece at the flow's position and moves the flow past it.
+    void Place(std::wstring_view text, int width, SFont& font, const CString& link, SFlow& flow);
+    SFont& FontFor(CDC& dc, SHtmlDocument::EBlock kind, bool bold, bool italic, bool link);
+    /// A size at 96 dpi at the screen's scale, which the last layout read.
+    int Scaled(int size) const;
     void UpdateScrollBar();
     void ScrollTo(int position);
     const SArea* LinkAt(CPoint client) const;
@@ -85,9 +99,17 @@ private:
     CString m_location;
     SHtmlDocument m_document;
     std::vector<SPiece> m_pieces;
+    /// The texts that the layout adds to the page's: list marks and the alternatives of pictures not shown.
+    std::deque<SHtmlDocument::SRun> m_ownRuns;
     std::vector<SPicture> m_pictures;
     std::vector<SArea> m_links;
-    std::vector<std::pair<int, std::unique_ptr<CFont>>> m_fonts;
+    std::vector<SFont> m_fonts;
+    /// The tallest piece and picture, which bound how far above a band a piece that reaches into it can start.
+    int m_tallestPiece = 0;
+    int m_tallestPicture = 0;
+    /// The client width that the page was laid out for; a change of height alone needs no new layout.
+    int m_laidOutWidth = -1;
+    int m_dpi = USER_DEFAULT_SCREEN_DPI;
     int m_contentHeight = 0;
     int m_scroll = 0;
     /// The link that the mouse went down on; a release follows it only there.
