@@ -194,7 +194,9 @@ CGuardedBytes::CGuardedBytes(std::span<const BYTE> bytes) : m_size(bytes.size())
     DWORD previous = 0;
     ::VirtualProtect(m_block + pages * page, page, PAGE_NOACCESS, &previous);
     BYTE* first = m_block + pages * page - bytes.size();
-    std::memcpy(first, bytes.data(), bytes.size());
+    // An empty input may have no bytes to point at, which memcpy may not be given even for no bytes.
+    if (!bytes.empty())
+        std::memcpy(first, bytes.data(), bytes.size());
     m_first = first;
 }
 

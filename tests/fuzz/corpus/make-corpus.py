@@ -180,6 +180,18 @@ def main():
     write('page', 'welcome.html', WELCOME.encode('utf-8'))
     write('page', 'marked.html', b'\xef\xbb\xbf' + '<p>\u00c9t\u00e9 &#233;t&eacute;</p>'.encode('utf-8'))
     write('page', 'wide.html', b'\xff\xfe' + '<h2>Wide</h2><p>\u4e2d\u6587</p>'.encode('utf-16-le'))
+    # Pictures named outside the page's folder, which are never read; the picture beside the page is named in every
+    # way that leaves the folder.
+    sources = ['fuzz-picture.png', './fuzz-picture.png', '../temp/fuzz-picture.png', '..\\fuzz-picture.png',
+               'C:\\windows\\temp\\fuzz-picture.png', 'C:/windows/temp/fuzz-picture.png',
+               'file:///C:/windows/temp/fuzz-picture.png', '\\\\.\\C:\\windows\\temp\\fuzz-picture.png',
+               '\\\\server\\share\\fuzz-picture.png', '/windows/temp/fuzz-picture.png', 'fuzz-picture.png:stream',
+               'aux.png', 'com1/fuzz-picture.png']
+    write('page', 'picture-sources.html', ''.join(f'<p><img src="{s}" alt="{i}"></p>' for i, s in enumerate(sources))
+          .encode('utf-8'))
+    # Ampersands without an end, entities at the longest and one character longer, and a word wider than any line.
+    write('page', 'ampersands.html', ('<p>' + '&' * 2000 + ' &#x0000041; &#x00000041; &amp' + '</p>').encode('utf-8'))
+    write('page', 'long-word.html', ('<p><a href="x.html">' + 'w' * 3000 + '</a> after</p>').encode('utf-8'))
 
     # The count of update messages, then the answers in the order that they are asked for: an id and a time stamp
     # for each message, then the width and the height of the body. A "!" makes the call fail.
@@ -189,6 +201,12 @@ def main():
 
     # A file name a line; those that the file system takes are made in the folder that the collection lists.
     write('resource_files', 'names.txt', 'Maple.brush\nOak.RCF\nleaf.brush.txt\n.brush\n'.encode('utf-8'))
+    # Names of devices, which no rename or copy may take, names that only look like them, and names too long for
+    # the shell.
+    write('resource_files', 'devices.txt', 'Maple.brush\nNUL\ncon.brush\nCOM1\nlpt9 \nAux..\nCOM\u00b9\nCOM10\nnuls\nOak\0..\\Keep\n'
+          .encode('utf-8'))
+    write('resource_files', 'long-names.txt', '\n'.join(['Maple.brush'] + ['x' * n for n in (255, 256, 515, 1000)])
+          .encode('utf-8'))
     write('resource_files', 'odd-names.txt', 'a.b.c.brush\n\u00e9t\u00e9 \u4e2d.rcf\n  spaced  .brush\nno-extension\n'
           .encode('utf-8'))
 
