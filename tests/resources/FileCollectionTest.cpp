@@ -299,6 +299,10 @@ TEST_F(FileOperationTest, CopyAndMoveReachTheGivenFolder)
     EXPECT_TRUE(
         collection.Copy(&maple, 1, folders.Folder(L"Woods"), included, &parent, nullptr, nullptr, nullptr, &copyName));
     EXPECT_TRUE(included);
+    const CString spaces = L"  ";
+    EXPECT_TRUE(
+        collection.Copy(&maple, 1, folders.Folder(L"Woods"), included, &parent, nullptr, nullptr, nullptr, &spaces))
+        << "a name of spaces is one with its extension";
     EXPECT_TRUE(
         collection.Copy(both, 2, folders.Folder(L"Trees"), included, &parent, nullptr, nullptr, nullptr, nullptr));
     // Wine's shell moves several files only to several targets, so one goes here.
@@ -306,7 +310,8 @@ TEST_F(FileOperationTest, CopyAndMoveReachTheGivenFolder)
     EXPECT_FALSE(included) << "not one of the collection's folders";
     EXPECT_EQ(folders.Files(),
               (std::vector<std::wstring>{L"Brushes\\Birch.brush", L"Elsewhere\\Maple.brush", L"Outside\\Keep.brush",
-                                         L"Trees\\Birch.brush", L"Trees\\Maple.brush", L"Woods\\Maple copy.brush"}));
+                                         L"Trees\\Birch.brush", L"Trees\\Maple.brush", L"Woods\\  .brush",
+                                         L"Woods\\Maple copy.brush"}));
     EXPECT_TRUE(parent.IsWindowEnabled());
 }
 } // namespace
