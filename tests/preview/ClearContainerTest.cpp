@@ -252,4 +252,18 @@ TEST_F(ClearContainerTest, ControlsAreDrawnInXorOverThePaneAndOnlyWhenPaintingIs
     parent.Invalidate();
     EXPECT_EQ(PixelAt(container, CPoint(205, 150)), face);
 }
+
+TEST_F(ClearContainerTest, AFigureStaysWhenItsPaneGrowsByAPixel)
+{
+    const COLORREF face = PixelAt(container, CPoint(5, 5));
+    PointAt(container, CPoint(200, 150)).SetStyle(kKnobCross);
+    container.Invalidate();
+    const COLORREF drawn = face ^ RGB(0x80, 0x80, 0x80);
+    ASSERT_EQ(PixelAt(container, CPoint(205, 150)), drawn);
+    // The figure lies inverted on what the pane shows: the new size must not draw it over itself.
+    pane->SetWindowPos(nullptr, 0, 0, kPaneSize.cx + 1, kPaneSize.cy + 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+    ASSERT_TRUE(container.UpdatePosition());
+    user.Settle();
+    EXPECT_EQ(PixelAt(container, CPoint(205, 150)), drawn);
+}
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/preview/OverlayFixture.h"
 
 #include <numbers>
+#include <utility>
 
 namespace
 {
@@ -163,7 +164,7 @@ TEST_F(ClearControlsTest, ALockedPointMovesOnItsStripAndSaysWhenItWasPulledIn)
     user.Drag(container, CPoint(201, 50), CPoint(20, 120));
     EXPECT_EQ(point.GetPoint(), CPoint(200, 120));
     user.Drag(container, CPoint(200, 120), CPoint(390, 130));
-    EXPECT_EQ(point.GetPoint(), CPoint(201, 130));
+    EXPECT_EQ(std::as_const(point).GetPoint(), CPoint(201, 130));
 
     point.SetPtRect(CRect(0, 0, 400, 300));
     EXPECT_TRUE(point.SetPoint(CPoint(10, 50)));
@@ -189,7 +190,8 @@ TEST_F(ClearControlsTest, AnAngleArmTurnsAboutItsFixedCentreAndKeepsItsLength)
     angle.SetArmLength(50);
     EXPECT_EQ(changes.back().ptEnd, CPoint(250, 150));
     user.Drag(container, CPoint(230, 152), CPoint(200, 100));
-    EXPECT_EQ(angle.GetCenterPoint(), CPoint(200, 150)) << "the centre is not a handle";
+    const CClearAngle& seen = angle; // the host reads the points of a control that it does not change
+    EXPECT_EQ(seen.GetCenterPoint(), CPoint(200, 150)) << "the centre is not a handle";
     EXPECT_EQ(angle.GetAngle(), 90);
     EXPECT_EQ(angle.GetArmLength(), 50);
     EXPECT_EQ(changes.back().ptEnd, CPoint(200, 100));
@@ -205,6 +207,7 @@ TEST_F(ClearControlsTest, AnExtentArmKeepsTheAngleSetLastWhileItsEndIsDragged)
     arm.SetExtent(50);
     EXPECT_EQ(arm.GetExtent(), 50);
     user.Drag(container, CPoint(150, 100), CPoint(100, 40));
+    EXPECT_EQ(std::as_const(arm).GetFixedPoint(), CPoint(100, 100));
     EXPECT_EQ(arm.GetAngle(), 0);
     EXPECT_EQ(changes.back().ptEnd, CPoint(100, 40));
     EXPECT_EQ(changes.back().nExtent, 60);
@@ -227,7 +230,7 @@ TEST_F(ClearControlsTest, APointWithAnArmCarriesTheArmAlong)
     EXPECT_EQ(changes.back().ptEnd, CPoint(150, 130));
 
     user.Drag(container, CPoint(150, 150), CPoint(200, 200));
-    EXPECT_EQ(arm.GetPoint(), CPoint(200, 200));
+    EXPECT_EQ(std::as_const(arm).GetPoint(), CPoint(200, 200));
     EXPECT_EQ(changes.back().ptEnd, CPoint(200, 180));
     user.Drag(container, CPoint(200, 190), CPoint(250, 200));
     EXPECT_EQ(arm.GetAngle(), 0) << "the line turns the arm";

@@ -112,6 +112,22 @@ TEST_F(ClearLightSourceTest, DraggingTheEndScalesTheOtherValuesOnlyInTheScaledMo
     EXPECT_EQ(light.GetWidth(), 40);
 }
 
+TEST_F(ClearLightSourceTest, AFixedEndStaysWhereItIsWhenDragged)
+{
+    auto& light = Light(kLightScaled, CPoint(100, 150), 100, 40, 20);
+    light.ConstrainControl(kPointStartOnly, kPointFixed, kKnobVisible, kConnectorDrawn, kKnobDisc, kKnobCircledCross);
+    TakeEvents();
+    user.Drag(container, CPoint(200, 150), CPoint(300, 150));
+    EXPECT_EQ(light.GetEndPoint(), CPoint(200, 150));
+    EXPECT_EQ(light.GetLength(), 100);
+    EXPECT_EQ(TakeEvents(), "press release release") << "no change";
+    // Its centre still carries it along.
+    const CClearLightSourceExtent& seen = light;
+    user.Drag(container, CPoint(100, 150), CPoint(110, 150));
+    EXPECT_EQ(seen.GetCenterPoint(), CPoint(110, 150));
+    EXPECT_EQ(light.GetEndPoint(), CPoint(210, 150));
+}
+
 TEST_F(ClearLightSourceTest, TheSideKnobsSetTheWidthAndTurnTheLightAndTheFarKnobItsDistance)
 {
     // Pointing right: the first extra knob above the centre, the third below, the second behind.

@@ -614,9 +614,12 @@ void CClearConstrainedPoints::DragTo(CPoint point)
             DragStart(point);
         break;
     case kHitEnd:
+        // A fixed end stays where it is, in the light source's group too.
+        if (m_endConstraint == kPointFixed)
+            break;
         if (m_startConstraint == kPointStartOnly)
             DragInGroup(kHitEnd, point);
-        else if (m_endConstraint != kPointFixed)
+        else
             SetEndPoint(PullOntoRect(point, m_endRect));
         break;
     case kHitEnd1:

@@ -56,7 +56,10 @@ CClearContainer::~CClearContainer()
 
 bool CClearContainer::CreateOver(const CRect& rect, int id)
 {
-    return Create(nullptr, L"", WS_CHILD | WS_VISIBLE, rect, m_parent, id);
+    // No CS_HREDRAW or CS_VREDRAW: a new size must not repaint the figures, which are inverted onto the picture
+    // that the parent painted and would vanish when drawn over themselves. The cursor is set over each control.
+    const CString windowClass = AfxRegisterWndClass(CS_DBLCLKS);
+    return Create(windowClass, L"", WS_CHILD | WS_VISIBLE, rect, m_parent, id);
 }
 
 bool CClearContainer::Init(int id, CWnd* parent)
@@ -278,6 +281,8 @@ void CClearContainer::InvalidateClientArea(CRect area, bool parentToo)
     if (parentToo && m_parent && m_parent->GetSafeHwnd() && !m_positionRect.IsRectEmpty())
     {
         // The position rectangle is a pixel larger on every side than the window: its inside starts a pixel in.
+        // Offset by its own corner, the parent would restore the picture a pixel up and left of the figure, and the
+        // figure's right and bottom edge would stay inverted on the screen after it moved.
         area.OffsetRect(m_positionRect.TopLeft() + CSize(1, 1));
         m_parent->InvalidateRect(&area, FALSE);
     }

@@ -13,7 +13,7 @@ class VELA_CONTROLS_API CClearLightSourceExtent : public CClearConstrainedPoints
 public:
     CClearLightSourceExtent(CClearContainer* container, ELightMode mode);
 
-    CPoint GetCenterPoint() { return GetStartPoint(); }
+    CPoint GetCenterPoint() const { return GetStartKnob()->GetPoint(); }
     /// Every knob moves with the centre; false, moving nothing, outside the centre's rectangle.
     bool SetCenterPoint(const CPoint& point);
     CPoint GetEndPoint() override { return CClearConstrainedPoints::GetEndPoint(); }

@@ -13,7 +13,7 @@ public:
     explicit CClearPoint(CClearContainer* container);
 
     bool SetPoint(CPoint point) { return SetStartPoint(point); }
-    CPoint GetPoint() { return GetStartPoint(); }
+    CPoint GetPoint() const { return GetStartKnob()->GetPoint(); }
     void SetPtRect(const CRect& rect) { SetStartPtRect(rect); }
     void SetConstraintRect(const CRect& rect) { SetStartPtRect(rect); }
     CRect GetPtRect() const { return GetStartPtRect(); }
@@ -82,7 +82,7 @@ class VELA_CONTROLS_API CClearAngle : public CClearConstrainedPoints
 public:
     explicit CClearAngle(CClearContainer* container);
 
-    CPoint GetCenterPoint() { return GetStartPoint(); }
+    CPoint GetCenterPoint() const { return GetStartKnob()->GetPoint(); }
     /// Only the centre moves; the arm's end stays.
     bool SetCenterPoint(CPoint point) { return SetStartPoint(point); }
     int GetAngle() const { return GetAngleDegrees(); }
@@ -97,7 +97,7 @@ class VELA_CONTROLS_API CClearAngleExtent : public CClearConstrainedPoints
 public:
     explicit CClearAngleExtent(CClearContainer* container);
 
-    CPoint GetFixedPoint() { return GetStartPoint(); }
+    CPoint GetFixedPoint() const { return GetStartKnob()->GetPoint(); }
     bool SetFixedPoint(CPoint point) { return SetStartPoint(point); }
     /// Limits the dragged end.
     void SetConstraintRect(const CRect& rect) { SetEndPtRect(rect); }
@@ -115,7 +115,7 @@ class VELA_CONTROLS_API CClearPointAngle : public CClearConstrainedPoints
 public:
     explicit CClearPointAngle(CClearContainer* container);
 
-    CPoint GetPoint() { return GetStartPoint(); }
+    CPoint GetPoint() const { return GetStartKnob()->GetPoint(); }
     /// The arm's end follows at the same angle and length: two changes.
     bool SetPoint(CPoint point);
     void SetPtRect(const CRect& rect) { SetStartPtRect(rect); }
