@@ -14,18 +14,18 @@ TEST(LayoutRules, APaneLargerThanItsAreaGrowsTheDialogAndANarrowerOneIsCentred)
         CSize pane, area;
         bool beside;
         CSize grow;
-        int centreShift;
+        int left, right; // how the placeholder's edges move
     } cases[] = {
-        {{400, 200}, {300, 150}, false, {100, 50}, 0}, {{200, 200}, {300, 150}, false, {0, 50}, 50},
-        {{201, 100}, {300, 150}, false, {0, -50}, 49}, {{200, 100}, {300, 150}, true, {-100, 0}, 0},
-        {{350, 180}, {300, 150}, true, {50, 30}, 0},   {{300, 150}, {300, 150}, false, {0, 0}, 0},
+        {{400, 200}, {300, 150}, false, {100, 50}, 0, 0},   {{200, 200}, {300, 150}, false, {0, 50}, 50, -50},
+        {{201, 100}, {300, 150}, false, {0, -50}, 49, -50}, {{200, 100}, {300, 150}, true, {-100, 0}, 0, 0},
+        {{350, 180}, {300, 150}, true, {50, 30}, 0, 0},     {{300, 150}, {300, 150}, false, {0, 0}, 0, 0},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.pane.cx << "x" << c.pane.cy << (c.beside ? " beside" : " below"));
         const SStretch stretch = StretchForPane(c.pane, c.area, c.beside);
         EXPECT_EQ(stretch.grow, c.grow);
-        EXPECT_EQ(stretch.centreShift, c.centreShift);
+        EXPECT_EQ(stretch.area, (SEdgeShift{c.left, 0, c.right, 0}));
     }
 }
 

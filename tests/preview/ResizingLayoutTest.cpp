@@ -4,19 +4,22 @@
 #include "preview/child/PreviewChild.h"
 #include "preview/dialog/PreviewState.h"
 #include "preview/overlay/ClearContainer.h"
+#include "tests/preview/PreviewChildIds.h"
 #include "tests/preview/PreviewSheetIds.h"
 #include "tests/support/ControlTest.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace
 {
-/// A host's pane, larger than the frame's pane area.
+/// A host's pane, larger than the frame's pane area unless the test asks for another.
 class CLargePane : public CPreviewChild
 {
 public:
-    CLargePane(ICommandExecutionContext* context, IVelaCommand* command, CWnd* parent, EDialogTemplate frame)
-        : CPreviewChild(IDD_TEST_LARGE_PANE, context, command, parent, frame)
+    CLargePane(ICommandExecutionContext* context, IVelaCommand* command, CWnd* parent, EDialogTemplate frame,
+               UINT pane = IDD_TEST_LARGE_PANE)
+        : CPreviewChild(pane, context, command, parent, frame)
     {
     }
 };
@@ -26,14 +29,14 @@ class ResizingLayoutTest : public CControlTest
 protected:
     ~ResizingLayoutTest() override { pane.reset(); }
 
-    CResizingDlgWithZoomPreview& Open(EDialogTemplate frame)
+    CResizingDlgWithZoomPreview& Open(EDialogTemplate frame, UINT paneTemplate = IDD_TEST_LARGE_PANE)
     {
         document = CSampleDocument::Make(MakeSamplePicture(320, 200));
         effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
         effect->features = {command_feature::kPresets};
         context = CSampleEffectContext::Make(document);
-        pane = std::make_unique<CLargePane>(context, effect, &parent, frame);
-        EXPECT_TRUE(pane->Create(IDD_TEST_LARGE_PANE, &parent));
+        pane = std::make_unique<CLargePane>(context, effect, &parent, frame, paneTemplate);
+        EXPECT_TRUE(pane->Create(paneTemplate, &parent));
         user.Settle();
         CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
         EXPECT_TRUE(dialog.IsWindowVisible());
@@ -203,6 +206,28 @@ TEST_F(ResizingLayoutTest, TheHostsRelayoutGrowsTheDialogAndMovesEachGroupByItsS
     // The places are recorded anew: the size it grew to moves nothing more.
     Resize(dialog, CSize(0, 0));
     EXPECT_EQ(At(dialog, IDOK), ok + CSize(20, 30));
+}
+
+TEST_F(ResizingLayoutTest, AfterTheHostsRelayoutAPaneThatFitsItsAreaFollowsEveryResize)
+{
+    CResizingDlgWithZoomPreview& dialog = Open(kDialogTemplate11930, IDD_TEST_FITTING_PANE);
+    dialog.RecalcLayout(CSize(40, 30), TRUE);
+    user.Settle();
+    const CRect ok = At(dialog, IDOK);
+    Resize(dialog, CSize(100, 60));
+    EXPECT_EQ(At(dialog, IDOK), ok + CSize(50, 60));
+}
+
+TEST_F(ResizingLayoutTest, APaneNarrowerThanItsAreaKeepsItsWidthInTheAreasMiddle)
+{
+    CResizingDlgWithZoomPreview& dialog = Open(kDialogTemplate11930, IDD_TEST_PANE);
+    // The frame's pane area reaches from 7 to 353 units; the pane is 200 units wide, and its frame a little more.
+    CRect area(7, 0, 353, 1);
+    ::MapDialogRect(dialog.m_hWnd, &area);
+    const CRect placed = pane->GetRectInParent();
+    EXPECT_LT(placed.Width(), TemplateSize(dialog, 220, 1).cx);
+    EXPECT_LE(std::abs(placed.CenterPoint().x - area.CenterPoint().x), 1);
+    EXPECT_LE(placed.right, dialog.GetClientRect().right);
 }
 
 TEST_F(ResizingLayoutTest, EveryPreviewModeKeepsItsArrangementAsTheDialogGrows)

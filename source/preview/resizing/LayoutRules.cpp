@@ -126,12 +126,14 @@ SEdgeShift EffectPaneShift(ELayoutPass pass, const SLayoutCase& layout, CSize d,
 
 SStretch StretchForPane(CSize pane, CSize placeholder, bool beside)
 {
-    SStretch stretch{pane - placeholder};
+    SStretch stretch{pane - placeholder, {}};
     if (beside)
         stretch.grow.cy = std::max<LONG>(stretch.grow.cy, 0);
     else if (stretch.grow.cx < 0)
     {
-        stretch.centreShift = -stretch.grow.cx / 2;
+        const int narrowing = -stretch.grow.cx;
+        stretch.area.left = narrowing / 2;
+        stretch.area.right = narrowing / 2 - narrowing;
         stretch.grow.cx = 0;
     }
     return stretch;

@@ -85,12 +85,12 @@ inline SEdgeShift EffectLabelShift(CSize d)
 }
 
 /// How much the dialog grows for a pane of window size `pane` on a placeholder of `placeholder`: a frame with the
-/// pane beside the previews never shrinks in height; any other never shrinks in width, and the placeholder moves
-/// right by `centreShift` to centre a narrower pane.
+/// pane beside the previews never shrinks in height; any other never shrinks in width, and a narrower pane keeps its
+/// width, centred where the placeholder was: the placeholder's edges move by `area` to take it.
 struct SStretch
 {
     CSize grow;
-    int centreShift = 0;
+    SEdgeShift area;
 };
 SStretch StretchForPane(CSize pane, CSize placeholder, bool beside);
 

@@ -239,7 +239,13 @@ void CResizingDlgWithZoomPreview::StretchToFitChild()
     const bool beside = (m_nLayout & layout_flag::kPaneBeside) != 0;
     const CSize paneSize = m_pChild->GetWindowRect().Size();
     const SStretch stretch = StretchForPane(paneSize, placeholder->GetWindowRect().Size(), beside);
-    OffsetControl(*this, IDC_EFFECT_PANE_AREA, CSize(stretch.centreShift, 0));
+    if (stretch.area != SEdgeShift())
+    {
+        // The pane goes onto its placeholder after this, and every layout puts it there again.
+        ShiftControl(*this, IDC_EFFECT_PANE_AREA, stretch.area);
+        if (CRect recorded; GetInitialRect(IDC_EFFECT_PANE_AREA, recorded))
+            UpdateInitialRect(IDC_EFFECT_PANE_AREA, Shifted(recorded, stretch.area));
+    }
     const CSize diff = stretch.grow;
     if (diff == CSize())
         return;
@@ -521,14 +527,22 @@ void CResizingDlgWithZoomPreview::RecalcLayout(CSize delta, BOOL repaint)
     m_ptMinimumSize += delta;
     m_sizeInitialClient = m_sizeInitialClient + delta;
 
-    const TScopedValue locked(m_bLayoutLocked, true);
     const CRect window = GetWindowRect();
     const CSize size = RelayoutWindowSize(window.Size(), delta, m_rcRestored.Size(), m_ptMinimumSize, IsZoomed());
     CRect target(window.TopLeft(), size);
     if (CWnd* parent = GetParent(); parent && (GetStyle() & WS_CHILD))
         parent->ScreenToClient(&target);
+    // The controls stand where the new size wants them, recorded for it: from here on every size lays them out. The
+    // content that a scrolling dialog lays out grows with the window, or the next layout would take the growth back;
+    // once the window shows all of it, nothing scrolls and the layout follows the window's own size.
+    m_bLayoutLocked = true;
+    if (IsEnableScrollDialog())
+        SetOriWindowRect(&target);
     MoveWindow(target, repaint);
-    // The size above lays nothing out under the lock: the picture follows the moved panes here.
+    if (IsEnableScrollDialog() && !HasScrollBar())
+        EnableScrollDialog(FALSE);
+    m_bLayoutLocked = false;
+    // The size above laid nothing out under the lock: the picture follows the moved panes here.
     ZoomIntoMovedPanes();
 }
 
