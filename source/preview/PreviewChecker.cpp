@@ -10,7 +10,8 @@ namespace
 constexpr COLORREF kUsualFirstChecker = RGB(255, 255, 255);
 constexpr COLORREF kUsualSecondChecker = 0xCCCCCC;
 constexpr int kSmallestChecker = 4;
-constexpr int kLargestCheckerStep = 5;
+/// The largest step whose square still fits an int; a larger one cannot be shown anyway.
+constexpr int kLargestCheckerStep = 28;
 } // namespace
 
 SPreviewChecker SPreviewChecker::Read()
@@ -28,5 +29,7 @@ SPreviewChecker SPreviewChecker::Read()
 
 int SPreviewChecker::SquareSize(int stepsSmaller) const
 {
-    return kSmallestChecker << std::clamp(sizeStep - stepsSmaller, 0, kLargestCheckerStep);
+    // A step below 0 counts as 0. sizeStep is the user's, so the subtraction is made where it cannot overflow.
+    const int step = sizeStep <= stepsSmaller ? 0 : std::min(sizeStep - stepsSmaller, kLargestCheckerStep);
+    return kSmallestChecker << step;
 }

@@ -9,7 +9,8 @@ struct SPreviewChecker
 {
     static SPreviewChecker Read();
 
-    /// The square's side for a board that many size steps smaller than the user's, never below 4 pixels.
+    /// The square's side for a board that many size steps smaller than the user's: 4 pixels shifted left by the
+    /// step that remains, never below 4 pixels and never past the largest side that an int holds.
     int SquareSize(int stepsSmaller = 0) const;
 
     COLORREF first;

@@ -287,6 +287,29 @@ TEST_F(LocatorTest, WithoutPreferencesTheCheckerboardIsWhiteAndLightGreyInSmallS
     ExpectClosed();
 }
 
+TEST_F(LocatorTest, ALargeSizeStepGivesTheLocatorSquaresOneStepSmallerThanThePanes)
+{
+    // Size step 7: squares of 512 pixels in the panes and of 256 in the locator, both larger than what they show.
+    host.Preferences().Sub(preference::kTransparency).Define(preference::kCheckerSizeStep, 7);
+    CRowIterator clear;
+    ASSERT_EQ(clear.Create(1200, 800, EQPixelFormat::Rgba32), kTeskSuccess);
+    CLocatedDialog& view = Open(clear);
+    const CRect pane = view.OriginalImage();
+    const CPoint past128(200, pane.top + 1);
+    ASSERT_TRUE(pane.PtInRect(past128));
+    ASSERT_LT(past128.y, 128);
+    // The panes' board keeps to the dialog's client area, where the first square now reaches past 128 pixels.
+    EXPECT_EQ(PixelAt(view, past128), RGB(255, 255, 255));
+
+    CLocatorDlg& locator = HoldLocatorButton();
+    const CRect picture = locator.GetPictureRect();
+    ASSERT_GT(picture.Width(), 140);
+    EXPECT_EQ(PixelAt(locator, picture.TopLeft() + CSize(120, 0)), RGB(255, 255, 255));
+    EXPECT_EQ(PixelAt(locator, picture.TopLeft() + CSize(136, 0)), RGB(255, 255, 255));
+    user.Release();
+    ExpectClosed();
+}
+
 TEST_F(LocatorTest, AnnotationPointsAreBlackRingsWithAWhiteCentreFromRunToRun)
 {
     CRowIterator clear;
