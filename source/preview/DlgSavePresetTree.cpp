@@ -88,7 +88,8 @@ void CDlgSavePreset::CreateTree()
     tree->m_nBackColorId = kTreeBackColorId;
 
     const int size = XUIScale(kLineSize);
-    // The column is given at 96 dpi, as the line height is, so that names keep their room at any scale.
+    // The column is given at 96 dpi, as the line height is, so that names keep their room at any scale: unscaled, the
+    // names of a larger scale's font would run under the values.
     const int textColumn = XUIScale(_wtoi(LoadControlsString(IDS_SAVE_PRESET_TEXT_COLUMN)));
     const int width = tree->GetClientRect().Width();
     tree->AddControl(kTab, kCheckControl, CRect(CPoint(1, 1), CSize(size, size)), kControlBitmapButton, kControlSet,
@@ -307,7 +308,8 @@ LRESULT CDlgSavePreset::OnControlClick(WPARAM wParam, LPARAM click)
 
 LRESULT CDlgSavePreset::OnControlChange(WPARAM wParam, LPARAM)
 {
-    // The space bar turns a focused check button without a click; its change is applied the same way.
+    // The space bar turns a focused check button without a click; its change is applied the same way, or the check
+    // would show a value as included that the preset then leaves out, or the other way round.
     const auto* notify = reinterpret_cast<const SContainerNotify*>(wParam);
     if (notify && notify->nID == kCheckControl)
         ApplyCheckState(notify->nLine);

@@ -50,7 +50,8 @@ void CDlgWithZoomPreview::SetUpPresetsBox()
 {
     if (!HasPresets())
     {
-        // A command without presets leaves the frame's presets row empty.
+        // A command without presets leaves the frame's presets row empty: its buttons would save presets that the
+        // command never lists, and delete nothing.
         for (int id : {IDC_EFFECT_PRESETS, IDC_EFFECT_PRESETS_LABEL, IDC_EFFECT_SAVE_PRESET, IDC_EFFECT_DELETE_PRESET})
         {
             EnableControl(id, false);
@@ -71,6 +72,8 @@ void CDlgWithZoomPreview::SetUpPresetsBox()
         m_PresetCollection.SetLastUsedPreset(true);
     }
     m_PresetCollection.SetDefaultString(LoadControlsString(IDS_PRESET_DEFAULT));
+    // The first list already keeps to the special presets when they apply: listed with all the others, a preset
+    // without the prefix would be loaded under the prefix and not be found.
     m_PresetCollection.SetSpecialMode(m_bHandleSpecialPresets && m_bSpecialPresetMode);
     m_PresetCollection.UpdateList(this);
     m_cboPresets.m_dropdown.BuildResourceList();

@@ -13,6 +13,8 @@ bool CommandHasFeature(IVelaCommand* command, int feature)
 
 CComPtr<IParameterRepository> SubRepositoryOf(IParameterRepository* repository, int id)
 {
+    // A failed access raises with its code. A repository that answers without one gives null, and whatever would be
+    // read from it or written to it is skipped rather than reached through nothing.
     CComPtr<IParameterRepository> sub;
     if (const CComQIPtr<IRepositoryAccess> access{repository})
         access->GetSubRepository(id, &sub);

@@ -73,8 +73,10 @@ void CDlgWithZoomPreview::ChangeZoom(bool update)
         CWnd* button = GetDlgItem(id);
         if (!button)
             return;
+        // The current zoom's button is disabled, and a disabled button that held the focus would leave the keys
+        // with nowhere to go: the focus moves on to the next control first, never onto the button.
         if (current && ::GetFocus() == button->m_hWnd)
-            SendMessage(WM_NEXTDLGCTL, 0, FALSE); // the focus moves on before the button is disabled
+            SendMessage(WM_NEXTDLGCTL, 0, FALSE);
         button->EnableWindow(!current);
     };
     markCurrent(IDC_EFFECT_ZOOM_100, zoom == 1.0);

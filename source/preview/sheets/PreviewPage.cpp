@@ -39,7 +39,8 @@ void CPreviewPage::SetBackgroundColor(COLORREF colour, BOOL redraw)
 
 void CPreviewPage::SetBackgroundImage(HBITMAP bitmap, BackgroundLocation location, BOOL own, BOOL redraw)
 {
-    // The same picture again only changes who owns it.
+    // The same picture again only changes who owns it: deleted first, as another would be, it would leave the page
+    // drawing a picture that is gone.
     if (bitmap == m_hBitmap)
         (void)m_ownedBitmap.release();
     m_ownedBitmap.reset(bitmap && own ? bitmap : nullptr);
