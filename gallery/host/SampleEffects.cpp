@@ -725,6 +725,8 @@ private:
 CErrorAutoThrow CSampleEffectContext::GetFactories(IObjectFactory** factory)
 {
     *factory = nullptr;
+    if (!hasFactory)
+        return kTeskMissingObject;
     // The factory holds the context, which must not hold it: one made for each call.
     *factory = new CSampleObjectFactory(*this);
     (*factory)->AddRef();

@@ -186,8 +186,9 @@ private:
 };
 
 /// Proofs effects in the background, as the editor's processing service does: a job runs on a timer of the
-/// user-interface thread a moment after it was started, tells its progress once and completes. One job at a time.
-class CSampleProcessing final : public THostObject<IProcessingService>
+/// user-interface thread a moment after it was started, tells its progress once and completes. One job at a time. It
+/// is the job's target too, which takes the completed proof.
+class CSampleProcessing final : public THostObject<IProcessingService, IProcessingTarget>
 {
 public:
     static CComPtr<CSampleProcessing> Make(CSampleDocument* document);
@@ -205,11 +206,15 @@ public:
     CErrorAutoThrow StartProcessing(IVelaCommand* command, ICommandExecutionContext* context, JobCallback callback,
                                     CObject* job, int flags) override;
     CErrorAutoThrow EndProcessing(ICommandExecutionContext* context, int jobId, bool applied) override;
+    /// The editor's end of a job: the proof is on the document already, so finishing only counts.
+    CErrorAutoThrow FinishJob(IUnknown*, int) override { return ++finished, kTeskSuccess; }
+    CErrorAutoThrow AfterJob() override { return kTeskSuccess; }
 
     /// How long a job waits before it runs.
     UINT delayMs = 50;
     int started = 0;
     int completed = 0;
+    int finished = 0;
 
 private:
     explicit CSampleProcessing(CSampleDocument* document) : m_document(document) {}
@@ -244,6 +249,8 @@ public:
 
     /// Without services the library's dialogs give up their initialisation.
     bool hasServices = true;
+    /// Without a factory the services make no graphic objects, such as the effect dialogs' marquees.
+    bool hasFactory = true;
     /// Without a document a proof repaints nothing.
     bool hasDocument = true;
     /// The marquees that the factory made, in order.

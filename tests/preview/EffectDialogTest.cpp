@@ -213,6 +213,34 @@ TEST_F(EffectDialogTest, ZoomButtonsAndTheFieldSetTheZoomAndMarkTheCurrentOne)
     EXPECT_TRUE(bestFit.IsWindowEnabled());
 }
 
+TEST_F(EffectDialogTest, TheZoomFieldsMeterIsLogarithmicSo100PercentLiesPastItsMiddle)
+{
+    CTestEffectDialog& view = Open();
+    view.SetZoomLevel(1.0);
+    CWnd& field = *view.GetDlgItem(IDC_EFFECT_ZOOM_PERCENT);
+    field.UpdateWindow();
+    // The meter runs along the field's bottom, inside its frame; 100 of 1 to 5000 fills 54% of it.
+    const CRect client = field.GetClientRect();
+    const int row = client.bottom - 3;
+    const auto at = [&](double share) { return CPoint(1 + static_cast<int>((client.Width() - 2) * share), row); };
+    const COLORREF filled = PixelAt(field, at(0.05));
+    EXPECT_EQ(PixelAt(field, at(0.45)), filled);
+    EXPECT_NE(PixelAt(field, at(0.65)), filled);
+}
+
+TEST_F(EffectDialogTest, ADialogWithoutPreviewsHasALocatorForTheHostAllTheSame)
+{
+    document = CSampleDocument::Make(MakeSamplePicture(320, 200));
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+    context = CSampleEffectContext::Make(document);
+    CTestEffectDialog view(context, effect, /*preview=*/false);
+    ASSERT_TRUE(view.Create(IDD_EFFECT_PLAIN, &parent));
+    ASSERT_NE(view.GetCurrentLocatorDlg(), nullptr);
+    EXPECT_TRUE(view.GetCurrentLocatorDlg()->AddAnnotationPoint(CQPoint(10, 10)));
+    view.GetCurrentLocatorDlg()->SetYboundary(0, 400);
+    view.DestroyWindow();
+}
+
 TEST_F(EffectDialogTest, DraggingAPanePansByEvenStepsInsideThePicture)
 {
     CTestEffectDialog& view = Open();
@@ -281,14 +309,20 @@ TEST_F(EffectDialogTest, OkKeepsTheAutomaticProofChoiceAndCancelWritesNothing)
 
 TEST_F(EffectDialogTest, AFailedInitialisationEndsWithCancel)
 {
-    document = CSampleDocument::Make(MakeSamplePicture(32, 20));
-    effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
-    context = CSampleEffectContext::Make(document);
-    context->hasServices = false;
-    CTestEffectDialog modal(context, effect);
-    INT_PTR result = 0;
-    user.Start([&] { result = modal.DoModal(); });
-    EXPECT_EQ(result, IDCANCEL);
+    // Without the editor's services, or with a factory that cannot make the marquees.
+    for (const bool withServices : {false, true})
+    {
+        SCOPED_TRACE(withServices);
+        document = CSampleDocument::Make(MakeSamplePicture(32, 20));
+        effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+        context = CSampleEffectContext::Make(document);
+        context->hasServices = withServices;
+        context->hasFactory = false;
+        CTestEffectDialog modal(context, effect);
+        INT_PTR result = 0;
+        user.Start([&] { result = modal.DoModal(); });
+        EXPECT_EQ(result, IDCANCEL);
+    }
 }
 
 TEST_F(EffectDialogTest, ACommandWithoutAPreviewStillZoomsAndClosesQuietly)
@@ -470,7 +504,7 @@ namespace
 /// A levels dialog whose proofs on the document run in the background through the sample editor's service.
 struct SBackgroundProof
 {
-    explicit SBackgroundProof(CWnd& parent)
+    explicit SBackgroundProof(CWnd& parent, bool withTarget = true)
     {
         document = CSampleDocument::Make(MakeSamplePicture(320, 200));
         effect = CSampleEffect::Make(CSampleEffect::EKind::Levels, document);
@@ -481,6 +515,8 @@ struct SBackgroundProof
         view.emplace(context, effect);
         job = new CProcessingJob;
         job->m_pService = processing;
+        if (withTarget)
+            job->m_pTarget = processing;
         job->m_nJobID = kJobId;
         job->m_strJobName = L"Levels";
         job->m_pInvalidationSource = static_cast<IInvalidation*>(document);
@@ -509,11 +545,26 @@ TEST_F(EffectDialogTest, WithThePreviewsFoldedAProofRunsInTheBackgroundAndOkWait
     EXPECT_EQ(processing->started, 1);
     EXPECT_FALSE(view.GetDlgItem(IDOK)->IsWindowEnabled());
     ASSERT_TRUE(user.WaitUntil([&] { return processing->completed == 1; }));
+    EXPECT_EQ(processing->finished, 1);
     EXPECT_TRUE(proof.job->m_bApplied);
     EXPECT_TRUE(view.GetDlgItem(IDOK)->IsWindowEnabled());
     EXPECT_TRUE(proof.document->IsProofed());
     view.DestroyWindow();
     EXPECT_FALSE(proof.document->IsProofed());
+}
+
+TEST_F(EffectDialogTest, ABackgroundProofWithoutAnEditorsTargetIsNotTakenAsApplied)
+{
+    SBackgroundProof proof(parent, /*withTarget=*/false);
+    CTestEffectDialog& view = *proof.view;
+    user.Click(*view.GetDlgItem(IDC_EFFECT_AUTO_PROOF));
+    user.Click(*view.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE));
+    ASSERT_EQ(proof.processing->started, 1);
+    ASSERT_TRUE(user.WaitUntil([&] { return proof.processing->completed == 1; }));
+    // Nobody took the result into the document: the service hears that the job was not applied.
+    EXPECT_FALSE(proof.job->m_bApplied);
+    EXPECT_EQ(proof.processing->finished, 0);
+    view.DestroyWindow();
 }
 
 TEST_F(EffectDialogTest, ClosingTheDialogEndsABackgroundProofThatStillRuns)

@@ -455,6 +455,42 @@ TEST_F(FrameTemplatesTest, FoldedPreviewsLeaveNoPictureOverTheControlsThatTakeTh
     dialog.DestroyWindow();
 }
 
+TEST_F(FrameTemplatesTest, FoldingTheFramesPreviewsKeepsTheEffectBoxAndThePreviewLayoutInTheTopRow)
+{
+    CFrameDialog dialog(IDD_EFFECT_PLAIN, context, effect);
+    ASSERT_TRUE(dialog.Create(IDD_EFFECT_PLAIN, &parent));
+    dialog.ShowWindow(SW_SHOW);
+    user.Settle();
+    user.Click(*dialog.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE));
+    EXPECT_FALSE(dialog.GetDlgItem(IDC_EFFECT_EFFECT_PANE)->IsWindowVisible());
+    for (const int id : {IDC_EFFECT_PREVIEW_CHECK, IDC_EFFECT_PREVIEW_MODE, IDC_EFFECT_LAYOUT_RULE})
+        EXPECT_TRUE(dialog.GetDlgItem(id)->IsWindowVisible()) << id;
+    // A layout chosen while they are folded shows no pane over the controls that took their place.
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_EFFECT_PREVIEW_MODE, BN_CLICKED));
+    EXPECT_FALSE(dialog.GetDlgItem(IDC_EFFECT_EFFECT_PANE)->IsWindowVisible());
+    EXPECT_FALSE(dialog.GetDlgItem(IDC_EFFECT_ORIGINAL_PANE)->IsWindowVisible());
+    user.Click(*dialog.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE));
+    EXPECT_TRUE(dialog.GetDlgItem(IDC_EFFECT_EFFECT_PANE)->IsWindowVisible());
+    dialog.DestroyWindow();
+}
+
+TEST_F(FrameTemplatesTest, TheFramesOwnControlsTakeTheirPicturesAndColours)
+{
+    CFrameDialog dialog(IDD_EFFECT_BELOW_APPLY, context, effect);
+    ASSERT_TRUE(dialog.Create(IDD_EFFECT_BELOW_APPLY, &parent));
+    dialog.ShowWindow(SW_SHOW);
+    user.Settle();
+    // With the command's selection feature the selection button is the skin's, with its picture.
+    const auto* selection = dynamic_cast<CXMFCButton*>(
+        CWnd::FromHandlePermanent(dialog.GetDlgItem(IDC_EFFECT_SELECTION_ONLY)->GetSafeHwnd()));
+    EXPECT_TRUE(selection && selection->HasImage());
+    // The presets' label lies on the window colour of the box beside it.
+    CWnd& label = *dialog.GetDlgItem(IDC_EFFECT_PRESETS_LABEL);
+    const CRect room = label.GetClientRect();
+    EXPECT_EQ(PixelAt(label, room.BottomRight() - CSize(1, 1)), ::GetSysColor(COLOR_WINDOW));
+    dialog.DestroyWindow();
+}
+
 TEST_F(FrameTemplatesTest, TheSkinnedFrameHoldsItsControlsApartWithAndWithoutItsPreviews)
 {
     CFrameDialog dialog(IDD_EFFECT_SKINNED, context, effect);

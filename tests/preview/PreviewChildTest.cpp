@@ -539,6 +539,7 @@ TEST_F(PreviewChildTest, OkDuringABackgroundProofCommitsItAndEndsAsCancelled)
     CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
     auto* job = new CProcessingJob;
     job->m_pService = processing;
+    job->m_pTarget = processing;
     job->m_nJobID = 7;
     job->m_strJobName = L"Blur";
     job->m_pInvalidationSource = static_cast<IInvalidation*>(document);

@@ -28,8 +28,16 @@ public:
         Invalidate(FALSE);
         UpdateWindow();
     }
+    /// The preview-mode menu's choice of the effect pane alone.
+    void ShowEffectOnly()
+    {
+        m_btnPreviewMode.m_nMenuResult = ID_PREVIEW_MODE_EFFECT;
+        OnPreviewModeClick();
+        UpdateWindow();
+    }
     CRect Bounds() const { return m_rcCurrentBounds; }
     CRect OriginalImage() const { return m_rcOriginal; }
+    CRect EffectImage() const { return m_rcEffect; }
 };
 
 class PreviewPaintingTest : public CControlTest
@@ -101,6 +109,51 @@ TEST_F(PreviewPaintingTest, TheOriginalShowsOnlyTheSelectedPixelsOrTheWholePictu
         EXPECT_EQ(context->marquees[0]->draws > before, c.outlined);
     }
     EXPECT_GT(context->marquees[0]->draws, drawsBefore);
+}
+
+TEST_F(PreviewPaintingTest, ASuspendedEffectAloneShowsTheWholeOriginal)
+{
+    CSelectionDialog& view = Open(CRect(80, 50, 240, 150), 1.0);
+    view.ShowSelection(/*available=*/true, /*marquee=*/false);
+    view.ShowEffectOnly();
+    // The effect box off: the effect pane shows the original, and with no original pane painted, all of it.
+    user.Click(*view.GetDlgItem(IDC_EFFECT_PREVIEW_CHECK));
+    view.UpdateWindow();
+    const CPoint outside =
+        ImageToPane(CPoint(90, 55), view.Bounds(), view.EffectImage(), view.GetZoomLevel()); // outside the ellipse
+    ASSERT_TRUE(view.EffectImage().PtInRect(outside));
+    EXPECT_FALSE(IsChecker(PixelAt(view, outside)));
+}
+
+TEST_F(PreviewPaintingTest, BelowFullSizeTheResampleModeChoosesBetweenAveragedAndPickedPixels)
+{
+    // Black and white columns, one pixel each: at 50% a pane pixel covers one of each.
+    CRowIterator stripes;
+    ASSERT_EQ(stripes.CreateRGB(320, 200), kTeskSuccess);
+    for (int y = 0; y < 200; ++y)
+    {
+        BYTE* row = stripes.GetRow(y);
+        for (int x = 0; x < 320; ++x, row += 3)
+            row[0] = row[1] = row[2] = x % 2 ? 255 : 0;
+    }
+    document = CSampleDocument::Make(stripes);
+    effect = CSampleEffect::Make(CSampleEffect::EKind::Blur, document);
+    context = CSampleEffectContext::Make(document);
+    dialog = std::make_unique<CSelectionDialog>(context, effect);
+    ASSERT_TRUE(dialog->Create(IDD_EFFECT_PLAIN, &parent));
+    dialog->ShowWindow(SW_SHOW);
+    dialog->SetZoomLevel(0.5);
+    user.Settle();
+    const CPoint middle = dialog->OriginalImage().CenterPoint();
+    for (const EQResampleMode mode : {EQResampleMode::Smooth, EQResampleMode::Nearest})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        dialog->SetResampleMode(mode);
+        dialog->Invalidate(FALSE);
+        dialog->UpdateWindow();
+        const BYTE grey = GetRValue(PixelAt(*dialog, middle));
+        EXPECT_EQ(grey == 0 || grey == 255, mode == EQResampleMode::Nearest) << int{grey};
+    }
 }
 
 TEST_F(PreviewPaintingTest, ASelectionOutsideTheViewDrawsNoMarqueeAndAPictureWithoutOneIsWhole)

@@ -280,6 +280,7 @@ private:
     {
         auto* job = new CProcessingJob;
         job->m_pService = processing;
+        job->m_pTarget = processing;
         job->m_nJobID = 1;
         job->m_strJobName = L"Effect";
         job->m_pInvalidationSource = static_cast<IInvalidation*>(&Document());

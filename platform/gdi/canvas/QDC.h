@@ -14,6 +14,9 @@ enum class EQResampleMode
 {
     /// Each pixel takes the image's pixel under its centre.
     Nearest = 0,
+    /// Each pixel takes the average of the image's pixels that it covers. The canvas draws only Nearest: a caller
+    /// that asks for this resamples the image itself first.
+    Smooth = 3,
 };
 
 enum class EQEdgeMode

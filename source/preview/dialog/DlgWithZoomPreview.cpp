@@ -32,7 +32,7 @@ constexpr int kSkinFaceText = SkinColour::kEffectDialogFaceText;
 constexpr int kSkinWindow = SkinColour::kEffectDialogWindow;
 constexpr int kSkinWindowText = SkinColour::kEffectDialogWindowText;
 
-/// The zoom field: whole percent from 1 to 5000.
+/// The zoom field: whole percent from 1 to 5000, on a logarithmic meter and slider, so that 100% lies past the middle.
 constexpr int kZoomPercentMin = 1;
 constexpr int kZoomPercentMax = 5000;
 constexpr int kZoomFieldMeter = 4;
@@ -354,6 +354,9 @@ BOOL CDlgWithZoomPreview::OnInitDialog()
             EnableControl(IDC_EFFECT_DELETE_PRESET, false);
         }
         m_bEraseAllOnce = true;
+        // Made in every frame, with or without its button: the host may give it points and limits in any case.
+        if (!m_pLocatorDlg)
+            m_pLocatorDlg = std::make_unique<CLocatorDlg>(nullptr);
         MakeCaptionTip();
         return TRUE;
     }
@@ -383,6 +386,9 @@ void CDlgWithZoomPreview::BindPreviewControls()
     const bool selectionOnly = HasShowSelectionOnly();
     ShowControl(IDC_EFFECT_SELECTION_ONLY, selectionOnly);
     EnableControl(IDC_EFFECT_SELECTION_ONLY, selectionOnly);
+    if (selectionOnly && !m_btnSelectionOnly.GetSafeHwnd() &&
+        m_btnSelectionOnly.SubclassDlgItem(IDC_EFFECT_SELECTION_ONLY, this))
+        m_btnSelectionOnly.SetSkinImage(nullptr, IDB_EFFECT_SELECTION_ONLY);
 
     m_bCommandWithoutPreview = CommandHasFeature(m_pCommand, command_feature::kNoPreview);
     if (GetDlgItem(IDC_EFFECT_PREVIEW_CHECK))
@@ -502,11 +508,11 @@ void CDlgWithZoomPreview::MakeAnnotations()
     m_pContext->GetServices(&services);
     if (!services)
         throw CQException(kTeskMissingObject);
+    // A factory that cannot be had, or that cannot make a marquee, fails the initialisation with its code.
     CComPtr<IObjectFactory> factory;
-    services->GetObjectFactory(&factory).Ignore();
-    // An editor without a factory draws no marquees.
+    services->GetObjectFactory(&factory);
     if (!factory)
-        return;
+        throw CQException(kTeskMissingObject);
     const auto make = [&](CComQIPtr<IPreviewAnnotation>& annotation, const wchar_t* name) {
         CComPtr<IUnknown> object;
         factory->CreateObject(kAnnotationObjectType, &object);
@@ -555,7 +561,8 @@ void CDlgWithZoomPreview::MakeZoomControls()
         const DWORD shown = PlaceholderVisibility(IDC_EFFECT_ZOOM_PERCENT);
         const XUIControlStyle style = IsSkinned() ? XUIControlStyle::Restyled : XUIControlStyle::Classic;
         m_pZoomEdit->Create(IDC_EFFECT_ZOOM_PERCENT, this, kZoomPercentMin, kZoomPercentMax, 0, nullptr,
-                            CQNumEdit::kChooseSliderWidth, kZoomFieldMeter, kZoomFieldTimeoutMs, kQneLinear, kQneWhole,
+                            CQNumEdit::kChooseSliderWidth, kZoomFieldMeter, kZoomFieldTimeoutMs, kQneLogarithmic,
+                            kQneWhole,
                             /*showMeter=*/true, /*notify=*/false, style, /*showSpinner=*/true);
         m_pZoomEdit->SetFont(&m_Font);
         m_pZoomEdit->SetDValue(m_Zoom.GetZoom() * 100, true, false);

@@ -7,6 +7,7 @@
 #include "framework/MFCButton.h"
 #include "framework/MFCMenuButton.h"
 #include "framework/Menu.h"
+#include "gdi/canvas/QDC.h"
 #include "host/Commands.h"
 #include "host/Preview.h"
 #include "host/Processing.h"
@@ -25,13 +26,6 @@ class CClearContainer;
 class CDWZPNonclientHandler;
 class CQNumEdit;
 struct SClearControlChange;
-
-/// How the panes resample the picture.
-enum class EPaneResampleMode : int
-{
-    Nearest = 0,
-    Smooth = 3,
-};
 
 /// An effect dialog: the host derives its own from it, passes the command's execution context and the command, and
 /// paints its part through ChildPaintPreview. The result of the dialog is the command's own parameter repository,
@@ -71,7 +65,8 @@ public:
     CDWZPNonclientHandler* GetNcHandler() const { return m_pNcHandler.get(); }
     /// A slow effect waits at least 2048 ms between renders; `maxDelay` above 0 is the longest wait otherwise.
     void SetSlowEffect(bool slow, int maxDelay);
-    void SetResampleMode(EPaneResampleMode mode) { m_eResampleMode = mode; }
+    /// Smooth, the default, averages the pixels that a pane pixel covers below 100%; Nearest takes one of them.
+    void SetResampleMode(EQResampleMode mode) { m_eResampleMode = mode; }
     /// Hands the dialog a job for background proofs while the previews are hidden; the dialog deletes it.
     void SetProcessingJob(CProcessingJob* job);
 
@@ -350,7 +345,7 @@ protected:
     WINDOWPLACEMENT m_wpBeforeHiding{};
     bool m_bSlowEffect = false;
     bool m_bNoPreviewYet = true;
-    EPaneResampleMode m_eResampleMode = EPaneResampleMode::Smooth;
+    EQResampleMode m_eResampleMode = EQResampleMode::Smooth;
     std::unique_ptr<CQNumEdit> m_pZoomEdit;
     CFont m_Font;
     CSize m_sizeFontGrowth;

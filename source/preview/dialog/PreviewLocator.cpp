@@ -27,8 +27,6 @@ void CDlgWithZoomPreview::MakeLocator()
     }
     else
         m_btnLocatorSys.SetPicture(IDB_EFFECT_LOCATOR);
-    if (!m_pLocatorDlg)
-        m_pLocatorDlg = std::make_unique<CLocatorDlg>(nullptr);
 }
 
 void CDlgWithZoomPreview::OnLocator()

@@ -51,6 +51,8 @@ void CopyWithAlpha(const CRowIterator& source, const CRowIterator& mask, const C
 }
 
 /// Where an image of the document lies on the screen, when `view` (document coordinates) is shown at `imageRect`.
+/// An image goes where it lies in the view, not at the pane's corner: the selection's copy starts where the selection
+/// does and a tile may start before the view, and either would show shifted.
 SQRECT ImagePlacement(const CRect& image, const CRect& view, const CRect& imageRect, double scale)
 {
     const double left = imageRect.left + (image.left - view.left) * scale;
@@ -161,8 +163,8 @@ HBRUSH CDlgWithZoomPreview::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
         }
     if (kind != CTLCOLOR_STATIC)
         return usual;
-    // The host's settings group lies on the window colour.
-    const bool onWindow = control && control->GetDlgCtrlID() == IDC_EFFECT_HOST_AREA;
+    // The presets' label takes the window colours of the presets box beside it; every other static the face's.
+    const bool onWindow = control && control->GetDlgCtrlID() == IDC_EFFECT_PRESETS_LABEL;
     dc->SetBkColor(onWindow ? m_crWindow : m_crFace);
     dc->SetTextColor(onWindow ? m_crWindowText : m_crFaceText);
     return onWindow ? m_brWindow : m_brFace;
@@ -230,9 +232,9 @@ void CDlgWithZoomPreview::DrawPreviewPane(HDC dc, const CRect& clip, const CRect
         const bool viewRender = image == &m_itView || image == &m_itViewPart;
         if (viewRender && !m_bPreviewSuspended)
         {
-            // Up to 100% a view render is at the screen's size already; above it the host renders the visible part
-            // pixel for pixel, which the zoom stretches. Either is stretched by whole steps when the pane grew since
-            // it was made.
+            // Up to 100% a view render is at the screen's size already, and the zoom would shrink it a second time;
+            // above it the host renders the visible part pixel for pixel, which the zoom stretches. Either is
+            // stretched by whole steps when the pane grew since it was made.
             const int rendered = std::max(1, m_rcReviewDialog.Width());
             scale = 1.0;
             if (image->GetWidth() < pane.Width() && image->GetHeight() < pane.Height())
@@ -247,7 +249,7 @@ void CDlgWithZoomPreview::DrawPreviewPane(HDC dc, const CRect& clip, const CRect
             SScaledCopy& cache = image == &m_itOriginal               ? m_scaledOriginal
                                  : image == &m_selectedOriginal.image ? m_scaledSelected
                                                                       : m_scaledEffect;
-            drawn = &cache.Of(*image, scale, m_eResampleMode == EPaneResampleMode::Smooth);
+            drawn = &cache.Of(*image, scale, m_eResampleMode == EQResampleMode::Smooth);
             if (drawn != image)
                 where = SQRECT(where.left, where.top, where.left + drawn->GetWidth(), where.top + drawn->GetHeight());
         }
@@ -279,19 +281,23 @@ TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
     };
     CRect view = m_rcCurrentBounds;
     view.OffsetRect(m_rcImageBounds.left, m_rcImageBounds.top);
-    const CRowIterator& original = ShowsSelectionAsAlpha() ? SelectedOriginal(view) : m_itOriginal;
+    // The original takes the selection as its alpha only where the original pane is painted; a suspended effect
+    // pane shows it as the original pane did, and so the whole picture when that pane was not painted.
+    const CRowIterator* original = &m_itOriginal;
     if (m_bShowOriginal && ::RectVisible(dc, &m_rcOriginal))
     {
+        if (ShowsSelectionAsAlpha())
+            original = &SelectedOriginal(view);
         if (m_bChildPaintsPanes)
             ChildPaintPreview(dc, m_rcOriginal, m_bPreviewSuspended);
         else
-            DrawPreviewPane(dc, clipTo(m_rcOriginal), m_rcOriginal, &original);
+            DrawPreviewPane(dc, clipTo(m_rcOriginal), m_rcOriginal, original);
     }
     if (m_bShowEffect && ::RectVisible(dc, &m_rcEffect))
     {
         const CRowIterator* effect = nullptr;
         if (m_bPreviewSuspended)
-            effect = m_nPreviewMode == static_cast<int>(EPreviewMode::SplitView) ? &m_itOriginal : &original;
+            effect = m_nPreviewMode == static_cast<int>(EPreviewMode::SplitView) ? &m_itOriginal : original;
         else if (m_itView.IsAttached())
             effect = &ViewRenderPart(view);
         else if (m_itPreview.IsAttached())
@@ -409,7 +415,8 @@ const CRowIterator& CDlgWithZoomPreview::ViewRenderPart(const CRect& view)
     const CRect canvas = m_rcReviewCanvas;
     if (canvas == view || canvas.IsRectEmpty())
         return m_itView;
-    // The render has the screen's pixels for the canvas: the view's part of it is found at the render's scale.
+    // The render has the screen's pixels for the canvas: the view's part of it is found at the render's scale. Taken
+    // in image pixels, a render at another scale than 1 would show another part of the picture than the view.
     const CRect render = m_itView.GetRect();
     const double across = static_cast<double>(render.Width()) / canvas.Width();
     const double down = static_cast<double>(render.Height()) / canvas.Height();
@@ -550,10 +557,12 @@ void CDlgWithZoomPreview::ApplyPreviewMode(int mode)
     CWnd* effect = GetDlgItem(IDC_EFFECT_EFFECT_PANE);
     if (original && effect)
     {
+        // The layout button stays in view while the previews are folded away: a mode chosen then shows no pane
+        // over the controls that took the panes' place, and unfolding shows them.
         for (auto [pane, shown] : {std::pair{original, m_bShowOriginal != FALSE}, {effect, m_bShowEffect != FALSE}})
         {
             pane->EnableWindow(shown);
-            pane->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+            pane->ShowWindow(shown && m_bPreviewsVisible ? SW_SHOW : SW_HIDE);
         }
         CRect originalRect, effectRect, both;
         originalRect = original->GetWindowRect();

@@ -468,11 +468,12 @@ void CDlgWithZoomPreview::ProcessingCallback(bool done, bool aborted, CObject* o
             invalidation->InvalidateArea(nullptr, nullptr, 0, 1, nullptr).Ignore();
         return;
     }
-    if (job->m_pTarget)
-    {
-        job->m_pTarget->FinishJob(nullptr, 0);
-        job->m_pTarget->AfterJob();
-    }
+    // Only the editor's target takes the result into the document: without one the job is not applied, and the
+    // service is told so when the proof ends.
+    if (!job->m_pTarget)
+        return;
+    job->m_pTarget->FinishJob(nullptr, 0);
+    job->m_pTarget->AfterJob();
     job->m_bApplied = true;
     job->m_pDialog->EnableControl(IDOK, true);
 }

@@ -12,14 +12,14 @@ namespace
 {
 constexpr DWORD kSizingStyles = WS_THICKFRAME | WS_MAXIMIZEBOX;
 
-/// The controls that show and hide with the previews, those of the frame that exist.
+/// The controls that show and hide with the previews, those of the frame that exist. The effect box and the preview
+/// layout are not among them: they stay where the user can reach them.
 std::vector<CWnd*> PreviewControls(CWnd& dialog, CWnd* zoomField, CWnd& selectionOnly)
 {
     std::vector<CWnd*> controls;
     for (int id : {IDC_EFFECT_ORIGINAL_PANE, IDC_EFFECT_ZOOM_LABEL, IDC_EFFECT_ZOOM_UNIT, IDC_EFFECT_EFFECT_PANE,
-                   IDC_EFFECT_LOCATOR, IDC_EFFECT_BEST_FIT, IDC_EFFECT_ZOOM_100, IDC_EFFECT_PREVIEW_CHECK,
-                   IDC_EFFECT_PREVIEW_MODE, IDC_EFFECT_LAYOUT_RULE, IDC_EFFECT_ORIGINAL_LABEL, IDC_EFFECT_EFFECT_LABEL,
-                   IDC_EFFECT_PREVIEWS_RULE})
+                   IDC_EFFECT_LOCATOR, IDC_EFFECT_BEST_FIT, IDC_EFFECT_ZOOM_100, IDC_EFFECT_ORIGINAL_LABEL,
+                   IDC_EFFECT_EFFECT_LABEL, IDC_EFFECT_PREVIEWS_RULE})
         if (CWnd* control = dialog.GetDlgItem(id))
             controls.push_back(control);
     // Before the zoom field is made, its placeholder stands for it.
