@@ -147,6 +147,9 @@ SRingGeometry CHueRing::Geometry() const
 
 void CHueRing::Draw(CDC* dc, CRect*)
 {
+    // The picture lies about the client centre, where painting cuts the ring out: laid from the client's corner, a
+    // control wider than it is high would show it shifted in the cut, part of the ring missing and each hue away
+    // from its angle.
     const CRect picture = Geometry().Picture();
     // A picture that cannot be drawn leaves the face showing.
     m_ring.DrawImage(dc->GetSafeHdc(), picture, CRect(CPoint(), picture.Size()), SRCCOPY).Ignore();

@@ -47,8 +47,8 @@ public:
     CString GetItemSKUID(int index);
 
     /// Borrowed. The owner may hand the collection on before it sets the source: until then the collection lists
-    /// nothing, a query for an item raises CQException (kTeskMissingObject) and a refresh too, rather than reading
-    /// through a null source.
+    /// only its immediate items, and a query for a cached item raises CQException (kTeskMissingObject), as a refresh
+    /// does, rather than reading through a null source.
     VResourceCacheSource* m_cacheSource = nullptr;
 
 protected:
