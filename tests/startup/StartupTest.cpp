@@ -62,6 +62,15 @@ protected:
         return library;
     }
 
+    using LinkCallback = void (*)(CString);
+    /// The library's exported callback by its name as the compiler gives it, since this program does not link the
+    /// library.
+    static LinkCallback LinkExtensionOf(const CLoadedLibrary& library)
+    {
+        return reinterpret_cast<LinkCallback>(
+            reinterpret_cast<void*>(::GetProcAddress(library.get(), "_Z13LinkExtension7CString")));
+    }
+
 private:
     void* m_recorder = ::AddVectoredExceptionHandler(TRUE, RecordDebugOutput);
 };
@@ -107,10 +116,7 @@ TEST_F(StartupTest, ALibraryLinkedAlreadyIsNeitherLoadedNorChainedAgain)
 {
     const size_t chainBefore = AfxGetResourceChain().size();
     CLoadedLibrary library = Load();
-    // The exported callback by its name as the compiler gives it, since this program does not link the library.
-    using LinkCallback = void (*)(CString);
-    const auto link = reinterpret_cast<LinkCallback>(
-        reinterpret_cast<void*>(::GetProcAddress(library.get(), "_Z13LinkExtension7CString")));
+    const LinkCallback link = LinkExtensionOf(library);
     ASSERT_TRUE(link);
     CConnectLanguage::Instance().SetLanguage(L"EN", PathOf(nullptr).parent_path().c_str());
     link(L"EN");
@@ -132,9 +138,7 @@ TEST_F(StartupTest, ALibraryThatWasMissingIsLinkedByALaterCall)
     ::DeleteFile((folder / kLanguageLibrary).c_str());
     const size_t chainBefore = AfxGetResourceChain().size();
     CLoadedLibrary library = Load();
-    using LinkCallback = void (*)(CString);
-    const auto link = reinterpret_cast<LinkCallback>(
-        reinterpret_cast<void*>(::GetProcAddress(library.get(), "_Z13LinkExtension7CString")));
+    const LinkCallback link = LinkExtensionOf(library);
     ASSERT_TRUE(link);
     CConnectLanguage::Instance().SetLanguage(L"EN", folder.c_str());
     ASSERT_FALSE(CConnectLanguage::Instance().GetModuleResourceHandle(kControlsModule));

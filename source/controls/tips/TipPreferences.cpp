@@ -22,6 +22,14 @@ CParameterAccess TryPreferences(int id)
         return CParameterAccess();
     }
 }
+
+/// The display from the values that `read` gives for the preferences' ids; a value it lacks leaves the usual one.
+template <class TRead>
+SColourDisplay DisplayFrom(TRead read)
+{
+    return {read(kColourNotation).value_or(SColourDisplay::kHsl), read(kColourFormatVariant).value_or(0) != 0,
+            read(kShowSixteenBitValues).value_or(0) != 0};
+}
 } // namespace
 
 SCheckerPreferences SCheckerPreferences::Read()
@@ -36,17 +44,13 @@ SCheckerPreferences SCheckerPreferences::Read()
 SColourDisplay SColourDisplay::Read()
 {
     const CParameterAccess display = TryPreferences(kColourDisplay);
-    const auto read = [&](int id) { return display.TryRead(&ILongParameterAccess::GetLong, id); };
-    return {read(kColourNotation).value_or(kHsl), read(kColourFormatVariant).value_or(0) != 0,
-            read(kShowSixteenBitValues).value_or(0) != 0};
+    return DisplayFrom([&](int id) { return display.TryRead(&ILongParameterAccess::GetLong, id); });
 }
 
 SColourDisplay SColourDisplay::ReadOrRaise()
 {
     const CParameterAccess display = CParameterAccess::Preferences(kColourDisplay);
-    const auto read = [&](int id) { return display.Read(&ILongParameterAccess::GetLong, id); };
-    return {read(kColourNotation).value_or(kHsl), read(kColourFormatVariant).value_or(0) != 0,
-            read(kShowSixteenBitValues).value_or(0) != 0};
+    return DisplayFrom([&](int id) { return display.Read(&ILongParameterAccess::GetLong, id); });
 }
 
 std::optional<bool> ReadShowColourTips()
