@@ -69,6 +69,13 @@ CSize LargeScaleScreen()
     return CSize(::MulDiv(1600, dpi, kLargeScale), ::MulDiv(1000, dpi, kLargeScale));
 }
 
+/// How the previews' toggle is worked.
+enum class EFold
+{
+    Click,
+    DoubleClick,
+};
+
 class FrameTemplatesTest : public CControlTest
 {
 protected:
@@ -256,12 +263,6 @@ protected:
         return found;
     }
 
-    enum class EFold
-    {
-        Click,
-        DoubleClick,
-    };
-
     /// Folds the previews away, or back, by a click or a double click of the toggle.
     void Fold(CWnd& dialog, EFold way, bool fold)
     {
@@ -326,96 +327,117 @@ TEST_F(FrameTemplatesTest, EveryResizableFrameHoldsItsControlsApartAndFitsALarge
         }
 }
 
+/// A frame with a pane of one of the two sizes, folded one of the two ways: the folding test takes each in a test
+/// of its own.
+struct SFoldedFrame
+{
+    EDialogTemplate frame;
+    const char* name;
+    bool wide;
+    EFold way;
+};
+
+class FrameFoldingTest : public FrameTemplatesTest, public testing::WithParamInterface<SFoldedFrame>
+{
+};
+
 // Unfolding gives back exactly the layout that folding took away, whether the dialog was maximised or restored
 // meanwhile, and in every state each control is inside the dialog, apart from the others, and the buttons where the
 // layout puts them for the size.
-TEST_F(FrameTemplatesTest, FoldingMaximisingAndRestoringInAnyOrderKeepEveryControlInItsPlace)
+TEST_P(FrameFoldingTest, FoldingMaximisingAndRestoringInAnyOrderKeepEveryControlInItsPlace)
 {
-    const struct
-    {
-        EDialogTemplate frame;
-        const char* name;
-    } frames[] = {
-        {kDialogTemplate11104, "plain"},         {kDialogTemplate11928, "compact"},
-        {kDialogTemplate11930, "below"},         {kDialogTemplate12054, "below, maximised"},
-        {kDialogTemplate12057, "below, apply"},  {kDialogTemplate12058, "beside"},
-        {kDialogTemplate12060, "beside, apply"}, {kDialogTemplate12061, "sheet"},
+    const SFoldedFrame& f = GetParam();
+    if (f.wide)
+        pane = std::make_unique<CWideSheetPane>(context, effect, &parent, f.frame);
+    else
+        pane = std::make_unique<CSmallPane>(context, effect, &parent, f.frame);
+    ASSERT_TRUE(pane->Create(IDD_TEST_SHEET_PANE, &parent));
+    user.Settle();
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    ASSERT_TRUE(dialog.IsWindowVisible());
+    const auto size = [&](UINT command) {
+        dialog.ShowWindow(command == SC_MAXIMIZE ? SW_MAXIMIZE : SW_RESTORE);
+        user.Settle();
+    };
+    if (dialog.IsZoomed())
+        size(SC_RESTORE);
+    ASSERT_FALSE(dialog.IsZoomed());
+    // The first unfolding makes a fixed frame sizeable: the layout to come back to is that of a second.
+    Fold(dialog, f.way, true);
+    Fold(dialog, f.way, false);
+    const TLayout normal = LayoutOf(dialog);
+    const CSize normalWindow = dialog.GetWindowRect().Size();
+    const CSize normalClient = dialog.GetClientRect().Size();
+    const auto expectInPlace = [&](const char* state) {
+        SCOPED_TRACE(state);
+        EXPECT_EQ(Misplaced(dialog, pane.get()), "");
+        EXPECT_EQ(ButtonsAway(dialog, normal, normalClient, f.frame == kDialogTemplate12062), "");
+        EXPECT_EQ(ZoomLabelApart(dialog), "");
+    };
+    expectInPlace("restored");
+
+    Fold(dialog, f.way, true);
+    const TLayout folded = LayoutOf(dialog);
+    expectInPlace("folded");
+    Fold(dialog, f.way, false);
+    EXPECT_EQ(Moved(normal, LayoutOf(dialog)), "") << "unfolded";
+
+    size(SC_MAXIMIZE);
+    ASSERT_TRUE(dialog.IsZoomed());
+    const TLayout maximised = LayoutOf(dialog);
+    expectInPlace("maximised");
+
+    Fold(dialog, f.way, true);
+    EXPECT_FALSE(dialog.IsZoomed());
+    EXPECT_EQ(Moved(folded, LayoutOf(dialog)), "") << "folded while maximised";
+    expectInPlace("folded while maximised");
+    size(SC_RESTORE);
+    EXPECT_EQ(Moved(folded, LayoutOf(dialog)), "") << "restored while folded";
+    Fold(dialog, f.way, false);
+    EXPECT_TRUE(dialog.IsZoomed());
+    EXPECT_EQ(Moved(maximised, LayoutOf(dialog)), "") << "unfolded, maximised again";
+    size(SC_RESTORE);
+    EXPECT_EQ(dialog.GetWindowRect().Size(), normalWindow);
+    EXPECT_EQ(Moved(normal, LayoutOf(dialog)), "") << "restored after unfolding";
+
+    Fold(dialog, f.way, true);
+    size(SC_MAXIMIZE);
+    expectInPlace("maximised while folded");
+    Fold(dialog, f.way, false);
+    EXPECT_TRUE(dialog.IsZoomed());
+    EXPECT_EQ(Moved(maximised, LayoutOf(dialog)), "") << "unfolded after maximising folded";
+    size(SC_RESTORE);
+    EXPECT_EQ(dialog.GetWindowRect().Size(), normalWindow);
+    EXPECT_EQ(Moved(normal, LayoutOf(dialog)), "") << "restored after that";
+
+    dialog.SendMessage(WM_COMMAND, IDCANCEL);
+    user.Settle();
+    pane.reset();
+}
+
+std::vector<SFoldedFrame> FoldedFrames()
+{
+    const std::pair<EDialogTemplate, const char*> frames[] = {
+        {kDialogTemplate11104, "plain"},        {kDialogTemplate11928, "compact"},
+        {kDialogTemplate11930, "below"},        {kDialogTemplate12054, "below_maximised"},
+        {kDialogTemplate12057, "below_apply"},  {kDialogTemplate12058, "beside"},
+        {kDialogTemplate12060, "beside_apply"}, {kDialogTemplate12061, "sheet"},
         {kDialogTemplate12062, "skinned"},
     };
-    for (const auto& f : frames)
+    std::vector<SFoldedFrame> cases;
+    for (const auto& [frame, name] : frames)
         for (const bool wide : {false, true})
-            for (const EFold way : {EFold::Click, EFold::DoubleClick})
-            {
-                SCOPED_TRACE(testing::Message() << f.name << (wide ? ", a wide sheet" : ", a small pane")
-                                                << (way == EFold::Click ? ", clicked" : ", double-clicked"));
-                if (wide)
-                    pane = std::make_unique<CWideSheetPane>(context, effect, &parent, f.frame);
-                else
-                    pane = std::make_unique<CSmallPane>(context, effect, &parent, f.frame);
-                ASSERT_TRUE(pane->Create(IDD_TEST_SHEET_PANE, &parent));
-                user.Settle();
-                CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
-                ASSERT_TRUE(dialog.IsWindowVisible());
-                const auto size = [&](UINT command) {
-                    dialog.ShowWindow(command == SC_MAXIMIZE ? SW_MAXIMIZE : SW_RESTORE);
-                    user.Settle();
-                };
-                if (dialog.IsZoomed())
-                    size(SC_RESTORE);
-                ASSERT_FALSE(dialog.IsZoomed());
-                // The first unfolding makes a fixed frame sizeable: the layout to come back to is that of a second.
-                Fold(dialog, way, true);
-                Fold(dialog, way, false);
-                const TLayout normal = LayoutOf(dialog);
-                const CSize normalWindow = dialog.GetWindowRect().Size();
-                const CSize normalClient = dialog.GetClientRect().Size();
-                const auto expectInPlace = [&](const char* state) {
-                    SCOPED_TRACE(state);
-                    EXPECT_EQ(Misplaced(dialog, pane.get()), "");
-                    EXPECT_EQ(ButtonsAway(dialog, normal, normalClient, f.frame == kDialogTemplate12062), "");
-                    EXPECT_EQ(ZoomLabelApart(dialog), "");
-                };
-                expectInPlace("restored");
-
-                Fold(dialog, way, true);
-                const TLayout folded = LayoutOf(dialog);
-                expectInPlace("folded");
-                Fold(dialog, way, false);
-                EXPECT_EQ(Moved(normal, LayoutOf(dialog)), "") << "unfolded";
-
-                size(SC_MAXIMIZE);
-                ASSERT_TRUE(dialog.IsZoomed());
-                const TLayout maximised = LayoutOf(dialog);
-                expectInPlace("maximised");
-
-                Fold(dialog, way, true);
-                EXPECT_FALSE(dialog.IsZoomed());
-                EXPECT_EQ(Moved(folded, LayoutOf(dialog)), "") << "folded while maximised";
-                expectInPlace("folded while maximised");
-                size(SC_RESTORE);
-                EXPECT_EQ(Moved(folded, LayoutOf(dialog)), "") << "restored while folded";
-                Fold(dialog, way, false);
-                EXPECT_TRUE(dialog.IsZoomed());
-                EXPECT_EQ(Moved(maximised, LayoutOf(dialog)), "") << "unfolded, maximised again";
-                size(SC_RESTORE);
-                EXPECT_EQ(dialog.GetWindowRect().Size(), normalWindow);
-                EXPECT_EQ(Moved(normal, LayoutOf(dialog)), "") << "restored after unfolding";
-
-                Fold(dialog, way, true);
-                size(SC_MAXIMIZE);
-                expectInPlace("maximised while folded");
-                Fold(dialog, way, false);
-                EXPECT_TRUE(dialog.IsZoomed());
-                EXPECT_EQ(Moved(maximised, LayoutOf(dialog)), "") << "unfolded after maximising folded";
-                size(SC_RESTORE);
-                EXPECT_EQ(dialog.GetWindowRect().Size(), normalWindow);
-                EXPECT_EQ(Moved(normal, LayoutOf(dialog)), "") << "restored after that";
-
-                dialog.SendMessage(WM_COMMAND, IDCANCEL);
-                user.Settle();
-                pane.reset();
-            }
+            for (const auto way : {EFold::Click, EFold::DoubleClick})
+                cases.push_back({frame, name, wide, way});
+    return cases;
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, FrameFoldingTest, testing::ValuesIn(FoldedFrames()),
+                         [](const testing::TestParamInfo<SFoldedFrame>& info) {
+                             const SFoldedFrame& f = info.param;
+                             return std::string(f.name) + (f.wide ? "_wide_sheet" : "_small_pane") +
+                                    (f.way == EFold::Click ? "_clicked" : "_double_clicked");
+                         });
 
 TEST_F(FrameTemplatesTest, TheFramesOfADialogWithoutAPaneHoldTheirControlsApart)
 {
