@@ -10,9 +10,16 @@ class LayersSelectionPageTest : public CLayersPageFixture
 protected:
     LayersSelectionPageTest()
     {
-        // A slow run would otherwise show a node's picture tip under the cursor, over the next node to click.
+        // A slow run would otherwise show a node's picture tip over the next node to click, where the tip takes the
+        // press. The initial delay holds only for a pointer that comes from outside every tool: moved straight from
+        // one node to the next, as here, the tip opens after the much shorter delay for showing again, and a click
+        // on the node does not stop it.
         if (tree)
-            tree->SetToolTipTime(60'000);
+        {
+            constexpr int kNoTipMs = 60'000;
+            tree->SetToolTipTime(kNoTipMs);
+            tree->GetToolTipCtrl().SetDelayTime(TTDT_RESHOW, kNoTipMs);
+        }
     }
 
     /// A point on the node's expander box.
