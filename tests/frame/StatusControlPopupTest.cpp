@@ -68,6 +68,8 @@ TEST_F(StatusControlPopupTest, ShowsTheWorkOverItsDisabledParentAndPutsEverythin
     EXPECT_EQ(popup->GetDlgItemText(IDC_PROGRESS_STATUS), L"Merging");
     EXPECT_EQ(popup->GetWindowRect().CenterPoint(), parent.GetWindowRect().CenterPoint());
 
+    // A second window would take the popup from the first, which nothing would then end.
+    EXPECT_FALSE(popup->Create());
     // An inner job's popup leaves the parent to the outer one.
     CStatusControlPopup(&parent).Create();
     EXPECT_FALSE(parent.IsWindowEnabled());
@@ -134,6 +136,33 @@ TEST_F(StatusControlPopupTest, AReportHandlesTwentyMessagesAndLeavesAQuitForTheH
     EXPECT_EQ(handled, 30);
     user.Settle();
     EXPECT_EQ(user.TakeQuit(), 7);
+}
+
+TEST_F(StatusControlPopupTest, WindowsArePaintedWhileTheQueueIsNeverEmpty)
+{
+    CWnd& field = parent.AddControl(WC_EDIT, 1001, CRect(10, 10, 90, 30));
+    CStatusControl& status = StartJob();
+    status.SetProgress(1);
+    user.Settle();
+    // Each of these messages posts the next, so a message always waits, as when the host keeps one coming.
+    bool flooding = true;
+    parent.onNotification = [&](const SNotification& n) -> std::optional<LRESULT> {
+        if (n.message == WM_APP && flooding)
+            parent.PostMessage(WM_APP);
+        return {};
+    };
+    parent.PostMessage(WM_APP);
+    CWnd& cancel = *popup->GetDlgItem(IDCANCEL);
+    for (CWnd* window : {&cancel, &field, static_cast<CWnd*>(&parent)})
+        window->Invalidate();
+
+    for (int percentage = 2; percentage <= 4; ++percentage)
+        status.SetProgress(percentage);
+    EXPECT_FALSE(::GetUpdateRect(cancel.m_hWnd, nullptr, FALSE)) << "the popup's Cancel";
+    EXPECT_FALSE(::GetUpdateRect(field.m_hWnd, nullptr, FALSE)) << "the owner's field";
+    EXPECT_FALSE(::GetUpdateRect(parent.m_hWnd, nullptr, FALSE)) << "the owner";
+    flooding = false;
+    user.Settle();
 }
 
 TEST_F(StatusControlPopupTest, TheWorkGoesOnWhenTheUserHasDraggedThePopup)

@@ -29,6 +29,20 @@ CComPtr<ITaskbarProgress> Taskbar()
     return taskbar;
 }
 
+/// A window gets WM_PAINT only when no other message waits, and the reports take a few messages each: while the work
+/// or the input that arrives meanwhile keeps more than that queued, no report would ever reach the painting. So each
+/// pump also paints every window of the thread that waits for it, the popup's and the owner's.
+void PaintWaitingWindows()
+{
+    if (!(HIWORD(::GetQueueStatus(QS_PAINT)) & QS_PAINT))
+        return;
+    const auto paint = [](HWND window, LPARAM) -> BOOL {
+        ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        return TRUE;
+    };
+    ::EnumThreadWindows(::GetCurrentThreadId(), paint, 0);
+}
+
 /// Hiding the label has the dialog erase the old text, also where a skin draws labels without a background.
 void ReplaceText(CWnd& label, const wchar_t* text)
 {
@@ -155,6 +169,7 @@ void CStatusControlPopup::Appear()
 
 BOOL CStatusControlPopup::Create(CWnd* parent)
 {
+    // A second call would find the parent disabled, by this popup, and so would never enable it again.
     if (m_hWnd)
         return FALSE;
     if (parent)
@@ -222,6 +237,7 @@ void CStatusControlPopup::PumpMessages()
         }
         ::Sleep(0);
     }
+    PaintWaitingWindows();
     m_lastPumpTime = ::GetTickCount();
 }
 

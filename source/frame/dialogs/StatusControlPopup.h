@@ -49,7 +49,8 @@ public:
     void OverrideStatusText(UINT stringId) { OverrideStatusText(CString::FromResource(stringId)); }
     void OverrideStatusText(const wchar_t* text);
 
-    /// Creates the window, hidden, and disables the parent. The popup calls this itself.
+    /// Creates the window, hidden, and disables the parent. The popup calls this itself. Refused while the window
+    /// exists.
     virtual BOOL Create(CWnd* parent = nullptr);
 
 protected:
@@ -63,7 +64,8 @@ protected:
 
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL PreTranslateMessage(MSG* message) override;
-    /// Enter must not hide the popup while the parent is disabled.
+    /// Enter does nothing: ending the dialog would hide the popup while the work goes on over its disabled parent,
+    /// leaving the user a window that takes no input, with no sign of the work and no way to stop it.
     void OnOK() override {}
     void OnCancel() override { OnClose(); }
     afx_msg void OnClose();
