@@ -42,6 +42,12 @@ bool IsWrappingEdit(HWND window)
            ::lstrcmpiW(className, L"Edit") == 0 && (style & ES_MULTILINE) && !(style & ES_AUTOHSCROLL);
 }
 
+/// The longest text that a paste into the window gets.
+int LongestPasteInto(HWND window)
+{
+    return IsWrappingEdit(window) ? kLongMultilineTextLength : kLongTextLength;
+}
+
 /// Stands in for the calls that start another program or show a browser of files, which are never made. The results
 /// say that the program started, and that the browser was cancelled.
 INT_PTR WINAPI PretendToStart()
@@ -278,6 +284,23 @@ void PutOnClipboard(HWND owner, const CString& text)
     ::CloseClipboard();
 }
 
+/// Under Wine an edit pastes the clipboard on a middle click, so a long text that the last paste left there is cut
+/// to what a paste into the window under the cursor gets.
+void LimitClipboardFor(HWND owner, HWND target)
+{
+    if (!::OpenClipboard(owner))
+        return;
+    CString text;
+    if (const HGLOBAL block = ::GetClipboardData(CF_UNICODETEXT))
+    {
+        text = static_cast<const wchar_t*>(::GlobalLock(block));
+        ::GlobalUnlock(block);
+    }
+    ::CloseClipboard();
+    if (const int longest = LongestPasteInto(target); text.GetLength() > longest)
+        PutOnClipboard(owner, text.Left(longest));
+}
+
 /// The system's loops for a pressed caption button, and for the right button on a caption, take only mouse
 /// messages, so CUser cannot run them.
 bool TakesOnlyMouseInput(CPoint point, EButton button)
@@ -501,6 +524,8 @@ bool CMonkey::PressAtCursor(EButton button)
     ::GetCursorPos(&cursor);
     if (TakesOnlyMouseInput(cursor, button))
         return false;
+    if (button == EButton::Middle)
+        LimitClipboardFor(m_gallery, ::WindowFromPoint(cursor));
     m_user.Press(button);
     return true;
 }
@@ -573,8 +598,8 @@ void CMonkey::TypeText()
 
 void CMonkey::Paste()
 {
-    const int longLength = IsWrappingEdit(::GetFocus()) ? kLongMultilineTextLength : kLongTextLength;
-    PutOnClipboard(m_gallery, Below(8) == 0 ? CString(L'9', longLength) : CString(OneOf(kPastedTexts)));
+    PutOnClipboard(m_gallery,
+                   Below(8) == 0 ? CString(L'9', LongestPasteInto(::GetFocus())) : CString(OneOf(kPastedTexts)));
     m_user.Type(L"{Ctrl+V}");
 }
 
