@@ -3,24 +3,30 @@
 #include "colour/dialog/ColorWheel.h"
 #include "colour/raster/AntiAliasDraw.h"
 
-#include <agg_pixfmt_gray.h>
-#include <agg_rasterizer_scanline_aa.h>
-#include <agg_renderer_base.h>
-#include <agg_renderer_scanline.h>
-#include <agg_rendering_buffer.h>
-#include <agg_scanline_u.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
 
+// The peer is header-only; a build configured without its headers still lists these rows, as not run.
+#if __has_include(<agg_basics.h>)
+#include <agg_pixfmt_gray.h>
+#include <agg_rasterizer_scanline_aa.h>
+#include <agg_renderer_base.h>
+#include <agg_renderer_scanline.h>
+#include <agg_rendering_buffer.h>
+#include <agg_scanline_u.h>
+#define VELA_BENCH_HAS_PEER 1
+#endif
+
 namespace
 {
 /// The colour dialog's ring, as its control of this side draws the mask.
 constexpr int kRingSide = 200;
 constexpr int kDiscDiameter = 1000;
+
+#ifdef VELA_BENCH_HAS_PEER
 
 /// An 8-bit image that the peer fills, cleared before each fill as ours is.
 class CPeerCanvas
@@ -93,6 +99,12 @@ SComparison FillBoth(int side, const RECT& rect, bool filled, double width)
         throw std::runtime_error("the two fills covered different areas");
     return times;
 }
+#else
+SComparison FillBoth(int, const RECT&, bool, double)
+{
+    throw SNotRun("the build was configured without the peer's headers (libagg-dev)");
+}
+#endif
 
 SComparison RingMask()
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 
 /// The medians of the two, in seconds.
 struct SComparison
@@ -15,6 +16,13 @@ SComparison Compare(const std::function<void()>& ours, const std::function<void(
 
 /// Processes the queued messages, paints included.
 void PumpMessages();
+
+/// Thrown by a workload that the build could not make, such as one whose peer is missing. The row still shows, as
+/// not run, and the run fails: a workload that is known is either measured or named as missing.
+struct SNotRun : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
 
 /// A benchmark's file defines one of these for each row. A name starts with its folder's: "framework/dispatch".
 /// A workload that finds its result wrong throws.

@@ -35,7 +35,7 @@ enum class EOutcome
 {
     Met,
     KnownMiss,
-    Failed, ///< an unknown miss, or a workload that threw
+    Failed, ///< an unknown miss, a workload that threw, or one that the build left out
 };
 
 EOutcome RunAndReport(const SBenchmark& benchmark)
@@ -51,6 +51,11 @@ EOutcome RunAndReport(const SBenchmark& benchmark)
         std::printf("%-40s %10.3f %10.3f %7.2f %7.2f%s\n", benchmark.name, medians.ours * 1e3, medians.peer * 1e3,
                     ratio, benchmark.bound, remarks[static_cast<int>(outcome)]);
         return outcome;
+    }
+    catch (const SNotRun& reason)
+    {
+        std::printf("%-40s NOT RUN: %s\n", benchmark.name, reason.what());
+        return EOutcome::Failed;
     }
     catch (const std::exception& error)
     {

@@ -44,7 +44,9 @@ install_toolchain() {
 
 configure() { # PRESET
     install_toolchain
-    [[ -f $root/build/$1/build.ninja ]] && return
+    # A build is configured again while its cache lacks a path that was searched for, such as the headers of an
+    # optional package: they may have been installed since, and building alone never searches again.
+    [[ -f $root/build/$1/build.ninja ]] && ! grep -qs ':PATH=.*-NOTFOUND$' "$root/build/$1/CMakeCache.txt" && return
     say "Configuring the $1 build"
     cmake -S "$root" --preset "$1" >&2
 }
