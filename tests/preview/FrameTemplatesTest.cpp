@@ -15,6 +15,8 @@
 #include <cwchar>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -289,57 +291,87 @@ protected:
     std::unique_ptr<CPreviewChild> pane;
 };
 
-TEST_F(FrameTemplatesTest, EveryResizableFrameHoldsItsControlsApartAndFitsALargeScaleScreen)
-{
-    const struct
-    {
-        EDialogTemplate frame;
-        const char* name;
-    } frames[] = {
-        {kDialogTemplate11104, "plain"},         {kDialogTemplate11928, "compact"},
-        {kDialogTemplate11930, "below"},         {kDialogTemplate12054, "below, maximised"},
-        {kDialogTemplate12057, "below, apply"},  {kDialogTemplate12058, "beside"},
-        {kDialogTemplate12060, "beside, apply"}, {kDialogTemplate12061, "sheet"},
-    };
-    const CSize screen = LargeScaleScreen();
-    for (const auto& f : frames)
-        for (const bool wide : {false, true})
-        {
-            SCOPED_TRACE(testing::Message() << f.name << (wide ? ", a wide sheet" : ", a small pane"));
-            if (wide)
-                pane = std::make_unique<CWideSheetPane>(context, effect, &parent, f.frame);
-            else
-                pane = std::make_unique<CSmallPane>(context, effect, &parent, f.frame);
-            ASSERT_TRUE(pane->Create(IDD_TEST_SHEET_PANE, &parent));
-            user.Settle();
-            CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
-            ASSERT_TRUE(dialog.IsWindowVisible());
-            const CSize window = dialog.GetWindowRect().Size();
-            if (!dialog.IsZoomed())
-            {
-                EXPECT_LE(window.cx, screen.cx);
-                EXPECT_LE(window.cy, screen.cy);
-            }
-            EXPECT_EQ(MisplacedWhileFolding(dialog, pane.get()), "");
-            dialog.SendMessage(WM_COMMAND, IDCANCEL);
-            user.Settle();
-            pane.reset();
-        }
-}
-
-/// A frame with a pane of one of the two sizes, folded one of the two ways: the folding test takes each in a test
-/// of its own.
-struct SFoldedFrame
+/// A frame with a pane of one of the two sizes: the frame tests take each in a test of their own, and the folding
+/// test each way of folding too.
+struct SFramedPane
 {
     EDialogTemplate frame;
     const char* name;
     bool wide;
+};
+
+struct SFoldedFrame : SFramedPane
+{
     EFold way;
 };
 
-class FrameFoldingTest : public FrameTemplatesTest, public testing::WithParamInterface<SFoldedFrame>
-{
+constexpr std::pair<EDialogTemplate, const char*> kResizableFrames[] = {
+    {kDialogTemplate11104, "plain"},           {kDialogTemplate11928, "compact"},     {kDialogTemplate11930, "below"},
+    {kDialogTemplate12054, "below_maximised"}, {kDialogTemplate12057, "below_apply"}, {kDialogTemplate12058, "beside"},
+    {kDialogTemplate12060, "beside_apply"},    {kDialogTemplate12061, "sheet"},
 };
+constexpr std::pair<EDialogTemplate, const char*> kSkinnedFrame{kDialogTemplate12062, "skinned"};
+
+std::vector<SFramedPane> FramedPanes(bool withSkinned)
+{
+    std::vector<SFramedPane> cases;
+    for (const auto& [frame, name] : kResizableFrames)
+        for (const bool wide : {false, true})
+            cases.push_back({frame, name, wide});
+    if (withSkinned)
+        for (const bool wide : {false, true})
+            cases.push_back({kSkinnedFrame.first, kSkinnedFrame.second, wide});
+    return cases;
+}
+
+std::string PaneName(const SFramedPane& f)
+{
+    return std::string(f.name) + (f.wide ? "_wide_sheet" : "_small_pane");
+}
+
+template <class Case>
+class CFramedPaneTest : public FrameTemplatesTest, public testing::WithParamInterface<Case>
+{
+protected:
+    void OpenPane(const SFramedPane& f)
+    {
+        if (f.wide)
+            pane = std::make_unique<CWideSheetPane>(context, effect, &parent, f.frame);
+        else
+            pane = std::make_unique<CSmallPane>(context, effect, &parent, f.frame);
+        ASSERT_TRUE(pane->Create(IDD_TEST_SHEET_PANE, &parent));
+        user.Settle();
+        ASSERT_TRUE(pane->GetDialog().IsWindowVisible());
+    }
+
+    void ClosePane()
+    {
+        pane->GetDialog().SendMessage(WM_COMMAND, IDCANCEL);
+        user.Settle();
+        pane.reset();
+    }
+};
+
+using FrameLayoutTest = CFramedPaneTest<SFramedPane>;
+using FrameFoldingTest = CFramedPaneTest<SFoldedFrame>;
+
+TEST_P(FrameLayoutTest, EveryResizableFrameHoldsItsControlsApartAndFitsALargeScaleScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPane(GetParam()));
+    CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
+    const CSize screen = LargeScaleScreen();
+    const CSize window = dialog.GetWindowRect().Size();
+    if (!dialog.IsZoomed())
+    {
+        EXPECT_LE(window.cx, screen.cx);
+        EXPECT_LE(window.cy, screen.cy);
+    }
+    EXPECT_EQ(MisplacedWhileFolding(dialog, pane.get()), "");
+    ClosePane();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FrameLayoutTest, testing::ValuesIn(FramedPanes(/*withSkinned=*/false)),
+                         [](const testing::TestParamInfo<SFramedPane>& info) { return PaneName(info.param); });
 
 // Unfolding gives back exactly the layout that folding took away, whether the dialog was maximised or restored
 // meanwhile, and in every state each control is inside the dialog, apart from the others, and the buttons where the
@@ -347,14 +379,8 @@ class FrameFoldingTest : public FrameTemplatesTest, public testing::WithParamInt
 TEST_P(FrameFoldingTest, FoldingMaximisingAndRestoringInAnyOrderKeepEveryControlInItsPlace)
 {
     const SFoldedFrame& f = GetParam();
-    if (f.wide)
-        pane = std::make_unique<CWideSheetPane>(context, effect, &parent, f.frame);
-    else
-        pane = std::make_unique<CSmallPane>(context, effect, &parent, f.frame);
-    ASSERT_TRUE(pane->Create(IDD_TEST_SHEET_PANE, &parent));
-    user.Settle();
+    ASSERT_NO_FATAL_FAILURE(OpenPane(f));
     CResizingDlgWithZoomPreview& dialog = pane->GetDialog();
-    ASSERT_TRUE(dialog.IsWindowVisible());
     const auto size = [&](UINT command) {
         dialog.ShowWindow(command == SC_MAXIMIZE ? SW_MAXIMIZE : SW_RESTORE);
         user.Settle();
@@ -410,33 +436,22 @@ TEST_P(FrameFoldingTest, FoldingMaximisingAndRestoringInAnyOrderKeepEveryControl
     EXPECT_EQ(dialog.GetWindowRect().Size(), normalWindow);
     EXPECT_EQ(Moved(normal, LayoutOf(dialog)), "") << "restored after that";
 
-    dialog.SendMessage(WM_COMMAND, IDCANCEL);
-    user.Settle();
-    pane.reset();
+    ClosePane();
 }
 
 std::vector<SFoldedFrame> FoldedFrames()
 {
-    const std::pair<EDialogTemplate, const char*> frames[] = {
-        {kDialogTemplate11104, "plain"},        {kDialogTemplate11928, "compact"},
-        {kDialogTemplate11930, "below"},        {kDialogTemplate12054, "below_maximised"},
-        {kDialogTemplate12057, "below_apply"},  {kDialogTemplate12058, "beside"},
-        {kDialogTemplate12060, "beside_apply"}, {kDialogTemplate12061, "sheet"},
-        {kDialogTemplate12062, "skinned"},
-    };
     std::vector<SFoldedFrame> cases;
-    for (const auto& [frame, name] : frames)
-        for (const bool wide : {false, true})
-            for (const auto way : {EFold::Click, EFold::DoubleClick})
-                cases.push_back({frame, name, wide, way});
+    for (const SFramedPane& framed : FramedPanes(/*withSkinned=*/true))
+        for (const auto way : {EFold::Click, EFold::DoubleClick})
+            cases.push_back({framed, way});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FrameFoldingTest, testing::ValuesIn(FoldedFrames()),
                          [](const testing::TestParamInfo<SFoldedFrame>& info) {
-                             const SFoldedFrame& f = info.param;
-                             return std::string(f.name) + (f.wide ? "_wide_sheet" : "_small_pane") +
-                                    (f.way == EFold::Click ? "_clicked" : "_double_clicked");
+                             return PaneName(info.param) +
+                                    (info.param.way == EFold::Click ? "_clicked" : "_double_clicked");
                          });
 
 TEST_F(FrameTemplatesTest, TheFramesOfADialogWithoutAPaneHoldTheirControlsApart)
