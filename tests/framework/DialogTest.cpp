@@ -172,7 +172,8 @@ TEST_F(DialogTest, AModalDialogSurvivesBecomingAnothersChild)
     };
     INT_PTR answer = 0;
     user.Start([&] { answer = pane.DoModal(); });
-    EXPECT_TRUE(pane.IsWindowVisible());
+    // The loop shows the pane once its queue is empty, which messages that arrive late can put off past the start.
+    EXPECT_TRUE(user.WaitUntil([&] { return pane.IsWindowVisible(); }));
     pane.GetDlgItem(kEditId)->SetFocus();
     user.Type(L"{Enter}");
     EXPECT_EQ(answer, IDOK);
