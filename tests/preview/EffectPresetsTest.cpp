@@ -396,6 +396,16 @@ TEST_F(EffectPresetSaveTest, TheDropDownsSaveButtonClosesTheDropDownBeforeTheSav
     EXPECT_EQ(result, IDCANCEL);
 }
 
+TEST_F(EffectPresetSaveTest, AnEffectDialogThatTheHostDeletesUnderTheSaveDialogIsNotTouchedAgain)
+{
+    Open();
+    StartSaving();
+    ASSERT_TRUE(SaveDialogIsOpen());
+    dialog.reset();
+    user.Settle();
+    EXPECT_FALSE(user.IsInNestedLoop());
+}
+
 TEST_F(EffectPresetSaveTest, AFailedSaveHandsTheCommandItsOwnRepositoryBack)
 {
     CPresetsDialog& view = Open();

@@ -204,6 +204,8 @@ void CDlgWithZoomPreview::OnSavePresets()
     if (m_cboPresets.GetSafeHwnd())
         m_cboPresets.SendMessage(WM_HIDE_DROP_DLG, 0, 0);
     StopActiveTimers();
+    // The host may destroy this dialog while the save dialog runs its loop; then nothing of it is touched again.
+    const CWindowWatch watch(*this);
     CComPtr<IParameterRepository> parameters;
     m_pCommand->GetParameterRepository(&parameters, false);
     CComPtr<IApplication> application;
@@ -213,7 +215,7 @@ void CDlgWithZoomPreview::OnSavePresets()
         application->GetRegistry(&registry).Ignore();
     try
     {
-        while (parameters && !SavePresetOnce(parameters, registry))
+        while (parameters && !SavePresetOnce(parameters, registry) && !watch.IsGone())
         {
         }
     }
@@ -227,7 +229,8 @@ void CDlgWithZoomPreview::OnSavePresets()
         EndDialog(IDCANCEL);
         throw CQException(kTeskMissingObject);
     }
-    RestartActiveTimers();
+    if (!watch.IsGone())
+        RestartActiveTimers();
 }
 
 bool CDlgWithZoomPreview::SavePresetOnce(IParameterRepository* parameters, IRegistry* registry)
@@ -235,7 +238,8 @@ bool CDlgWithZoomPreview::SavePresetOnce(IParameterRepository* parameters, IRegi
     CComPtr<IParameterRepository> clone;
     parameters->Clone(&clone);
     CDlgSavePreset dialog(clone, registry, m_pContext, m_pCommand, this);
-    if (dialog.DoModal() != IDOK)
+    const CWindowWatch watch(*this);
+    if (dialog.DoModal() != IDOK || watch.IsGone())
         return true;
     SaveWinPlacement();
     // The box lists special presets without their prefix: look them up as it shows them.
@@ -244,8 +248,8 @@ bool CDlgWithZoomPreview::SavePresetOnce(IParameterRepository* parameters, IRegi
     if (FindPresetEntry(shown) >= 0)
     {
         const CString question = CString::Formatted(LoadControlsString(IDS_PRESET_OVERWRITE), shown.GetString());
-        if (AfxMessageBox(question, MB_YESNO) != IDYES)
-            return false;
+        if (AfxMessageBox(question, MB_YESNO) != IDYES || watch.IsGone())
+            return watch.IsGone();
     }
     {
         m_pCommand->SetParameterRepository(clone);
