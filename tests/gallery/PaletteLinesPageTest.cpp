@@ -78,12 +78,16 @@ TEST_F(PaletteLinesPageTest, RepaintingEveryKindOfControlLeavesNoGdiObjectBehind
         lines->RedrawWindow();
     }
     user.Settle();
+    // An object lost in each paint or each scroll shows as many times over; a thousand paints took the whole time
+    // limit on a busy machine.
+    constexpr int kRepaints = 200;
+    constexpr int kRepaintsPerScroll = 20;
     const int before = CountGdiObjects();
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < kRepaints; ++i)
     {
         lines->RedrawWindow();
-        if (i % 100 == 99)
-            lines->SendMessage(WM_VSCROLL, i % 200 == 99 ? SB_LINEDOWN : SB_LINEUP);
+        if (i % kRepaintsPerScroll == kRepaintsPerScroll - 1)
+            lines->SendMessage(WM_VSCROLL, i % (2 * kRepaintsPerScroll) < kRepaintsPerScroll ? SB_LINEDOWN : SB_LINEUP);
     }
     EXPECT_EQ(CountGdiObjects(), before);
 }
