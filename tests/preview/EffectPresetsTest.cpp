@@ -398,12 +398,29 @@ TEST_F(EffectPresetSaveTest, TheDropDownsSaveButtonClosesTheDropDownBeforeTheSav
 
 TEST_F(EffectPresetSaveTest, AnEffectDialogThatTheHostDeletesUnderTheSaveDialogIsNotTouchedAgain)
 {
-    Open();
-    StartSaving();
-    ASSERT_TRUE(SaveDialogIsOpen());
-    dialog.reset();
-    user.Settle();
-    EXPECT_FALSE(user.IsInNestedLoop());
+    const struct
+    {
+        const char* way;
+        std::function<void(CPresetsDialog&)> save;
+    } ways[] = {
+        {"the dialog's button", [&](CPresetsDialog&) { StartSaving(); }},
+        {"the drop-down's button",
+         [&](CPresetsDialog& view) {
+             user.Click(view.Box());
+             ASSERT_TRUE(user.WaitUntil([&] { return view.Box().m_dropdown.IsWindowVisible() != FALSE; }));
+             user.Click(*view.Box().m_dropdown.GetDlgItem(IDC_PRESETS_SAVE));
+         }},
+    };
+    for (const auto& w : ways)
+    {
+        SCOPED_TRACE(w.way);
+        CPresetsDialog& view = Open();
+        ASSERT_NO_FATAL_FAILURE(w.save(view));
+        ASSERT_TRUE(SaveDialogIsOpen());
+        dialog.reset();
+        user.Settle();
+        EXPECT_FALSE(user.IsInNestedLoop());
+    }
 }
 
 TEST_F(EffectPresetSaveTest, AFailedSaveHandsTheCommandItsOwnRepositoryBack)

@@ -186,7 +186,16 @@ BOOL CComboForResourcesDropdown::OnWndMsg(UINT message, WPARAM wParam, LPARAM lP
         const HWND from = reinterpret_cast<HWND>(lParam);
         const bool ownChild = from && ::IsChild(m_hWnd, from);
         if (!ownChild || m_passOn)
+        {
+            // The command may open a modal dialog, under which the host can destroy the whole dialog, this one too.
+            const CWindowWatch watch(*this);
             ownersParent->SendMessage(WM_COMMAND, wParam, lParam);
+            if (watch.IsObjectDeleted())
+            {
+                *result = 0;
+                return TRUE;
+            }
+        }
     }
     return CResourceSelectDlg::OnWndMsg(message, wParam, lParam, result);
 }
