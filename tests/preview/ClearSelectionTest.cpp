@@ -259,3 +259,37 @@ TEST_F(ClearSelectionTest, AnOutlineTouchedUpStrokeByStrokeLooksAsWhenDrawnWhole
     EXPECT_EQ(PixelsOf(container), closed);
 }
 } // namespace
+
+namespace
+{
+/// Whether the point of the window's client is waiting to be painted.
+bool AwaitsPainting(const CWnd& window, CPoint point)
+{
+    CRgn update;
+    update.Attach(::CreateRectRgn(0, 0, 0, 0));
+    ::GetUpdateRgn(window, update, FALSE);
+    return update.PtInRegion(point);
+}
+
+TEST_F(ClearSelectionTest, AFreeHandMoveRepaintsTheWholeOutline)
+{
+    auto& selection = Selection(CClearSelection::kFreeHand);
+    const CPoint start(100, 100);
+    user.MoveTo(container, start);
+    user.Press();
+    for (const CPoint point : {CPoint(300, 100), CPoint(300, 250)})
+        user.MoveTo(container, point);
+    container.UpdateWindow();
+    parent.UpdateWindow();
+
+    container.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(310, 260));
+    ASSERT_EQ(selection.GetPointCount(), 4);
+    const CRect figure = container.BackgroundToClient(selection.GetBoundingRect());
+    CPoint farFromTheStroke = container.BackgroundToClient(start);
+    EXPECT_TRUE(AwaitsPainting(container, farFromTheStroke)) << "the outline's first point, far from the new stroke";
+    EXPECT_TRUE(AwaitsPainting(container, figure.BottomRight() - CSize(1, 1)));
+    ::MapWindowPoints(container, parent, &farFromTheStroke, 1);
+    EXPECT_TRUE(AwaitsPainting(parent, farFromTheStroke)) << "the image under it too";
+    user.Release();
+}
+} // namespace

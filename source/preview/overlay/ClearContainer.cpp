@@ -255,16 +255,6 @@ void CClearContainer::ForceUpdate(CClearConstrainedPoints* control, bool parentT
     InvalidateClientArea(area, parentToo);
 }
 
-void CClearContainer::InvalidateImageArea(const CRect& imageArea, bool parentToo)
-{
-    if (!GetSafeHwnd())
-        return;
-    // A pen's pixels may fall a pixel to either side of the mapped ends.
-    CRect area = BackgroundToClient(imageArea);
-    area.InflateRect(2, 2);
-    InvalidateClientArea(area, parentToo);
-}
-
 void CClearContainer::InvalidateClientArea(CRect area, bool parentToo)
 {
     CRect background = GetClientRect();

@@ -109,8 +109,6 @@ public:
     /// Invalidates a control's area (`whole`: the whole background instead), or without one the whole overlay;
     /// `parentToo` invalidates the same place in the parent, so that the image under it is drawn again.
     void ForceUpdate(CClearConstrainedPoints* control, bool parentToo, bool whole);
-    /// Invalidates an area of the image, and with `parentToo` the same place in the parent.
-    void InvalidateImageArea(const CRect& imageArea, bool parentToo);
 
 protected:
     afx_msg void OnPaint();

@@ -318,11 +318,6 @@ bool CClearSelection::ProcessFigureMessage(UINT message, CPoint point)
     case WM_MOUSEMOVE:
         if (!m_inProgress)
             return false;
-        if (m_type == kFreeHand && m_adding)
-        {
-            ExtendOutline(point);
-            return false;
-        }
         RepaintOwnArea();
         if (m_adding)
             TakePoint(point);
@@ -385,20 +380,6 @@ void CClearSelection::RemoveLastVertex()
     }
     if (m_points.empty())
         Finish();
-}
-
-void CClearSelection::ExtendOutline(CPoint point)
-{
-    // While it is drawn the outline is open, so a new point changes only the stroke to it: the rest is not drawn
-    // again, however long the outline is.
-    const CPoint last = m_points.empty() ? point : m_points.back();
-    const size_t before = m_points.size();
-    TakePoint(point);
-    if (m_points.size() != before)
-    {
-        if (CClearContainer* container = GetParent())
-            container->InvalidateImageArea(SpannedRect(last, point), true);
-    }
 }
 
 bool CClearSelection::HitTest(CPoint point, HCURSOR* cursor)

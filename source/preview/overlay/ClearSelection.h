@@ -89,8 +89,7 @@ private:
     void ReleaseLine(CPoint point);
     void Finish();
     void TakeCapture();
-    /// A free-hand move: the point is added and only its stroke repainted.
-    void ExtendOutline(CPoint point);
+    /// The points joined, closed once finished; a polygon being drawn runs on to the pointer.
     void DrawOutline(CDC& dc, int scale) const;
     /// Snaps the stored line for a paint with Shift held.
     void SnapLine();
