@@ -229,9 +229,10 @@ void CResizingDlgWithZoomPreview::CentreButtonRow()
         }
     if (left > right)
         return;
-    // The row is centred for the client size that the recorded rectangles belong to, which has the font's growth.
-    // A dialog that opens maximised is already at its maximised size here; the layout passes then move the row by
-    // half of the difference.
+    // The row is centred for the client size that the recorded rectangles belong to, which has the font's growth,
+    // not for the window's width: with the frame's borders counted, a dialog that opens maximised would have Cancel
+    // and Help past the client's right edge. Such a dialog is already at its maximised size here; the layout passes
+    // then move the row by half of the difference.
     const int shift = (m_sizeInitialClient.cx - (right - left)) / 2 - left;
     for (int id : kButtonRow)
         if (CWnd* button = GetDlgItem(id))
