@@ -1,5 +1,7 @@
-// The snippets of the resources' page: a palette window that holds a picker over a folder of picture files, shown
-// with their thumbnails.
+// What the resources' page shows of the example editor: its palette window, which holds a picker over a folder of
+// picture files, shown with their thumbnails.
+#include "examples/editor/PictureFileCollection.h"
+#include "examples/editor/ResourcePalette.h"
 #include "gallery/host/SampleFileUtility.h"
 #include "gallery/host/SampleResources.h"
 #include "tests/support/ControlTest.h"
@@ -7,9 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-
-#include "snippets/resources-file-thumbnails.inc"
-#include "snippets/resources-picker-window.inc"
 
 namespace
 {

@@ -1,5 +1,7 @@
-// The snippets of the trees' page, compiled and run as a palette would.
+// The snippets of the trees' page, and the example editor's answer to a drop that the page points at, run as a palette
+// would.
 #include "containers/tree/TreeViewContainer.h"
+#include "examples/editor/LayerDrop.h"
 #include "tests/support/ControlTest.h"
 
 #include <vector>
@@ -9,7 +11,6 @@ constexpr int IDC_LAYERS = 1001;
 constexpr int IDB_GROUP = 0;
 constexpr int IDB_LAYER = 0;
 
-#include "snippets/trees-drop-level.inc"
 #include "snippets/trees-filling.inc"
 
 namespace

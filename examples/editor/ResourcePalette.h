@@ -1,0 +1,101 @@
+// The window that holds a resource picker: the picker is no window, and its owner hands it what it answers.
+#pragma once
+
+#include "resources/drop/DropListGrid.h"
+#include "resources/picker/ResourceSelectHelper.h"
+#include "xui/Metrics.h"
+
+// A palette that lists resources in a grid with a category box above it, and tells its parent of a pick with
+// WM_COMMAND of the code PickerNotify::kPicked from the id given.
+class CResourcePalette : public CWnd
+{
+public:
+    static constexpr int kCategoryId = 101;
+    static constexpr int kGridId = 102;
+
+    bool Create(CWnd& parent, const CRect& place, int id, VResourceCollection& resources)
+    {
+        // The background brush: without it (or WM_ERASEBKGND) nothing paints the margins round the grid.
+        const CString windowClass =
+            AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_WINDOW));
+        if (!CWnd::Create(windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, place, &parent, id))
+            return false;
+        m_font = reinterpret_cast<HFONT>(parent.SendMessage(WM_GETFONT));
+        const CRect client = GetClientRect();
+        const int margin = XUIScale(4);
+        const int row = XUIScale(22);
+        AddChild(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, CRect(margin, margin, client.right - margin, 200),
+                 kCategoryId);
+        AddChild(WC_STATICW, 0, CRect(margin, 2 * margin + row, client.right - margin, client.bottom - margin),
+                 kGridId);
+
+        picker.m_pParent = this;
+        picker.m_pNotifyWnd = &parent;
+        picker.m_notifyId = id;
+        picker.m_pCollection = &resources;
+        picker.m_ids.grid = kGridId;
+        picker.m_ids.categoryBox = kCategoryId;
+        picker.UseThumbnailViews(nullptr, nullptr, /*smallLabels=*/false);
+        picker.SetCurView(kResourceViewLarge);
+        picker.OnInitDialog();
+        return true;
+    }
+
+    CResourceSelectHelperT<CComboBox> picker;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message)
+        {
+        case WM_SETFONT: // the picker's controls ask this window for their font
+            m_font = reinterpret_cast<HFONT>(wParam);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(m_font);
+        case WM_COMMAND:
+            if (picker.OnCommand(wParam, lParam))
+                return 0;
+            break;
+        case WM_GRID_VALID:
+            return picker.OnGridValid(wParam, lParam);
+        case WM_GRID_DIB:
+            return picker.OnGridDib(wParam, lParam);
+        case WM_GRID_LABEL:
+            return picker.OnGridLabel(wParam, lParam);
+        case WM_GRID_TOOLTIP:
+            return picker.OnGridTooltip(wParam, lParam);
+        case WM_GRID_COUNT:
+            return picker.OnGridCount(wParam, lParam);
+        case WM_GRID_DETAILS:
+            return picker.OnGridPurchaseType(wParam, lParam);
+        case WM_UPDATE_NEW_SCROLL:
+            picker.UpdateScrollbar(false);
+            return 0;
+        case WM_SIZE:
+            picker.OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_VSCROLL:
+            picker.OnVScroll(LOWORD(wParam), HIWORD(wParam),
+                             reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))));
+            return 0;
+        case WM_TIMER:
+            picker.OnTimer(wParam);
+            return 0;
+        default:
+            break;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    void AddChild(const wchar_t* className, DWORD style, const CRect& rect, int id)
+    {
+        const HWND child = ::CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
+                                             rect.Width(), rect.Height(), m_hWnd,
+                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    }
+
+    HFONT m_font = nullptr;
+};
