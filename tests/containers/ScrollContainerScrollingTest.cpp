@@ -2,6 +2,9 @@
 #include "tests/containers/ContainerTest.h"
 #include "tests/support/Supervisor.h"
 
+#include <functional>
+#include <tuple>
+
 namespace
 {
 class ScrollContainerScrollingTest : public CContainerTest
@@ -53,6 +56,56 @@ TEST_F(ScrollContainerScrollingTest, ShrinkingTheLinesScrollsBackAndHidesTheBar)
     EXPECT_FALSE(container->HasVScroll());
     // The scroll handler tells of the step, and the correction once more.
     EXPECT_EQ(TakeMessages(), "bar(1,0) vscroll(0,0) vscroll(0,0)");
+}
+
+TEST_F(ScrollContainerScrollingTest, TheWindowsOwnBarsStayHiddenAndHoldTheSkinnedBarsPlace)
+{
+    FillTenLines();
+    const CRect client = container->GetClientRect();
+    const auto own = [&] {
+        SCROLLINFO info = MakeScrollInfo(SIF_ALL);
+        EXPECT_TRUE(::GetScrollInfo(*container, SB_VERT, &info));
+        EXPECT_EQ(::GetScrollPos(*container, SB_VERT), info.nPos);
+        return std::tuple(info.nMax, info.nPage, info.nPos);
+    };
+    EXPECT_EQ(own(), std::tuple(9, 5u, 0));
+    ASSERT_TRUE(container->ScrollTo(3, SB_VERT));
+    EXPECT_EQ(own(), std::tuple(9, 5u, 3));
+    container->SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(own(), std::tuple(9, 5u, 4));
+    for (int line = 0; line < 10; ++line)
+        container->SetLineHeight(line, 15, false);
+    EXPECT_EQ(own(), std::tuple(6, 5u, 2)) << "the position held to the smaller range";
+    EXPECT_EQ(container->GetVPosition(), 2 * 20);
+    EXPECT_FALSE(container->GetStyle() & (WS_VSCROLL | WS_HSCROLL));
+    EXPECT_EQ(container->GetClientRect(), client);
+}
+
+TEST_F(ScrollContainerScrollingTest, AContainerNotDrawnStaysSoWhileItsBarsTakeNewRanges)
+{
+    // Hidden as a folded dialog hides it, or with the drawing turned off by an owner that fills it.
+    const struct
+    {
+        const char* how;
+        std::function<void(CWnd&)> leave;
+    } cases[] = {
+        {"hidden", [](CWnd& window) { window.ShowWindow(SW_HIDE); }},
+        {"drawing off", [](CWnd& window) { window.SendMessage(WM_SETREDRAW, FALSE); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        container = std::make_unique<CScrollContainer>();
+        CreateContainer();
+        c.leave(*container);
+        AddLines(10);
+        EXPECT_FALSE(container->GetStyle() & WS_VISIBLE);
+        EXPECT_TRUE(container->HasVScroll());
+        EXPECT_EQ(::GetScrollPos(*container, SB_VERT), 0);
+        container->SendMessage(WM_VSCROLL, SB_BOTTOM);
+        EXPECT_EQ(::GetScrollPos(*container, SB_VERT), 5);
+        EXPECT_FALSE(container->GetStyle() & WS_VISIBLE);
+    }
 }
 
 TEST_F(ScrollContainerScrollingTest, TheOptionsForceTheBar)

@@ -99,7 +99,7 @@ bool CScrollContainer::Create(int id, CWnd* parent, bool imageTips)
     const auto place = SPlaceholder::Remove(parent, id);
     if (!place || !CWnd::Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place->rect, parent, id))
         return false;
-    // The window's own bars stay hidden at zero: the skinned bars stand in for them.
+    // The window's own bars stay hidden: the skinned bars stand in for them.
     SCROLLINFO empty = MakeScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL);
     for (int bar : {SB_HORZ, SB_VERT})
     {
@@ -111,6 +111,14 @@ bool CScrollContainer::Create(int id, CWnd* parent, bool imageTips)
     if (m_bImageTips)
         CreateImageTip();
     return true;
+}
+
+LRESULT CScrollContainer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A window bar that takes a new range shows until it is hidden again: the client area shrinks and grows back.
+    if (message == WM_SIZE && m_bMirroringBars)
+        return 0;
+    return CWnd::WindowProc(message, wParam, lParam);
 }
 
 void CScrollContainer::CreateImageTip()

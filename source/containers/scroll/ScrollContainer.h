@@ -248,8 +248,8 @@ public:
     bool HasVScroll() const { return m_bHasVScroll; }
     void HasHScroll(bool has) { m_bHasHScroll = has; }
     void HasVScroll(bool has) { m_bHasVScroll = has; }
-    /// The content's offsets in pixels. Ask these, not GetScrollPos or GetScrollInfo: the window's own bars stay
-    /// hidden at zero.
+    /// The content's offsets in pixels. The window's own bars stay hidden, and hold the skinned bars' information:
+    /// GetScrollPos and GetScrollInfo of the container give the positions in the bars' units.
     int GetHPosition() const { return m_nHPos; }
     int GetVPosition() const { return m_nVPos; }
     void SetHPosition(int position) { m_nHPos = position; }
@@ -319,6 +319,8 @@ public:
     static constexpr int kDefaultBackColorId = SkinColour::kContainerBackground;
 
 protected:
+    /// Passes over the WM_SIZEs that the window's own bars cause while they take the skinned bars' ranges.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Painting and scrolling
     afx_msg int OnCreate(CREATESTRUCT* creation);
     afx_msg void OnPaint();
@@ -401,6 +403,8 @@ protected:
     /// Lines came or went: the UI Automation items follow, now or at the end of the update lock.
     void ItemsChanged();
 
+    /// Keeps a skinned bar's scroll information, and the window's own bar, hidden, holding the same.
+    void MirrorBarInfo(bool vertical, const SCROLLINFO& info);
     void SetBarInfo(CSKScrollBar& bar, const SCROLLINFO& info, bool redraw);
     void ShowBar(CSKScrollBar& bar, const CRect& place, bool enable);
     void HideBar(CSKScrollBar& bar);
@@ -477,11 +481,11 @@ protected:
     CDibToolTip m_wndDibTip;
     int m_nSavedAutoPop = 0;
     bool m_bItemsStale = false;
-    /// The skinned bars' scroll information as last set or read. It is kept here on purpose, not mirrored into the
-    /// window's own bars, which stay hidden at zero: setting their ranges would have the system show them or resize
-    /// the client area, a WM_SIZE in the middle of an update, and their redraw would have to be toggled around it.
+    /// The skinned bars' scroll information as last set or read, which the window's own bars, hidden, hold too.
     SCROLLINFO m_VScrollInfo = MakeScrollInfo(0);
     SCROLLINFO m_HScrollInfo = MakeScrollInfo(0);
+    /// The window's own bars are taking a new range, which shows them for the moment.
+    bool m_bMirroringBars = false;
 
     DECLARE_MESSAGE_MAP()
 };

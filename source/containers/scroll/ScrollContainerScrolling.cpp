@@ -1,6 +1,7 @@
 // The skinned scroll bars, the scroll handlers, programmatic scrolling, the wheel and the scroll keys.
 #include "containers/hosted/HostedControl.h"
 #include "containers/scroll/ScrollContainer.h"
+#include "framework/Scope.h"
 
 #include <algorithm>
 #include <ranges>
@@ -126,9 +127,39 @@ EScrollBarOptions CScrollContainer::GetScrollBarOption(int bar) const
 
 // Showing and ranging the bars
 
+void CScrollContainer::MirrorBarInfo(bool vertical, const SCROLLINFO& info)
+{
+    (vertical ? m_VScrollInfo : m_HScrollInfo) = info;
+    if (!m_hWnd)
+        return;
+    const int bar = vertical ? SB_VERT : SB_HORZ;
+    SCROLLINFO own = MakeScrollInfo(SIF_RANGE | SIF_PAGE);
+    if (::GetScrollInfo(m_hWnd, bar, &own) && own.nMin == info.nMin && SameRangeAndPage(own, info))
+    {
+        ::SetScrollPos(m_hWnd, bar, info.nPos, FALSE);
+        return;
+    }
+    // A new range has the system show the window's own bar, which is hidden again before anything is drawn. The
+    // client area shrinks and grows back meanwhile, which is no resize: those WM_SIZEs are not handled.
+    // Turning the drawing off and on clears and sets WS_VISIBLE, so a container that is hidden, or whose owner has
+    // turned its drawing off, is left as it is; nothing of it is drawn meanwhile anyway. With the drawing off, the
+    // system drops what was to be painted, the children's too, so all of it is painted again.
+    const TScopedValue mirroring(m_bMirroringBars, true);
+    const bool drawn = (GetStyle() & WS_VISIBLE) != 0;
+    if (drawn)
+        SendMessage(WM_SETREDRAW, FALSE);
+    ::SetScrollInfo(m_hWnd, bar, &info, FALSE);
+    ::ShowScrollBar(m_hWnd, SB_BOTH, FALSE);
+    if (drawn)
+    {
+        SendMessage(WM_SETREDRAW, TRUE);
+        RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+}
+
 void CScrollContainer::SetBarInfo(CSKScrollBar& bar, const SCROLLINFO& info, bool redraw)
 {
-    (&bar == &m_wndVScroll ? m_VScrollInfo : m_HScrollInfo) = info;
+    MirrorBarInfo(&bar == &m_wndVScroll, info);
     bar.SetScrollInfo(&info, redraw);
     if (m_hWnd)
         InvalidateRect(nullptr, FALSE);
@@ -261,7 +292,9 @@ bool CScrollContainer::ScrollBarBackTo(bool vertical, int position, int unit)
     else
         OnHScroll(SB_ENDSCROLL, 0, nullptr);
     (vertical ? m_nVPos : m_nHPos) = vertical ? position * unit : position;
-    (vertical ? m_VScrollInfo : m_HScrollInfo).nPos = position;
+    SCROLLINFO moved = vertical ? m_VScrollInfo : m_HScrollInfo;
+    moved.nPos = position;
+    MirrorBarInfo(vertical, moved);
     (vertical ? m_wndVScroll : m_wndHScroll).SetScrollPos(position);
     if (m_bScrollNotify && m_pNotifyWnd)
         m_pNotifyWnd->SendMessage(vertical ? WM_CONTAINER_VSCROLL : WM_CONTAINER_HSCROLL,
@@ -331,12 +364,11 @@ void CScrollContainer::ScrollAlong(bool vertical, UINT code, UINT pos)
         return;
     }
     CSKScrollBar& bar = vertical ? m_wndVScroll : m_wndHScroll;
-    SCROLLINFO& mirror = vertical ? m_VScrollInfo : m_HScrollInfo;
     const int old = bar.GetScrollPos();
     SCROLLINFO info = MakeScrollInfo(SIF_ALL);
     if (!bar.GetScrollInfo(&info))
         return;
-    mirror = info;
+    MirrorBarInfo(vertical, info);
     if (info.nMax < 1 || info.nPage == 0)
         return;
     // The codes of the two directions share their numbers: SB_LINELEFT is SB_LINEUP, SB_LEFT is SB_TOP.
@@ -352,7 +384,8 @@ void CScrollContainer::ScrollAlong(bool vertical, UINT code, UINT pos)
         if (watch.IsObjectDeleted())
             return;
     }
-    mirror.nPos = position;
+    info.nPos = position;
+    MirrorBarInfo(vertical, info);
     bar.SetScrollPos(position);
     // Vertical positions count default line heights, horizontal ones pixels.
     const int unit = vertical ? ScrollUnit() : 1;

@@ -435,6 +435,17 @@ protected:
         user.Start([&] { result = tree->EditNodeText(node, text); });
         return result;
     }
+    /// Two nodes, A and B, and "New" typed into B's rename box.
+    void TypeNewIntoB()
+    {
+        CreateContainer();
+        AddNodes("A0 B0");
+        user.Start([this] { renamed = tree->EditNodeText(1, typed); });
+        user.Type(L"New");
+    }
+
+    CString typed;
+    bool renamed = false;
 };
 
 TEST_F(TreeEditTest, EnterCommitsAndEscapeCancels)
@@ -459,17 +470,23 @@ TEST_F(TreeEditTest, EnterCommitsAndEscapeCancels)
     EXPECT_EQ(tree->GetDlgItem(CTreeViewContainer::kEditId), nullptr);
 }
 
+TEST_F(TreeEditTest, NodesAddedMidEditThatBringTheBarKeepTheEdit)
+{
+    TypeNewIntoB();
+    AddNodes("C0 D0 E0 F0 G0 H0");
+    ASSERT_TRUE(tree->HasVScroll());
+    EXPECT_TRUE(tree->IsEditing()) << "the tree was not resized";
+    user.Type(L"{Enter}");
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(tree->GetNode(1)->strText, L"New");
+}
+
 TEST_F(TreeEditTest, AnOwnerThatDeletesTheNodeMidEditRenamesNothing)
 {
-    CreateContainer();
-    AddNodes("A0 B0");
-    CString text;
-    bool result = false;
-    user.Start([&] { result = tree->EditNodeText(1, text); });
-    user.Type(L"New");
+    TypeNewIntoB();
     tree->DeleteLine(1); // without AbortTextEdit
     user.Type(L"{Enter}");
-    EXPECT_TRUE(result);
+    EXPECT_TRUE(renamed);
     EXPECT_EQ(Heights(), "A:20");
     EXPECT_EQ(tree->GetNode(0)->strText, L"A");
 }
