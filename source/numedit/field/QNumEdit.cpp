@@ -208,7 +208,6 @@ void CQNumEdit::SetUIStyle(XUIControlStyle style)
 {
     if (std::exchange(m_style, style) == style)
         return;
-    m_styleChanged = true;
     if (m_edit)
         m_edit->SetUIStyle(style);
     if (m_spinner)

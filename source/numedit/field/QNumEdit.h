@@ -209,8 +209,6 @@ private:
     EQneType m_sliderType = kQneLinear;
     EQneMode m_sliderIncrement = kQneWhole;
     XUIControlStyle m_style = XUIControlStyle::Classic;
-    /// Since the text last changed.
-    bool m_styleChanged = false;
     bool m_showMeter = false;
     bool m_showSpinner = true;
     bool m_invertSteps = false;

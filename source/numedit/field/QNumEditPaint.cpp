@@ -89,12 +89,7 @@ bool CQNumEdit::IsSkinned() const
 
 void CQNumEdit::InvalidateValue()
 {
-    // A themed spin button is slow to draw, so the frame and the buttons are left alone unless their style is new:
-    // drawn again at every step, they would make a drag along the meter half as quick as one along a track bar.
-    if (std::exchange(m_styleChanged, false))
-        Invalidate(FALSE);
-    else if (m_showMeter)
-        InvalidateRect(Layout().meterStrip, FALSE);
+    Invalidate(FALSE);
 }
 
 void CQNumEdit::OnPaint()
@@ -123,17 +118,19 @@ bool CQNumEdit::DrawThemedBackground(CDC& dc) const
     return true;
 }
 
-/// The field clips its children, so invalidating it would not otherwise reach them.
+/// The field clips its children, so invalidating it would not otherwise reach them. Only the edit box has a frame of
+/// its own to draw.
 void CQNumEdit::RepaintChildren(const CRect& update)
 {
     const SQneLayout layout = Layout();
-    const auto repaint = [&](CWnd& child, const CRect& rect) {
-        if (!(rect & update).IsRectEmpty())
-            child.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    const auto repaint = [&](CWnd& child, const CRect& rect, UINT frame) {
+        if (child.m_hWnd && !(rect & update).IsRectEmpty())
+            child.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW | frame);
     };
-    repaint(*m_edit, layout.edit);
-    repaint(*m_spinner, layout.spinner);
-    repaint(*m_button, layout.button);
+    repaint(*m_edit, layout.edit, RDW_FRAME);
+    repaint(*m_spinner, layout.spinner, 0);
+    if (m_showMeter)
+        repaint(*m_button, layout.button, 0);
 }
 
 void CQNumEdit::DrawMeter(CDC& dc)

@@ -145,8 +145,10 @@ void CQNumEdit::DragMeterTo(double value)
 {
     const CWindowWatch watch(*this);
     SetDValue(value, /*force=*/true, /*notify=*/true);
-    if (!watch.IsGone())
-        UpdateWindow();
+    if (watch.IsGone())
+        return;
+    Invalidate(FALSE);
+    UpdateWindow();
 }
 
 void CQNumEdit::DragMeter()

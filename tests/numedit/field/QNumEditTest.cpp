@@ -7,11 +7,15 @@
 #include "xui/Colours.h"
 #include "xui/VisualManager.h"
 
+#include <algorithm>
 #include <clocale>
+#include <functional>
 
 namespace
 {
 constexpr COLORREF kPink = RGB(255, 160, 160);
+/// Drawn over a field, as another window might leave it.
+constexpr COLORREF kScribble = RGB(255, 0, 255);
 
 class QNumEditTest : public CFieldTest
 {
@@ -353,6 +357,45 @@ TEST_F(QNumEditTest, OnlyADerivedClassSwitchesThemeDrawingOn)
 
     CQNumEdit::EnableWinXPTheme(1);
     EXPECT_EQ(CQNumEdit::WinXPThemeEnabled(), 0);
+}
+
+TEST_F(QNumEditTest, ANewValueRepaintsTheWholeFieldWithItsButtons)
+{
+    const auto scribble = [](const CWnd& window, const CRect& area) {
+        CClientDC(&window).FillSolidRect(area, kScribble);
+    };
+    const auto scribbled = [this](const CWnd& window) { return std::ranges::count(PixelsOf(window), kScribble); };
+    const struct
+    {
+        const char* how;
+        std::function<void()> before, change, after;
+    } cases[] = {
+        {"host", [] {}, [this] { field->SetValue(30, /*force=*/false, /*notify=*/false); }, [] {}},
+        {"key", [this] { user.Type(L"{Tab}"); }, [this] { user.Type(L"{Up}"); }, [] {}},
+        {"meter", [this] { PressMeter(31); }, [this] { user.MoveTo(*field, CPoint(61, kMeterRow)); },
+         [this] { user.Release(); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        Show({});
+        c.before();
+        user.Settle();
+        const CRect frame = field->GetClientRect();
+        // Over the frame's top and left lines, which lie outside the meter and every child.
+        scribble(*field, CRect(frame.left, frame.top, frame.right, frame.top + 1));
+        scribble(*field, CRect(frame.left, frame.top, frame.left + 1, frame.bottom));
+        // Over the middle of both arrows: the system's spin button leaves its corners to the erased background.
+        const CRect spinner = field->GetSpinControl()->GetClientRect();
+        for (const int y : {spinner.Height() / 4, spinner.Height() * 3 / 4})
+            scribble(*field->GetSpinControl(), CRect(CPoint(spinner.Width() / 2 - 1, y - 1), CSize(2, 2)));
+        scribble(*field->GetButtonControl(), field->GetButtonControl()->GetClientRect());
+        c.change();
+        EXPECT_EQ(scribbled(*field), 0);
+        EXPECT_EQ(scribbled(*field->GetSpinControl()), 0);
+        EXPECT_EQ(scribbled(*field->GetButtonControl()), 0);
+        c.after();
+    }
 }
 
 TEST_F(QNumEditTest, TheMeterFollowsTheValueInEachLook)
