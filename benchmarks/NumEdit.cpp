@@ -127,5 +127,8 @@ SComparison DragStep()
     return result;
 }
 
-const SBenchmark kDragStep("numedit/drag-step", 1.5, DragStep);
+const SBenchmark kDragStep(
+    "numedit/drag-step", 1.5, DragStep,
+    "each step repaints the whole field with its frame and both buttons, where the peer repaints "
+    "only the edit and the track bar; the system's spin button drawn again is most of the cost");
 } // namespace
