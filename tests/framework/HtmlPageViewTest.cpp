@@ -125,9 +125,10 @@ TEST_F(HtmlPageViewTest, AWordWiderThanALineGoesOnWhereEachLineEnds)
         SCOPED_TRACE(i);
         EXPECT_EQ(links[i].rect.left, margin);
         EXPECT_LE(links[i].rect.right, right);
-        EXPECT_EQ(links[i + 1].rect.top, links[i].rect.bottom) << "each piece on a line of its own";
+        // The word after the wide one may follow its last piece on the same line, where that leaves room.
         if (i + 2 < links.size())
         {
+            EXPECT_EQ(links[i + 1].rect.top, links[i].rect.bottom) << "each piece on a line of its own";
             EXPECT_GT(links[i].rect.right, right - links[i].rect.Height()) << "a line is filled to its end";
         }
     }
