@@ -265,15 +265,17 @@ TEST_F(BlendCtrlTest, ATipTellsTheLevelAndOpacityUnderTheMouseAndHidesOnAPress)
 
 TEST_F(BlendCtrlTest, RepaintsKeepTheGdiObjectsLevel)
 {
-    // The supervisor fails a test that ends with more GDI objects than it began with.
-    for (int i = 0; i < 5000; ++i)
+    // The supervisor fails a test that ends with more GDI objects than it began with, so an object lost in each paint
+    // shows hundreds of times over: every new value paints the curve at once, and a new colour bar the ramp too.
+    constexpr int kRepaints = 256;
+    constexpr int kRepaintsPerColorBar = 64;
+    for (int i = 0; i < kRepaints; ++i)
     {
-        const BYTE level = static_cast<BYTE>(i % 256);
+        if (i % kRepaintsPerColorBar == 0)
+            blend->SetColorBar(CTeskBlendCtrl::kRed + i / kRepaintsPerColorBar);
+        const BYTE level = static_cast<BYTE>(i);
         blend->SetValues(level / 2, level, 255, 255);
-        if (i % 1000 == 0)
-            blend->SetColorBar(i / 1000 % 4 + 1);
     }
-    user.Settle();
-    EXPECT_EQ(Values(), (SShownValues{67, 135, 255, 255}));
+    EXPECT_EQ(PixelAt(*blend, blend->GetRampOrigin() + CSize(200, 22)), RGB(200, 200, 200)) << "the last bar, grey";
 }
 } // namespace
