@@ -149,6 +149,11 @@ public:
         PumpUntilShown(*m_window.GetPage());
         s_taker = this;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, kPollMs, &OnTick);
+        // A pose that handles messages itself, as the reports of a job do, hands the timer its ticks before it returns.
+        // The page has been quiet only since the pose began, or a tick would find it quiet since ever, and would take
+        // the picture half-way through the pose, before the thread had been idle and its windows' paint had reached
+        // the screen. One that returns counts again from there.
+        m_quietSince = ::GetTickCount64();
         m_window.GetPage()->PoseForScreenshot();
         m_quietSince = ::GetTickCount64();
         for (MSG message; ::GetMessage(&message, nullptr, 0, 0) > 0;)
