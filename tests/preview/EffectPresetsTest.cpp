@@ -379,7 +379,9 @@ TEST_F(EffectPresetSaveTest, TheDropDownsSaveButtonClosesTheDropDownBeforeTheSav
     EXPECT_FALSE(view.IsWindowEnabled()) << "the drop-down holds the effect dialog while it is open";
 
     user.Click(*dropDown.GetDlgItem(IDC_PRESETS_SAVE));
-    ASSERT_TRUE(SaveDialogIsOpen());
+    // The save dialog's loop shows it only once it finds the queue empty, which comes after the click's turn: a click
+    // meant for it that comes first reaches the window under it.
+    ASSERT_TRUE(user.WaitUntil([&] { return SaveDialogIsOpen() && SaveDialog().IsWindowVisible(); }));
     CWnd& save = SaveDialog();
     // Were it still open, its hiding later on would give the effect dialog its input back under the save dialog.
     EXPECT_FALSE(dropDown.IsWindowVisible());
