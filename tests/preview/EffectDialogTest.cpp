@@ -564,6 +564,8 @@ TEST_F(EffectDialogTest, ABackgroundProofWithoutAnEditorsTargetIsNotTakenAsAppli
     // Nobody took the result into the document: the service hears that the job was not applied.
     EXPECT_FALSE(proof.job->m_bApplied);
     EXPECT_EQ(proof.processing->finished, 0);
+    // Nor does the callback give OK back: the dialog's next tick finds the service idle and does, up to a tick later.
+    EXPECT_TRUE(user.WaitUntil([&] { return view.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE; }));
     view.DestroyWindow();
 }
 
