@@ -511,6 +511,43 @@ TEST_F(FrameTemplatesTest, FoldingTheFramesPreviewsKeepsTheEffectBoxAndThePrevie
     dialog.DestroyWindow();
 }
 
+TEST_F(FrameTemplatesTest, UnfoldingThePreviewsShowsThePanesOfTheLayoutAlone)
+{
+    // The layout chosen from the button's menu by its mnemonic, before folding or while folded.
+    const struct
+    {
+        const wchar_t* layout;
+        bool chosenFolded;
+        bool original;
+        bool effect;
+    } cases[] = {
+        {L"o", false, true, false},
+        {L"o", true, true, false},
+        {L"s", true, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.layout << (c.chosenFolded ? " folded" : ""));
+        CFrameDialog dialog(IDD_EFFECT_PLAIN, context, effect);
+        ASSERT_TRUE(dialog.Create(IDD_EFFECT_PLAIN, &parent));
+        dialog.ShowWindow(SW_SHOW);
+        user.Settle();
+        const auto choose = [&] {
+            user.Click(*dialog.GetDlgItem(IDC_EFFECT_PREVIEW_MODE));
+            user.Type(c.layout);
+        };
+        if (!c.chosenFolded)
+            choose();
+        user.Click(*dialog.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE));
+        if (c.chosenFolded)
+            choose();
+        user.Click(*dialog.GetDlgItem(IDC_EFFECT_PREVIEWS_VISIBLE));
+        EXPECT_EQ(dialog.GetDlgItem(IDC_EFFECT_ORIGINAL_PANE)->IsWindowVisible() != FALSE, c.original);
+        EXPECT_EQ(dialog.GetDlgItem(IDC_EFFECT_EFFECT_PANE)->IsWindowVisible() != FALSE, c.effect);
+        dialog.DestroyWindow();
+    }
+}
+
 TEST_F(FrameTemplatesTest, TheFramesOwnControlsTakeTheirPicturesAndColours)
 {
     CFrameDialog dialog(IDD_EFFECT_BELOW_APPLY, context, effect);

@@ -293,8 +293,21 @@ void CDlgWithZoomPreview::HidePreviewsInPlace(CSize folded)
 
 void CDlgWithZoomPreview::ShowPreviewControls(bool show)
 {
+    // A pane that the layout leaves out stays hidden when the previews come back, as the layout hid it: shown, its
+    // empty box would stand beside the pane that the layout keeps. The layout shows and hides the panes only in a
+    // frame that has both.
+    const CWnd* original = GetDlgItem(IDC_EFFECT_ORIGINAL_PANE);
+    const CWnd* effect = GetDlgItem(IDC_EFFECT_EFFECT_PANE);
+    const bool laidOut = original && effect;
     for (CWnd* control : PreviewControls(*this, m_pZoomEdit.get(), m_btnSelectionOnly))
-        control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    {
+        bool shown = show;
+        if (laidOut && control == original)
+            shown = shown && m_bShowOriginal;
+        else if (laidOut && control == effect)
+            shown = shown && m_bShowEffect;
+        control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    }
 }
 
 void CDlgWithZoomPreview::HidePreviewControls(const CRect& window)
