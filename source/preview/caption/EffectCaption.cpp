@@ -238,7 +238,7 @@ void CDlgWithZoomPreview::ShowNcToolTip(const CString& text)
     m_NcToolTip.SendMessage(TTM_ACTIVATE, FALSE);
     m_NcToolTip.SendMessage(TTM_ADDTOOLW, 0, tool);
     m_NcToolTip.SendMessage(TTM_ACTIVATE, TRUE);
-    // The tip stands under the button that it names.
+    // A tracking tip stands where it is told, never where the pointer is: it goes under the button that it names.
     CRect button = m_pNcHandler->GetButtonRect(static_cast<int>(m_pNcToolInfo->uId));
     button.OffsetRect(GetWindowRect().TopLeft());
     m_NcToolTip.SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(button.left, button.bottom + XUIScale(2)));
@@ -250,6 +250,8 @@ void CDlgWithZoomPreview::HideNcToolTip()
 {
     if (!m_NcToolTip.GetSafeHwnd())
         return;
+    // A tracking tip stays on the screen until its tracking ends: deactivated alone, it would go on naming a button
+    // that the pointer has left.
     m_NcToolTip.SendMessage(TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(m_pNcToolInfo.get()));
     m_NcToolTip.SendMessage(TTM_ACTIVATE, FALSE);
 }

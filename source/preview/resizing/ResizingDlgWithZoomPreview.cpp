@@ -391,7 +391,8 @@ void CResizingDlgWithZoomPreview::OnOK()
     if (!m_pChild)
         return;
     // The pane, and a sheet's pages, take their values first; a pane that then refuses them goes on with its loop.
-    // A value that does not validate keeps the dialog open too, with the pane's loop running.
+    // A value that does not validate keeps the dialog open too, with the pane's loop running: going on would end the
+    // dialog with IDOK on parameters that the pane did not take.
     m_pChild->OnOK();
     if (!m_pChild->HasTakenItsValues())
         return;
