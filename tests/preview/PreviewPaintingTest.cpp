@@ -70,6 +70,17 @@ protected:
         return ImageToPane(image, dialog->Bounds(), dialog->OriginalImage(), dialog->GetZoomLevel());
     }
 
+    /// Turns the effect box off, so that the effect pane shows the original, and says where that pane shows a point
+    /// inside the box of the ellipse that the tests select, outside the ellipse.
+    CPoint SuspendEffect(CSelectionDialog& view)
+    {
+        user.Click(*view.GetDlgItem(IDC_EFFECT_PREVIEW_CHECK));
+        view.UpdateWindow();
+        const CPoint outside = ImageToPane(CPoint(90, 55), view.Bounds(), view.EffectImage(), view.GetZoomLevel());
+        EXPECT_TRUE(view.EffectImage().PtInRect(outside));
+        return outside;
+    }
+
     bool IsChecker(COLORREF colour) const { return colour == RGB(255, 255, 255) || colour == 0xCCCCCC; }
 
     CComPtr<CSampleDocument> document;
@@ -117,12 +128,22 @@ TEST_F(PreviewPaintingTest, ASuspendedEffectAloneShowsTheWholeOriginal)
     view.ShowSelection(/*available=*/true, /*marquee=*/false);
     view.ShowEffectOnly();
     // The effect box off: the effect pane shows the original, and with no original pane painted, all of it.
-    user.Click(*view.GetDlgItem(IDC_EFFECT_PREVIEW_CHECK));
-    view.UpdateWindow();
-    const CPoint outside =
-        ImageToPane(CPoint(90, 55), view.Bounds(), view.EffectImage(), view.GetZoomLevel()); // outside the ellipse
-    ASSERT_TRUE(view.EffectImage().PtInRect(outside));
+    const CPoint outside = SuspendEffect(view);
     EXPECT_FALSE(IsChecker(PixelAt(view, outside)));
+}
+
+TEST_F(PreviewPaintingTest, ASuspendedEffectBesideTheOriginalShowsTheSameWhateverPartOfItIsRepainted)
+{
+    CSelectionDialog& view = Open(CRect(80, 50, 240, 150), 1.0);
+    const CPoint outside = SuspendEffect(view);
+    // The whole dialog painted: the effect pane shows the original as the original pane does, the selection alone.
+    ASSERT_TRUE(IsChecker(PixelAt(view, outside)));
+    // A repaint of a few of its pixels, which the original pane does not meet, shows the same.
+    CRect few(outside, CSize(1, 1));
+    few.InflateRect(2, 2);
+    view.InvalidateRect(few, FALSE);
+    view.UpdateWindow();
+    EXPECT_TRUE(IsChecker(PixelAt(view, outside)));
 }
 
 TEST_F(PreviewPaintingTest, BelowFullSizeTheResampleModeChoosesBetweenAveragedAndPickedPixels)

@@ -281,13 +281,13 @@ TeskErrorCode CDlgWithZoomPreview::PaintPreview(CPaintDC* paint)
     };
     CRect view = m_rcCurrentBounds;
     view.OffsetRect(m_rcImageBounds.left, m_rcImageBounds.top);
-    // The original takes the selection as its alpha only where the original pane is painted; a suspended effect
-    // pane shows it as the original pane did, and so the whole picture when that pane was not painted.
-    const CRowIterator* original = &m_itOriginal;
+    // The original takes the selection as its alpha wherever the original pane shows, and a suspended effect pane
+    // shows it as that pane does; without the original pane, the whole picture. Whether this paint reaches the
+    // original pane does not count: a strip of the effect pane repainted alone would show the whole picture in the
+    // middle of the selection's transparency.
+    const CRowIterator* original = m_bShowOriginal && ShowsSelectionAsAlpha() ? &SelectedOriginal(view) : &m_itOriginal;
     if (m_bShowOriginal && ::RectVisible(dc, &m_rcOriginal))
     {
-        if (ShowsSelectionAsAlpha())
-            original = &SelectedOriginal(view);
         if (m_bChildPaintsPanes)
             ChildPaintPreview(dc, m_rcOriginal, m_bPreviewSuspended);
         else
