@@ -40,12 +40,19 @@ protected:
     }
     void RequestDelete() { window.SendMessage(WM_COMMAND, MAKEWPARAM(1, kPickerDeleteRequest), 0); }
 
-    /// Presses the manager button and returns the page it runs, once it waits for the user.
+    /// Presses the manager button and returns the page it runs, once the page is shown; null when it is not.
     TPage* OpenManager()
     {
         user.Click(*window.GetDlgItem(Window::kManagerButtonId));
         EXPECT_TRUE(user.IsInNestedLoop());
-        return dynamic_cast<TPage*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+        // The page shows itself only once its loop finds the queue empty, which on a busy machine can come after the
+        // click has returned: a click aimed at it until then reaches the window behind it.
+        TPage* page = nullptr;
+        const bool shown = user.WaitUntil([&] {
+            page = dynamic_cast<TPage*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+            return page && page->IsWindowVisible();
+        });
+        return shown ? page : nullptr;
     }
     /// Clicks the cell of the resource in the page.
     void ClickInPage(TPage& page, int resource)
