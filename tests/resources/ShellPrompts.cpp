@@ -1,14 +1,18 @@
 #include "tests/resources/ShellPrompts.h"
 
+#include "framework/Wnd.h"
+
 namespace
 {
 constexpr const wchar_t* kDialogClass = L"#32770";
 CShellPromptAnswer* g_answer = nullptr;
 
-/// A prompt has an owner, which the test's own dialogs have not.
+/// A prompt is the system's: it has an owner, which the test's own dialogs have not, and no object of the framework,
+/// which the library's own dialogs have. A manager page that a test opens is owned too, and becomes active again once
+/// the prompt has gone.
 bool IsPrompt(HWND window)
 {
-    if (!::GetWindow(window, GW_OWNER))
+    if (!::GetWindow(window, GW_OWNER) || CWnd::FromHandlePermanent(window))
         return false;
     wchar_t name[16] = {};
     ::GetClassNameW(window, name, static_cast<int>(std::size(name)));

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-/// While it lives, each owned dialog that becomes active on this thread is answered with the button, and its title
-/// kept.
+/// While it lives, each of the system's owned dialogs that becomes active on this thread is answered with the button,
+/// and its title kept.
 class CShellPromptAnswer
 {
 public:
