@@ -39,6 +39,9 @@ protected:
         ASSERT_TRUE(file.Write(utf8.data(), static_cast<UINT>(utf8.size())));
     }
 
+    /// Shows the page, scrolls to its bottom, and expects its last word there, painted.
+    void ExpectShownToTheEnd(const CString& page);
+
     static constexpr const wchar_t* kFirst = L"C:\\windows\\temp\\first.html";
     static constexpr const wchar_t* kSecond = L"C:\\windows\\temp\\second.html";
     CHtmlPageView view;
@@ -154,35 +157,48 @@ TEST_F(HtmlPageViewTest, APaintOfPartOfTheViewDrawsWhatAFullPaintDraws)
     }
 }
 
-TEST_F(HtmlPageViewTest, PagesAtTheLargestSizeAreShownToTheirEnd)
+void HtmlPageViewTest::ExpectShownToTheEnd(const CString& page)
 {
-    // The view reads 4 MiB of a page, which a paragraph of words fills; many short paragraphs, and a word of
-    // ampersands that is wider than any line.
+    Write(kFirst, page);
+    ASSERT_TRUE(view.Navigate(kFirst));
+    const CString& last = view.GetDocument().blocks.back().runs.back().text;
+    EXPECT_EQ(last.Right(3), L"end");
+    view.SendMessage(WM_VSCROLL, SB_BOTTOM);
+    const int client = view.GetClientRect().Height();
+    EXPECT_GT(view.GetScrollPosition(), 0);
+    const int margin = XUIScale(20);
+    const std::vector<COLORREF> bottom = PixelsOf(view, CRect(0, 0, view.GetClientRect().Width(), client - margin));
+    EXPECT_TRUE(std::ranges::any_of(bottom, [](COLORREF c) { return c != ::GetSysColor(COLOR_WINDOW); }))
+        << "the last lines are painted";
+}
+
+TEST_F(HtmlPageViewTest, AParagraphAtTheLargestSizeIsShownToItsEnd)
+{
+    // The view reads 4 MiB of a page, which a paragraph of words fills.
     constexpr int kLargestPage = 4 * 1024 * 1024;
     const CString words = L"words that fill a long paragraph ";
     CString paragraph = L"<p>";
     while (paragraph.GetLength() + words.GetLength() < kLargestPage - 8)
         paragraph += words;
+    ExpectShownToTheEnd(paragraph + L"end</p>");
+}
+
+TEST_F(HtmlPageViewTest, ManyShortParagraphsAreShownToTheirEnd)
+{
+    // Taller than a scroll bar's 16-bit range. The tests' heap checks make each of the blocks' frees cost as much as
+    // the whole heap, so more paragraphs would only time the checks.
+    constexpr int kParagraphs = 5'000;
     CString paragraphs;
-    for (int i = 0; i < 20'000; ++i)
+    for (int i = 0; i < kParagraphs; ++i)
         paragraphs += L"<p>x</p>";
-    const CString pages[] = {paragraph + L"end</p>", paragraphs + L"<p>end</p>",
-                             L"<p>" + CString(L'&', 50'000) + L"end</p>"};
-    for (const CString& page : pages)
-    {
-        SCOPED_TRACE(page.GetLength());
-        Write(kFirst, page);
-        ASSERT_TRUE(view.Navigate(kFirst));
-        const CString& last = view.GetDocument().blocks.back().runs.back().text;
-        EXPECT_EQ(last.Right(3), L"end");
-        view.SendMessage(WM_VSCROLL, SB_BOTTOM);
-        const int client = view.GetClientRect().Height();
-        EXPECT_GT(view.GetScrollPosition(), 0);
-        const int margin = XUIScale(20);
-        const std::vector<COLORREF> bottom = PixelsOf(view, CRect(0, 0, view.GetClientRect().Width(), client - margin));
-        EXPECT_TRUE(std::ranges::any_of(bottom, [](COLORREF c) { return c != ::GetSysColor(COLOR_WINDOW); }))
-            << "the last lines are painted";
-    }
+    ExpectShownToTheEnd(paragraphs + L"<p>end</p>");
+    EXPECT_GT(view.GetScrollPosition(), USHRT_MAX);
+}
+
+TEST_F(HtmlPageViewTest, AWordOfAmpersandsWiderThanAnyLineIsShownToItsEnd)
+{
+    constexpr int kAmpersands = 50'000;
+    ExpectShownToTheEnd(L"<p>" + CString(L'&', kAmpersands) + L"end</p>");
 }
 
 /// A bitmap file of two by two pixels.
