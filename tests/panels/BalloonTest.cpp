@@ -346,7 +346,8 @@ protected:
         return *CUpdateMessageWindow::m_pThis;
     }
 
-    void ClickLink(CUpdateMessageWindow& window) { user.Click(*window.GetDlgItem(101)); }
+    static CWnd& LinkOf(CUpdateMessageWindow& window) { return *window.GetDlgItem(CUpdateMessageWindow::kLinkId); }
+    void ClickLink(CUpdateMessageWindow& window) { user.Click(LinkOf(window)); }
 
     std::vector<HWND> shown;
 };
@@ -394,9 +395,9 @@ TEST_F(UpdateMessageWindowTest, OnlyTheLinksTextIsTheLink)
 {
     messaging.Post(SSampleMessage::Update(L"march", L"March", L"2014-03-01", 190, 90));
     CUpdateMessageWindow& window = ShowNext();
-    CWnd& link = *window.GetDlgItem(101);
+    CWnd& link = LinkOf(window);
     const CRect client = window.GetClientRect();
-    const CRect strip(client.left, client.bottom - 30, client.right, client.bottom);
+    const CRect strip(client.left, client.bottom - CUpdateMessageWindow::kLinkHeight, client.right, client.bottom);
     CSize text;
     {
         CClientDC dc(&link);

@@ -12,8 +12,6 @@ constexpr const wchar_t* kProfileSection = L"UpdateMessages";
 constexpr const wchar_t* kProfileEntry = L"IgnoredMessages";
 constexpr const wchar_t* kSeparator = L"|";
 
-constexpr UINT kLinkId = 101;
-constexpr int kLinkHeight = 30;
 constexpr int kLinkPointSize = 80;
 constexpr const wchar_t* kLinkFace = L"Arial";
 /// Where the window stands from the main window's bottom-right corner.

@@ -25,6 +25,10 @@ public:
 
     static CUpdateMessageWindow* m_pThis;
 
+    /// The link's id, and the height of the strip below the message that the link is centred in.
+    static constexpr UINT kLinkId = 101;
+    static constexpr int kLinkHeight = 30;
+
     const CString& GetMessageId() const { return m_messageId; }
     HWND GetView() const { return m_view; }
 
