@@ -12,6 +12,12 @@ class CResourcePalette : public CWnd
 public:
     static constexpr int kCategoryId = 101;
     static constexpr int kGridId = 102;
+    /// Around the category box and the grid, and between them; in pixels at 96 dpi.
+    static constexpr int kMargin = 4;
+    /// The category box's row, at 96 dpi.
+    static constexpr int kCategoryRow = 22;
+    /// Where the category box's list ends when it drops down, in client pixels.
+    static constexpr int kCategoryListBottom = 200;
 
     bool Create(CWnd& parent, const CRect& place, int id, VResourceCollection& resources)
     {
@@ -22,10 +28,10 @@ public:
             return false;
         m_font = reinterpret_cast<HFONT>(parent.SendMessage(WM_GETFONT));
         const CRect client = GetClientRect();
-        const int margin = XUIScale(4);
-        const int row = XUIScale(22);
-        AddChild(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, CRect(margin, margin, client.right - margin, 200),
-                 kCategoryId);
+        const int margin = XUIScale(kMargin);
+        const int row = XUIScale(kCategoryRow);
+        AddChild(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL,
+                 CRect(margin, margin, client.right - margin, kCategoryListBottom), kCategoryId);
         AddChild(WC_STATICW, 0, CRect(margin, 2 * margin + row, client.right - margin, client.bottom - margin),
                  kGridId);
 
