@@ -11,10 +11,16 @@ constexpr size_t kKiB = 1024;
 constexpr size_t kMiB = 1024 * kKiB;
 /// The largest page that the view reads.
 constexpr size_t kLargestPage = 4 * kMiB;
+/// The sections' pages, navigated and painted.
+constexpr size_t kLargeSections = kMiB;
+constexpr size_t kSmallSections = 100 * kKiB;
+/// The paragraph beside the largest one, of which the same screen is repainted.
+constexpr size_t kSmallParagraph = 40 * kKiB;
 constexpr int kManyAmpersands = 200'000;
 constexpr int kFewAmpersands = 20'000;
 constexpr CSize kWindow(640, 480);
-constexpr UINT kViewId = 102;
+constexpr UINT kLargeViewId = 102;
+constexpr UINT kSmallViewId = 103;
 constexpr const wchar_t* kLargePath = L"C:\\windows\\temp\\bench-large.html";
 constexpr const wchar_t* kSmallPath = L"C:\\windows\\temp\\bench-small.html";
 
@@ -71,8 +77,8 @@ public:
         Write(kSmallPath, small);
         CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, CRect(CPoint(), CSize(2 * kWindow.cx, kWindow.cy)), nullptr,
                  0);
-        largeView.Create(CRect(CPoint(), kWindow), this, kViewId);
-        smallView.Create(CRect(CPoint(kWindow.cx, 0), kWindow), this, kViewId + 1);
+        largeView.Create(CRect(CPoint(), kWindow), this, kLargeViewId);
+        smallView.Create(CRect(CPoint(kWindow.cx, 0), kWindow), this, kSmallViewId);
         PumpMessages();
     }
     CStage(const CStage&) = delete;
@@ -104,7 +110,7 @@ SComparison Navigate(const std::string& large, const std::string& small)
 
 SComparison NavigateSections()
 {
-    return Navigate(SectionsOf(kMiB), SectionsOf(100 * kKiB));
+    return Navigate(SectionsOf(kLargeSections), SectionsOf(kSmallSections));
 }
 
 SComparison NavigateAmpersands()
@@ -114,7 +120,7 @@ SComparison NavigateAmpersands()
 
 SComparison RepaintScreen()
 {
-    CStage stage(ParagraphOf(kLargestPage), ParagraphOf(40 * kKiB));
+    CStage stage(ParagraphOf(kLargestPage), ParagraphOf(kSmallParagraph));
     CStage::NavigateAndPaint(stage.largeView, kLargePath);
     CStage::NavigateAndPaint(stage.smallView, kSmallPath);
     Require(stage.largeView.GetDocument().blocks.size() == 1, "the large page is not one paragraph");
