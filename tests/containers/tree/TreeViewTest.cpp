@@ -45,13 +45,19 @@ TEST_F(TreeViewTest, NodesIndentTheirControlsAndBadInsertionsChangeNothing)
 
 TEST_F(TreeViewTest, WithoutSkinColoursATreeShowsItsTextOnTheSystemsWindowColour)
 {
+    // A text colour of the system's that is not black, which a colour that the system does not know would give.
+    constexpr COLORREF kWindowText = RGB(0x20, 0x60, 0xA0);
+    constexpr int kTextElement = COLOR_WINDOWTEXT;
+    const COLORREF usualText = ::GetSysColor(kTextElement);
+    ASSERT_TRUE(::SetSysColors(1, &kTextElement, &kWindowText));
+    const TScopeExit restore([&] { ::SetSysColors(1, &kTextElement, &usualText); });
     CreateContainer();
     AddNodes("A0 B1");
     const COLORREF window = ::GetSysColor(COLOR_WINDOW);
     const CRect client = tree->GetClientRect();
     EXPECT_EQ(PixelAt(*tree, CPoint(client.CenterPoint().x, client.bottom - 2)), window); // below the last line
     const std::vector<COLORREF> pixels = PixelsOf(*tree, tree->GetLineRect(0) & client);
-    EXPECT_TRUE(std::ranges::count(pixels, window) > 0 && std::ranges::count(pixels, ::GetSysColor(COLOR_BTNTEXT)) > 0)
+    EXPECT_TRUE(std::ranges::count(pixels, window) > 0 && std::ranges::count(pixels, kWindowText) > 0)
         << "the node's text in the system's text colour, on the window's colour";
 }
 
