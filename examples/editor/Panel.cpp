@@ -208,7 +208,7 @@ LRESULT CPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const auto& drop = *reinterpret_cast<const SDropInfo*>(lParam);
         const int count = m_layers.GetNodeCount(CTreeViewContainer::kNodeAndDescendants, drop.nSourceNode);
         const bool inside = drop.nNode > drop.nSourceNode && drop.nNode < drop.nSourceNode + count;
-        return inside ? 0 : MAKELONG(1, 1);
+        return inside ? TreeDropAnswer::kRefused : TreeDropAnswer::kAllowedAndMoved;
     }
     case WM_TREE_REORDER:
         FitLevelsToDrop(m_layers, *reinterpret_cast<const STreeReorderNotify*>(wParam));

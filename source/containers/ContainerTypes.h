@@ -159,6 +159,14 @@ constexpr UINT WM_TREE_FILES_DROPPED = 0x9255;
 constexpr UINT WM_HISTORY_PAINT_LINE = 0x9255;
 constexpr UINT WM_TREE_DROP_OTHER = 0x9256;
 
+/// The notify window's answers to WM_TREE_DROP_QUERY: the low word allows the drop, and the high word has the tree
+/// move the lines itself before WM_TREE_REORDER. 0 refuses the drop.
+namespace TreeDropAnswer
+{
+constexpr LRESULT kRefused = 0;
+constexpr LRESULT kAllowedAndMoved = MAKELONG(1, 1);
+} // namespace TreeDropAnswer
+
 /// lParam of WM_CONTAINER_CLICK.
 namespace ContainerClick
 {

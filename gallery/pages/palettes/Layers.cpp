@@ -317,7 +317,7 @@ private:
             const auto& drop = *reinterpret_cast<const SDropInfo*>(lParam);
             const int count = m_tree.GetNodeCount(CTreeViewContainer::kNodeAndDescendants, drop.nSourceNode);
             const bool inside = drop.nNode > drop.nSourceNode && drop.nNode < drop.nSourceNode + count;
-            return inside ? 0 : MAKELONG(1, 1);
+            return inside ? TreeDropAnswer::kRefused : TreeDropAnswer::kAllowedAndMoved;
         }
         case WM_TREE_REORDER:
         {
