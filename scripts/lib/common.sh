@@ -2,7 +2,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-wine=/usr/lib/wine/wine64
+wine=$root/scripts/lib/wine
 wineserver=/usr/lib/wine/wineserver64
 wine_dir=$root/build/wine
 
