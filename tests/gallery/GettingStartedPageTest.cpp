@@ -26,7 +26,8 @@ TEST_F(GettingStartedPageTest, AHelpLinkReachesTheEditorAndTheTickedBoxIsRemembe
 {
     TakeLog();
     user.Click(Item(IDC_STARTED_OPEN));
-    CWnd* dialog = CWnd::FromHandle(::GetLastActivePopup(*AfxGetMainWnd()));
+    CWnd* dialog = user.ShownActiveWindow();
+    ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->GetDlgItem(IDC_GETTING_STARTED_CLOSE), nullptr);
     auto& view = *dynamic_cast<CHtmlPageView*>(dialog->GetDlgItem(CDHtmlDialog::kBrowserId));
     const auto help = std::ranges::find_if(

@@ -53,7 +53,8 @@ TEST_F(TaskPanelPageTest, ThePromptTellsItsChoiceOnOkAndKeepsItOnCancel)
     CWnd& button = Item(IDC_TASK_PANEL_PROMPT);
     const auto answer = [&](int radio, const wchar_t* keys) {
         user.Click(button);
-        CWnd* prompt = CWnd::FromHandle(::GetLastActivePopup(*AfxGetMainWnd()));
+        CWnd* prompt = user.ShownActiveWindow();
+        ASSERT_NE(prompt, nullptr);
         ASSERT_NE(prompt->GetDlgItem(radio), nullptr);
         user.Click(*prompt->GetDlgItem(radio));
         EXPECT_EQ(prompt->SendDlgItemMessage(radio, BM_GETCHECK), BST_CHECKED);

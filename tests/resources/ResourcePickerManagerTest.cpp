@@ -45,14 +45,8 @@ protected:
     {
         user.Click(*window.GetDlgItem(Window::kManagerButtonId));
         EXPECT_TRUE(user.IsInNestedLoop());
-        // The page shows itself only once its loop finds the queue empty, which on a busy machine can come after the
-        // click has returned: a click aimed at it until then reaches the window behind it.
-        TPage* page = nullptr;
-        const bool shown = user.WaitUntil([&] {
-            page = dynamic_cast<TPage*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
-            return page && page->IsWindowVisible();
-        });
-        return shown ? page : nullptr;
+        const CWnd* page = user.ShownActiveWindow();
+        return page ? dynamic_cast<TPage*>(CWnd::FromHandlePermanent(*page)) : nullptr;
     }
     /// Clicks the cell of the resource in the page.
     void ClickInPage(TPage& page, int resource)

@@ -182,6 +182,16 @@ bool CUser::WaitUntil(const std::function<bool()>& condition, DWORD patienceMs)
     return true;
 }
 
+CWnd* CUser::ShownActiveWindow()
+{
+    HWND active = nullptr;
+    const bool shown = WaitUntil([&] {
+        active = ::GetActiveWindow();
+        return active && ::IsWindowVisible(active);
+    });
+    return shown ? CWnd::FromHandle(active) : nullptr;
+}
+
 void CUser::Start(std::function<void()> action)
 {
     // A modal dialog shows itself only once its loop finds the queue empty. On a busy machine the idle timer is due

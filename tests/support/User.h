@@ -55,6 +55,10 @@ public:
     void Settle();
     /// Lets messages be handled until the condition holds. False when it has not after some seconds.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+    /// The active window once it shows; null when it stays hidden. A modal loop shows its window only once its queue
+    /// is empty, which on a busy machine comes after the click that started the loop has returned: the window is
+    /// active by then, but a click on it would reach the disabled window below.
+    CWnd* ShownActiveWindow();
     /// Whether a handler or a started action has yet to return.
     bool IsInNestedLoop() const { return m_busy; }
     /// The exit code of a WM_QUIT that reached the outermost loop.
