@@ -18,6 +18,10 @@ constexpr DWORD kHiddenDialogPatienceMs = 2'000;
 /// How long the keyboard waits for a window that has just become active to take the display's keyboard state.
 constexpr DWORD kFocusSettleMs = 100;
 constexpr SIZE_T kPumpStackBytes = 4 << 20;
+/// Marks mouse input that no window is to see.
+constexpr ULONG_PTR kUnseenInputMark = 0x6869'6465;
+/// The span of the screen in absolute mouse coordinates.
+constexpr int kAbsoluteSpan = 1 << 16;
 
 CUser* g_user = nullptr;
 /// How far the mouse's clock is ahead of the system's.
@@ -92,6 +96,45 @@ private:
     CUniqueHook m_hook;
     std::vector<HWND> m_dialogs;
 };
+
+/// While it lives, sees when the display reports that its pointer has reached a point.
+class CPointerArrival
+{
+public:
+    explicit CPointerArrival(CPoint point)
+        : m_hook(::SetWindowsHookEx(WH_MOUSE_LL, Record, ::GetModuleHandle(nullptr), 0)), m_point(point)
+    {
+        s_current = this;
+    }
+    CPointerArrival(const CPointerArrival&) = delete;
+    CPointerArrival& operator=(const CPointerArrival&) = delete;
+    ~CPointerArrival() { s_current = nullptr; }
+
+    bool HasArrived() const { return m_arrived; }
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto& event = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+        if (code == HC_ACTION && s_current && !(event.flags & LLMHF_INJECTED) && CPoint(event.pt) == s_current->m_point)
+            s_current->m_arrived = true;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline CPointerArrival* s_current = nullptr;
+    CUniqueHook m_hook;
+    CPoint m_point;
+    bool m_arrived = false;
+};
+
+/// Discards, while it lives, the moves of the mouse that the user did not send, such as the one of SetCursorPos.
+LRESULT CALLBACK DropSystemMoves(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code >= 0 && (wParam == WM_MOUSEMOVE || wParam == WM_NCMOUSEMOVE) &&
+        reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->dwExtraInfo != CUser::kUserInputMark)
+        return TRUE;
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 /// Runs the actions that CUser::Start posts, in whichever loop is running.
 LRESULT CALLBACK RunPostedAction(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -204,12 +247,20 @@ void CUser::Start(std::function<void()> action)
     (void)WaitUntil([&] { return dialogs.AreShown(); }, kHiddenDialogPatienceMs);
 }
 
-void CUser::SendMouse(DWORD flags, DWORD data)
+void CUser::SendMouse(DWORD flags, DWORD data, CPoint at, ULONG_PTR mark)
 {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.mouseData = data;
     input.mi.dwFlags = flags;
+    input.mi.dwExtraInfo = mark;
+    if (flags & MOUSEEVENTF_ABSOLUTE)
+    {
+        // Rounded up, so that the system's rounding down gives the pixel back.
+        const auto toAbsolute = [](int pixel, int span) { return (pixel * kAbsoluteSpan + span - 1) / span; };
+        input.mi.dx = toAbsolute(at.x, ::GetSystemMetrics(SM_CXSCREEN));
+        input.mi.dy = toAbsolute(at.y, ::GetSystemMetrics(SM_CYSCREEN));
+    }
     input.mi.time = ::GetTickCount() + g_clockLead;
     ::SendInput(1, &input, sizeof input);
 }
@@ -223,7 +274,39 @@ void CUser::MoveTo(const CWnd& window, std::optional<CPoint> point)
 
 void CUser::MoveToScreen(CPoint point)
 {
+    if (!m_heldKeys.empty())
+        return MoveHolding(point);
     ::SetCursorPos(point.x, point.y);
+    Settle();
+}
+
+void CUser::MoveHolding(CPoint point)
+{
+    // Moving the display's pointer makes the display tell its keyboard's state, in which no key that the user pressed
+    // is down, and the system lets go of them without a word. So the system's own move of the cursor is held back;
+    // once the display's report has come, the keys are pressed again, as a keyboard repeats a key that is held, and
+    // the user's move follows with them down. The system makes no move to where the cursor already is, so the cursor
+    // steps to a neighbouring pixel first, unseen: moving the system's cursor leaves the display's pointer alone.
+    {
+        const CUniqueHook systemMoves(::SetWindowsHookEx(WH_MOUSE, DropSystemMoves, nullptr, ::GetCurrentThreadId()));
+        const CPointerArrival arrival(point);
+        ::SetCursorPos(point.x, point.y);
+        (void)WaitUntil([&] { return arrival.HasArrived(); }, kHiddenDialogPatienceMs);
+        // The display's state comes in the same turn as its report of the pointer.
+        Settle();
+        // The pixel beside it in the same pair of columns, which is on the screen too.
+        SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, 0, CPoint(point.x ^ 1, point.y), kUnseenInputMark);
+        Settle();
+    }
+    for (const WORD key : m_heldKeys)
+    {
+        if (::GetAsyncKeyState(key) >= 0)
+        {
+            SendKey(key, 0);
+            HoldModifier(key);
+        }
+    }
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, 0, point);
     Settle();
 }
 
@@ -279,12 +362,14 @@ void CUser::Wheel(int delta)
 void CUser::HoldKey(WORD key)
 {
     AwaitKeyboardFocus();
+    m_heldKeys.insert(key);
     SendKey(key, 0);
     HoldModifier(key);
 }
 
 void CUser::ReleaseKey(WORD key)
 {
+    m_heldKeys.erase(key);
     SendKey(key, KEYEVENTF_KEYUP);
     Settle();
 }

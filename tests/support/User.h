@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 enum class EButton
 {
@@ -27,6 +28,9 @@ enum class EButton
 class CUser
 {
 public:
+    /// Marks the mouse input that the user sends, as against the moves that the system makes of the cursor.
+    static constexpr ULONG_PTR kUserInputMark = 0x7573'6572;
+
     CUser();
     CUser(const CUser&) = delete;
     CUser& operator=(const CUser&) = delete;
@@ -67,7 +71,9 @@ public:
 private:
     static void CALLBACK Pump(void* self);
     static void CALLBACK OnIdle(HWND, UINT, UINT_PTR timer, DWORD);
-    void SendMouse(DWORD flags, DWORD data = 0);
+    void SendMouse(DWORD flags, DWORD data = 0, CPoint at = {}, ULONG_PTR mark = kUserInputMark);
+    /// Moves the pointer of the display there as well as the system's, with the held keys still down at the move.
+    void MoveHolding(CPoint point);
     void TypeCharacter(wchar_t character);
     /// Lets a window that has become active since the last keys take the keyboard's state first.
     void AwaitKeyboardFocus();
@@ -81,6 +87,8 @@ private:
     HWND m_mailbox = nullptr;
     CUniqueHook m_echoFilter;
     UINT_PTR m_idleTimer = 0;
+    /// The keys pressed with HoldKey and not yet released.
+    std::set<WORD> m_heldKeys;
     /// The active window when keys were last typed.
     HWND m_keyboardWindow = nullptr;
     bool m_busy = false;
