@@ -17,6 +17,8 @@ constexpr DWORD kPatienceMs = 15'000;
 constexpr DWORD kHiddenDialogPatienceMs = 2'000;
 /// How long the keyboard waits for a window that has just become active to take the display's keyboard state.
 constexpr DWORD kFocusSettleMs = 100;
+/// How long the display is given to report that its pointer has moved.
+constexpr DWORD kPointerReportPatienceMs = 2'000;
 constexpr SIZE_T kPumpStackBytes = 4 << 20;
 /// Marks mouse input that no window is to see.
 constexpr ULONG_PTR kUnseenInputMark = 0x6869'6465;
@@ -289,11 +291,17 @@ void CUser::MoveHolding(CPoint point)
     // steps to a neighbouring pixel first, unseen: moving the system's cursor leaves the display's pointer alone.
     {
         const CUniqueHook systemMoves(::SetWindowsHookEx(WH_MOUSE, DropSystemMoves, nullptr, ::GetCurrentThreadId()));
-        const CPointerArrival arrival(point);
-        ::SetCursorPos(point.x, point.y);
-        (void)WaitUntil([&] { return arrival.HasArrived(); }, kHiddenDialogPatienceMs);
-        // The display's state comes in the same turn as its report of the pointer.
-        Settle();
+        // The system moves the display's pointer only when its cursor moves.
+        if (CPoint cursor; ::GetCursorPos(&cursor) && cursor != point)
+        {
+            ::SetCursorPos(point.x, point.y);
+            // Where the system has put it, which keeps it on the screen.
+            ::GetCursorPos(&cursor);
+            const CPointerArrival arrival(cursor);
+            (void)WaitUntil([&] { return arrival.HasArrived(); }, kPointerReportPatienceMs);
+            // The display's state comes in the same turn as its report of the pointer.
+            Settle();
+        }
         // The pixel beside it in the same pair of columns, which is on the screen too.
         SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, 0, CPoint(point.x ^ 1, point.y), kUnseenInputMark);
         Settle();
