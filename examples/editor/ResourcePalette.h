@@ -1,6 +1,7 @@
 // The window that holds a resource picker: the picker is no window, and its owner hands it what it answers.
 #pragma once
 
+#include "PickerMessages.h"
 #include "resources/drop/DropListGrid.h"
 #include "resources/picker/ResourceSelectHelper.h"
 #include "xui/Metrics.h"
@@ -59,38 +60,11 @@ protected:
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(m_font);
-        case WM_COMMAND:
-            if (picker.OnCommand(wParam, lParam))
-                return 0;
-            break;
-        case WM_GRID_VALID:
-            return picker.OnGridValid(wParam, lParam);
-        case WM_GRID_DIB:
-            return picker.OnGridDib(wParam, lParam);
-        case WM_GRID_LABEL:
-            return picker.OnGridLabel(wParam, lParam);
-        case WM_GRID_TOOLTIP:
-            return picker.OnGridTooltip(wParam, lParam);
-        case WM_GRID_COUNT:
-            return picker.OnGridCount(wParam, lParam);
-        case WM_GRID_DETAILS:
-            return picker.OnGridPurchaseType(wParam, lParam);
-        case WM_UPDATE_NEW_SCROLL:
-            picker.UpdateScrollbar(false);
-            return 0;
-        case WM_SIZE:
-            picker.OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
-            return 0;
-        case WM_VSCROLL:
-            picker.OnVScroll(LOWORD(wParam), HIWORD(wParam),
-                             reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))));
-            return 0;
-        case WM_TIMER:
-            picker.OnTimer(wParam);
-            return 0;
         default:
             break;
         }
+        if (LRESULT result = 0; RouteToPicker(picker, message, wParam, lParam, result))
+            return result;
         return CWnd::WindowProc(message, wParam, lParam);
     }
 
